@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/normaliser.h"
+
+#include <QString>
+
+namespace lrc {
+
+// Plain text to LRC, as lyrimport does it: the normaliser's line rule in
+// which an empty line becomes "[00:00]", on a text made ready first:
+// - a text with no CR LF at all (LF line ends, old CR line ends, a single
+//   line) has every LF and every lone CR taken as a line break;
+// - a last line without a final line break is carried over as a line.
+[[nodiscard]] QString prepareImportText(const QString& text);
+
+// The whole conversion as a resumable job, so a window can run it in steps.
+class ImportJob {
+public:
+    void start(const QString& text);
+    // Converts up to maxLines lines; true once the result is complete.
+    bool run(qsizetype maxLines);
+    [[nodiscard]] bool finished() const;
+    // The converted lines, each followed by CR LF.
+    [[nodiscard]] const QString& result() const { return normaliser_.testo5(); }
+    [[nodiscard]] const Normaliser& normaliser() const { return normaliser_; }
+
+private:
+    Normaliser normaliser_{Normaliser::Variant::Importer};
+};
+
+// The whole conversion at once.
+[[nodiscard]] QString importText(const QString& text);
+
+} // namespace lrc

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+namespace lrc {
+
+// The LRC AutoCheck line rule as a resumable job: every untagged line that
+// is not empty gets the default tag, tagged lines stay, and the lines are
+// joined again with CR LF. One step converts one line; the work buffers
+// keep their names so that the windows can show and read them.
+//
+// The input is cut into lines at every CR LF; what follows the last CR LF is
+// not part of the result. In the first line, and in any line whose last
+// character is a lone CR or LF, every CR and LF is deleted.
+class Normaliser {
+public:
+    enum class Variant {
+        Editor,   // an empty line stays empty
+        Importer, // an empty line becomes "[00:00]"
+    };
+    enum class Progress {
+        Running,  // more lines to go
+        Finished, // no CR LF after the last line: testo5 is the result
+        Stalled,  // the input holds no CR LF at all: a step changes nothing
+    };
+
+    explicit Normaliser(Variant variant = Variant::Editor) : variant_{variant} {}
+
+    // line_pos := 0; testo4 := input; stringa1 := empty; testo5 := empty.
+    void start(QString input);
+
+    // One line.
+    Progress step();
+    // Up to maxLines lines; stops early when finished or stalled.
+    Progress run(qsizetype maxLines);
+
+    [[nodiscard]] Progress progress() const { return progress_; }
+    // The input still to be processed; it is kept whole, the position of
+    // the next line is line_pos().
+    [[nodiscard]] const QString& testo4() const { return testo4_; }
+    // The normalised lines produced so far, each followed by CR LF.
+    [[nodiscard]] const QString& testo5() const { return testo5_; }
+    // The line produced by the last step.
+    [[nodiscard]] QString stringa1() const { return testo5_.mid(lastLineStart_, lastLineLength_); }
+    // 0 before the first step; afterwards the 1-based position in testo4
+    // at which the next line starts.
+    [[nodiscard]] qsizetype line_pos() const { return linePos_; }
+
+private:
+    void appendLine(QStringView piece);
+
+    Variant variant_;
+    QString testo4_;
+    QString testo5_;
+    qsizetype linePos_ = 0;
+    qsizetype lastLineStart_ = 0;
+    qsizetype lastLineLength_ = 0;
+    Progress progress_ = Progress::Finished;
+};
+
+} // namespace lrc

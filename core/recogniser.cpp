@@ -1,0 +1,83 @@
+#include "core/recogniser.h"
+
+#include "core/lyricrules.h"
+
+namespace lrc {
+
+void Recogniser::start(QString text)
+{
+    text_ = std::move(text);
+    clearColumns();
+    scanPos_ = 1;
+    outcome_ = Outcome::Running;
+}
+
+void Recogniser::clearColumns()
+{
+    hasTemp_ = false;
+    tempo_.clear();
+    testo_.clear();
+}
+
+Recogniser::Outcome Recogniser::complete()
+{
+    car_ = QString::number(testo_.size());
+    outcome_ = Outcome::Completed;
+    return outcome_;
+}
+
+Recogniser::Outcome Recogniser::step()
+{
+    if (outcome_ != Outcome::Running)
+        return outcome_;
+
+    const QStringView t = text_;
+    const qsizetype n = t.size();
+    const qsizetype p = scanPos_; // 1-based
+    const QChar c = p <= n ? t[p - 1] : QChar();
+    tempChar_ = c;
+    hasTemp_ = p <= n;
+
+    if (n == 0)
+        return complete();
+    if (!passesFinalLineBreakTest(t))
+        return outcome_ = Outcome::RefusedNotStandard;
+
+    if (c == u'[') {
+        tempo_.append(t.mid(p, 5));
+        scanPos_ = p + 6;
+        return outcome_;
+    }
+    if (c == u']') {
+        const qsizetype next = t.indexOf(u'[', p); // 0-based, searched after p
+        if (next < 0) {
+            testo_.append(t.mid(p));
+            return complete();
+        }
+        const qsizetype q = next + 1;
+        if (q - 3 < 1)
+            return complete();
+        if (t[q - 3 - 1] == Lf) {
+            const qsizetype count = q - p - 3;
+            if (count < 0)
+                return complete();
+            testo_.append(t.mid(p, count));
+        } else {
+            testo_.append(t.mid(p, q - p - 1));
+        }
+        scanPos_ = q;
+        return outcome_;
+    }
+    if (c == Cr)
+        return complete();
+    return outcome_ = Outcome::RefusedWrongFormat;
+}
+
+Recogniser::Outcome Recogniser::run(qsizetype maxSteps)
+{
+    for (qsizetype i = 0; i < maxSteps && outcome_ == Outcome::Running; ++i)
+        step();
+    return outcome_;
+}
+
+} // namespace lrc

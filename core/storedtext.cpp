@@ -1,0 +1,143 @@
+#include "core/storedtext.h"
+
+#include <array>
+
+namespace lrc {
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves
+// unassigned map to the C1 control of the same value, so every byte
+// survives a read and a write.
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF", 3);
+
+// Returns the byte for a character, or -1 when Windows-1252 has none.
+int windows1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i) {
+        if (HighControls[i] == c)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *out++ = (u >= 0x80 && u < 0xA0) ? HighControls[u - 0x80] : u;
+    }
+    return text;
+}
+
+QByteArray encodeWindows1252(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text)
+        *out++ = static_cast<char>(windows1252Byte(c.unicode()));
+    return bytes;
+}
+
+bool hasNonAscii(QByteArrayView bytes)
+{
+    for (const char b : bytes) {
+        if (static_cast<unsigned char>(b) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0)
+                lo = 0xA0; // no overlong forms
+            if (c == 0xED)
+                hi = 0x9F; // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0)
+                lo = 0x90;
+            if (c == 0xF4)
+                hi = 0x8F; // nothing past U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        if (s[i + 1] < lo || s[i + 1] > hi)
+            return false;
+        for (int k = 2; k <= extra; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+bool fitsWindows1252(QStringView text)
+{
+    for (const QChar c : text) {
+        if (windows1252Byte(c.unicode()) < 0)
+            return false;
+    }
+    return true;
+}
+
+StoredText decodeStoredText(QByteArrayView bytes)
+{
+    const bool bom = bytes.startsWith(Utf8Bom);
+    const QByteArrayView body = bom ? bytes.sliced(Utf8Bom.size()) : bytes;
+    if ((bom || hasNonAscii(body)) && isValidUtf8(body))
+        return {QString::fromUtf8(body), TextEncoding::Utf8, bom};
+    return {decodeWindows1252(bytes), TextEncoding::Windows1252, false};
+}
+
+TextEncoding encodingForWrite(const StoredText& stored)
+{
+    if (stored.encoding == TextEncoding::Windows1252 && fitsWindows1252(stored.text))
+        return TextEncoding::Windows1252;
+    return TextEncoding::Utf8;
+}
+
+QByteArray encodeStoredText(const StoredText& stored)
+{
+    if (encodingForWrite(stored) == TextEncoding::Windows1252)
+        return encodeWindows1252(stored.text);
+    QByteArray bytes;
+    if (stored.byteOrderMark)
+        bytes.append(Utf8Bom);
+    bytes.append(stored.text.toUtf8());
+    return bytes;
+}
+
+} // namespace lrc

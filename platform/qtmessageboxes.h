@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/messagebox.h"
+
+namespace platform {
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    MessageAnswer show(QWidget* parent, const Message& message) override;
+};
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+// Test doubles for the platform seams: dialogs answer from a script,
+// message boxes record what they were asked to show, settings live in
+// memory.
+
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
+#include "platform/settingsstore.h"
+
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <functional>
+
+namespace platform::testing {
+
+class ScriptedFileDialogs final : public FileDialogs {
+public:
+    enum class Kind { Open, Save };
+    struct Shown {
+        Kind kind;
+        FileDialogRequest request;
+    };
+
+    // The next dialog returns this path; an empty path is a cancel.
+    void answer(const QString& path) { answers_.enqueue(path); }
+    // Called while the next dialog is "open", before it returns its answer.
+    void onShow(std::function<void()> callback) { onShow_ = std::move(callback); }
+
+    QString getOpenFileName(QWidget*, const FileDialogRequest& request) override;
+    QString getSaveFileName(QWidget*, const FileDialogRequest& request) override;
+
+    QList<Shown> shown;
+    [[nodiscard]] qsizetype pending() const { return answers_.size(); }
+
+private:
+    QString next(Kind kind, const FileDialogRequest& request);
+    QQueue<QString> answers_;
+    std::function<void()> onShow_;
+};
+
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    // The next question gets this answer; without one, Yes/No boxes answer No.
+    void answer(MessageAnswer a) { answers_.enqueue(a); }
+    // Called while the next box is "open".
+    void onShow(std::function<void(const Message&)> callback) { onShow_ = std::move(callback); }
+
+    MessageAnswer show(QWidget*, const Message& message) override;
+
+    QList<Message> shown;
+    [[nodiscard]] const Message& last() const { return shown.back(); }
+
+private:
+    QQueue<MessageAnswer> answers_;
+    std::function<void(const Message&)> onShow_;
+};
+
+class MemorySettingsStore final : public SettingsStore {
+public:
+    [[nodiscard]] QString get(const QString& application, const QString& section,
+                              const QString& key) const override;
+    void save(const QString& application, const QString& section, const QString& key,
+              const QString& value) override;
+    bool remove(const QString& application, const QString& section, const QString& key) override;
+
+    [[nodiscard]] bool contains(const QString& application, const QString& section,
+                                const QString& key) const;
+    QMap<QString, QString> values; // "application/section/key" -> value
+
+private:
+    static QString path(const QString& a, const QString& s, const QString& k)
+    {
+        return a + u'/' + s + u'/' + k;
+    }
+};
+
+} // namespace platform::testing

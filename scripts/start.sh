@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the lyrics editor.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+dir=$(bash scripts/build.sh | tail -n 1)
+if [ -x "$dir/bin/lyredit" ]; then
+    exec "$dir/bin/lyredit" "$@"
+fi
+exec "$dir/bin/lyrimport" "$@"
