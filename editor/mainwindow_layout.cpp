@@ -1,0 +1,201 @@
+// Builds the editor window's controls in their design-time states.
+
+#include "editor/lyricedit.h"
+#include "editor/mainwindow.h"
+#include "editor/statusbar.h"
+#include "widgets/plasma.h"
+#include "widgets/xpprogressbar.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T> T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption,
+                           const QString& tip, bool enabled)
+{
+    auto* button = named(new QPushButton(caption, parent), name);
+    button->setToolTip(tip);
+    button->setEnabled(enabled);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setMinimumHeight(28);
+    return button;
+}
+
+QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture,
+                           const QString& tip)
+{
+    auto* button = named(new QToolButton(parent), name);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setIconSize(QSize(18, 18));
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    button->setEnabled(false);
+    button->setFixedSize(28, 28);
+    return button;
+}
+
+} // namespace
+
+void MAIN::buildLayout()
+{
+    // Transport strip.
+    Slider1 = named(new QSlider(Qt::Horizontal, this), "Slider1");
+    Slider1->setMinimum(0);
+    Slider1->setMaximum(0);
+    Slider1->setValue(0);
+    Slider1->setEnabled(false);
+    Label1 = named(new QLabel(QStringLiteral("00:00"), this), "Label1");
+    Label1->setToolTip(QStringLiteral("Current position (MM:SS) of audio track"));
+    Label1->setFrameShape(QFrame::Panel);
+    Label1->setFrameShadow(QFrame::Sunken);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Label1->setMinimumWidth(56);
+    Image1 = pictureButton(this, "Image1", QStyle::SP_MediaPlay, QStringLiteral("Play"));
+    Image2 = pictureButton(this, "Image2", QStyle::SP_MediaPause, QStringLiteral("Pause"));
+    Image3 = pictureButton(this, "Image3", QStyle::SP_MediaStop, QStringLiteral("Stop"));
+    Label2 = named(new QLabel(QStringLiteral(" Dravik© Software Development "), this), "Label2");
+    Label2->setToolTip(QStringLiteral("We are the one that you looking for"));
+    Label2->setFrameShape(QFrame::Panel);
+    Label2->setFrameShadow(QFrame::Raised);
+
+    auto* transport = new QHBoxLayout;
+    transport->setSpacing(4);
+    transport->addWidget(Slider1, 1);
+    transport->addWidget(Label1);
+    transport->addWidget(Image1);
+    transport->addWidget(Image2);
+    transport->addWidget(Image3);
+    transport->addSpacing(8);
+    transport->addWidget(Label2);
+
+    // Editor.
+    Text1 = named(new LyricEdit(this), "Text1");
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // Command column, top to bottom.
+    Command4 = commandButton(this, "Command4", QStringLiteral("New"),
+                             QStringLiteral("Create new KaraOKe file"), true);
+    Command2 = commandButton(this, "Command2", QStringLiteral("Open"),
+                             QStringLiteral("Open a KaraOKe file"), true);
+    Command1 = commandButton(this, "Command1", QStringLiteral("Save"),
+                             QStringLiteral("Save the KaraOKe file with the text by side"), false);
+    Command8 = commandButton(this, "Command8", QStringLiteral("Clear"), QStringLiteral("Reset all"),
+                             true);
+    Check1 = commandButton(this, "Check1", QStringLiteral("LRC AutoCheck"),
+                           QStringLiteral("LRC Automatic Verifier"), false);
+    Check1->setCheckable(true);
+    Command5 = commandButton(this, "Command5", QStringLiteral("Attach to MP3-WMA"),
+                             QStringLiteral("Attach LRC KaraOKe file to MP3-WMA file"), false);
+    Command10 = commandButton(this, "Command10", QStringLiteral("Recognize Text"),
+                              QStringLiteral("Recognize the lyrics"), false);
+    Command6 = commandButton(this, "Command6", QStringLiteral("Transfer to Pen Drive"),
+                             QStringLiteral("Transfer MP3-WMA and LRC file to MP3-WMA Pen Drive"),
+                             false);
+    Command9 = commandButton(this, "Command9", QStringLiteral("Test"),
+                             QStringLiteral("Test LRC file"), false);
+    Command12 = commandButton(this, "Command12", QStringLiteral("Language"),
+                              QStringLiteral("Change Language"), true);
+    Command11 = commandButton(this, "Command11", QStringLiteral("Minimize"),
+                              QStringLiteral("Minimize this window to Tray"), true);
+    Command7 = commandButton(this, "Command7", QStringLiteral("Info"),
+                             QStringLiteral("About this software"), true);
+    Command3 = commandButton(this, "Command3", QStringLiteral("Exit"),
+                             QStringLiteral("Exit to Windows"), true);
+    Plasma1 = named(new Plasma(this), "Plasma1");
+    Plasma1->setFixedSize(41, 41);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(3);
+    for (QPushButton* b : {Command4, Command2, Command1, Command8, Check1, Command5, Command10,
+                           Command6, Command9, Command12, Command11, Command7, Command3})
+        column->addWidget(b);
+    column->addStretch(1);
+    column->addWidget(Plasma1, 0, Qt::AlignRight | Qt::AlignBottom);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(6);
+    middle->addWidget(Text1, 1);
+    auto* columnHolder = new QWidget(this);
+    columnHolder->setObjectName(QStringLiteral("CommandColumn"));
+    columnHolder->setFixedWidth(150);
+    column->setContentsMargins(0, 0, 0, 0);
+    columnHolder->setLayout(column);
+    middle->addWidget(columnHolder);
+
+    // Bottom.
+    LoadBar = named(new Xp_ProgressBar(this), "LoadBar");
+    LoadBar->setFixedHeight(14);
+    LoadBar->setMax(10);
+    LoadBar->setStyle(1);
+    LoadBar->setProgressLook(1);
+    StatusBar1 = named(new StatusBar(this), "StatusBar1");
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 4, 6, 2);
+    root->setSpacing(4);
+    root->addLayout(transport);
+    root->addLayout(middle, 1);
+    root->addWidget(LoadBar);
+    root->addWidget(StatusBar1);
+
+    setFixedSize(665, 580);
+}
+
+void MAIN::buildMenus()
+{
+    mPopupMenu = named(new QMenu(QStringLiteral("File"), this), "mPopupMenu");
+    auto item = [this](const char* name, const QString& caption, bool enabled) {
+        QAction* action = mPopupMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setEnabled(enabled);
+        return action;
+    };
+    newLRC = item("newLRC", QStringLiteral("&New"), true);
+    openLRC = item("openLRC", QStringLiteral("&Open"), true);
+    saveLRC = item("saveLRC", QStringLiteral("&Save"), false);
+    clearLRC = item("clearLRC", QStringLiteral("&Clear"), true);
+    mPopupMenu->addSeparator();
+    attLRC = item("attLRC", QStringLiteral("Attach to &MP3-WMA"), false);
+    recLRC = item("recLRC", QStringLiteral("&Recognize Text"), false);
+    mPopupMenu->addSeparator();
+    transferLRC = item("transferLRC", QStringLiteral("Transfer to &Pen Drive"), false);
+    testLRC = item("testLRC", QStringLiteral("&Test"), false);
+    mPopupMenu->addSeparator();
+    min_win = item("min_win", QStringLiteral("M&inimize"), true);
+    infoLRC = item("infoLRC", QStringLiteral("&?"), true);
+    mPopupMenu->addSeparator();
+    exitLRC = item("exitLRC", QStringLiteral("&Exit"), true);
+
+    rest_menu = named(new QMenu(QStringLiteral("Restore"), this), "rest_menu");
+    restwin = rest_menu->addAction(QStringLiteral("&Restore window"));
+    restwin->setObjectName(QStringLiteral("restwin"));
+
+    // A menu item only forwards to its button's operation; its enabled
+    // state is kept separately from the button's.
+    const std::pair<QAction*, QPushButton*> twins[] = {
+        {newLRC, Command4},  {openLRC, Command2},     {saveLRC, Command1}, {clearLRC, Command8},
+        {attLRC, Command5},  {recLRC, Command10},     {transferLRC, Command6},
+        {testLRC, Command9}, {min_win, Command11},    {infoLRC, Command7}, {exitLRC, Command3},
+    };
+    for (const auto& [action, button] : twins)
+        connect(action, &QAction::triggered, button, &QPushButton::clicked);
+}
