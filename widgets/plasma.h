@@ -1,6 +1,12 @@
 #pragma once
 
+#include "widgets/plasmadata.h"
+
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
+
+class QTimer;
 
 // The animated emblem: a 50 x 50 cloud pattern whose colours cycle through
 // a blue, cyan and white palette. Disabled, it shows one still grey frame.
@@ -9,6 +15,50 @@
 class Plasma : public QWidget {
     Q_OBJECT
 public:
+    // The emblem is never larger than this; a larger size is set back.
+    static constexpr int MaxSide = 49;
+
     explicit Plasma(QWidget* parent = nullptr);
-    // implementation and further members: widgets/plasma.cpp
+
+    [[nodiscard]] const plasma::Map& map() const { return plasma::map(); }
+    [[nodiscard]] const plasma::Palette& colourPalette() const { return plasma::palette(); }
+    [[nodiscard]] const plasma::Palette& greyPalette() const { return plasma::greyPalette(); }
+
+    // The current offset into the palette: 0 at creation, then 2, 4, ..., 254, 0.
+    [[nodiscard]] int phase() const { return phase_; }
+
+    // One tick of the animation: advance the phase and show its frame.
+    void tick();
+
+    // The 50 x 50 picture shown now (the widget shows its top-left part).
+    [[nodiscard]] const QImage& frame() const { return frame_; }
+
+    // Whether the colour cycle is ticking at the moment.
+    [[nodiscard]] bool isAnimating() const;
+
+    // The time between ticks, from the screen's refresh rate.
+    [[nodiscard]] int tickInterval() const;
+
+    // The full-colour and grey pictures of a phase.
+    [[nodiscard]] static QImage colourFrame(int phase);
+    [[nodiscard]] static QImage greyFrame(int phase);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Runs the timer exactly while the emblem is enabled, shown and its
+    // window not minimised.
+    void updateTimer();
+    void watchWindow();
+
+    QTimer* Draw; // `Draw`: the colour-cycle tick
+    int phase_ = 0;
+    QImage frame_;
+    QPointer<QWidget> watchedWindow_;
 };

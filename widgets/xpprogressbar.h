@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/xppictures.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -20,15 +22,27 @@ public:
     [[nodiscard]] int Style() const { return style_; }
     [[nodiscard]] int ProgressLook() const { return look_; }
 
+    // A Min above Max, or a Max below Min, is refused. A Value above Max is
+    // taken as Max, and draws one step.
     void setMin(int v);
     void setMax(int v);
     void setValue(int v);
     void setStyle(int v);
+    // 0 to 7 choose a look; any other number keeps the current pictures.
     void setProgressLook(int v);
 
     // What has been drawn so far (the bar draws only on resize and on
     // writes of Value, into this surface).
     [[nodiscard]] const QImage& surface() const { return surface_; }
+
+    // Drawing state, for tests and for anyone who wants to follow the bar.
+    [[nodiscard]] int marqueeX() const { return marquee_x; }
+    [[nodiscard]] int nextSegmentX() const { return next_x; }
+    [[nodiscard]] int segmentCount() const { return seg_count; }
+    // The three pictures in use: 2 the segment and leading marquee block.
+    [[nodiscard]] const xp::Look& pictures() const { return pc; }
+
+    [[nodiscard]] QSize sizeHint() const override { return {150, 17}; }
 
 signals:
     // Every accepted write reports the property's name: "Min", "Max",
@@ -40,11 +54,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // implementation detail left to widgets/xpprogressbar.cpp
+    // Clears the surface to the empty frame and puts both styles back at
+    // their start.
+    void clearBar();
+    // Writes of Value before the first resize event still need a surface.
+    void ensureSurface();
+    void resetSegments();
+    void segmentedStep();
+    void marqueeStep();
+    // Draws a whole picture stretched into the block row (y 3, height H-6).
+    void drawBlock(const QImage& picture, int x, int width);
+
     int min_ = 0;
     int max_ = 100;
     int value_ = 0;
     int style_ = 0;
     int look_ = 0;
     QImage surface_;
+
+    xp::Look pc;          // `pc`: the working pictures, filled from a look
+    int next_x = 4;       // `next_x`: left edge of the next segment
+    double threshold = 0; // `threshold`: part of the range already stepped through
+    int seg_count = 0;    // `seg_count`: segment steps taken
+    int marquee_x = 4;    // `marquee_x`: left edge of the marquee's first block
 };

@@ -1,0 +1,141 @@
+#include "widgets/plasma.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int DefaultTickMs = 16;
+// A screen that claims a very high rate still gets no more than this.
+constexpr int MinTickMs = 8;
+
+QImage makeFrame(int phase, const plasma::Palette& colours) {
+    const plasma::Map& map = plasma::map();
+    QImage image(plasma::MapSize, plasma::MapSize, QImage::Format_RGB32);
+    for (int y = 0; y < plasma::MapSize; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < plasma::MapSize; ++x)
+            line[x] = colours[plasma::paletteIndex(map[y][x], phase)];
+    }
+    return image;
+}
+
+// The 128 colour frames are the same for every emblem: build them once.
+const QImage& cachedColourFrame(int phase) {
+    static const std::array<QImage, plasma::PhaseCount> frames = [] {
+        std::array<QImage, plasma::PhaseCount> built;
+        for (int i = 0; i < plasma::PhaseCount; ++i)
+            built[i] = makeFrame(2 * i, plasma::palette());
+        return built;
+    }();
+    return frames[(phase / 2) % plasma::PhaseCount];
+}
+
+} // namespace
+
+Plasma::Plasma(QWidget* parent) : QWidget(parent), Draw(new QTimer(this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMaximumSize(MaxSide, MaxSide);
+    Draw->setObjectName(QStringLiteral("Draw"));
+    connect(Draw, &QTimer::timeout, this, &Plasma::tick);
+    frame_ = cachedColourFrame(phase_);
+    watchWindow();
+}
+
+QImage Plasma::colourFrame(int phase) { return cachedColourFrame(phase); }
+
+QImage Plasma::greyFrame(int phase) { return makeFrame(phase, plasma::greyPalette()); }
+
+void Plasma::tick() {
+    phase_ = plasma::nextPhase(phase_);
+    frame_ = cachedColourFrame(phase_);
+    update();
+}
+
+bool Plasma::isAnimating() const { return Draw->isActive(); }
+
+int Plasma::tickInterval() const {
+    const QScreen* s = screen();
+    const qreal rate = s ? s->refreshRate() : 0.0;
+    if (rate <= 1.0)
+        return DefaultTickMs;
+    return qMax(MinTickMs, qRound(1000.0 / rate));
+}
+
+void Plasma::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, frame_);
+}
+
+void Plasma::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Someone may have lifted the maximum size; the emblem still stays small.
+    if (width() > MaxSide || height() > MaxSide)
+        resize(qMin(width(), MaxSide), qMin(height(), MaxSide));
+}
+
+void Plasma::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    updateTimer();
+}
+
+void Plasma::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    Draw->stop();
+}
+
+void Plasma::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+        // Disabled: a grey still of the current phase, until the next tick
+        // after enabling draws in colour again.
+        if (!isEnabled()) {
+            frame_ = greyFrame(phase_);
+            update();
+        }
+        updateTimer();
+        break;
+    case QEvent::ParentChange:
+        watchWindow();
+        updateTimer();
+        break;
+    case QEvent::WindowStateChange:
+        updateTimer();
+        break;
+    default:
+        break;
+    }
+}
+
+bool Plasma::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::WindowStateChange)
+        updateTimer();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Plasma::watchWindow() {
+    QWidget* top = window();
+    if (top == watchedWindow_)
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = top == this ? nullptr : top;
+    if (watchedWindow_)
+        watchedWindow_->installEventFilter(this);
+}
+
+void Plasma::updateTimer() {
+    const bool run =
+        isEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
+    if (!run) {
+        Draw->stop();
+        return;
+    }
+    if (!Draw->isActive())
+        Draw->start(tickInterval());
+}
