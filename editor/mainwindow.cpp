@@ -1,6 +1,7 @@
 #include "editor/mainwindow.h"
 
 #include "editor/documentcommands.h"
+#include "editor/languagebutton.h"
 #include "editor/lyricedit.h"
 #include "editor/statusbar.h"
 #include "editor/textjobs.h"
@@ -30,6 +31,7 @@ MAIN::MAIN(EditorServices s, QWidget* parent)
     documents_ = std::make_unique<DocumentCommands>(*this);
     jobs_ = std::make_unique<TextJobs>(*this);
     trayControl_ = std::make_unique<TrayControl>(*this);
+    connectLanguageButton(*this);
 }
 
 MAIN::~MAIN() = default;
