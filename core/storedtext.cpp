@@ -1,6 +1,8 @@
 #include "core/storedtext.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace lrc {
 
@@ -30,33 +32,56 @@ int windows1252Byte(char16_t c)
     return -1;
 }
 
+bool hasNonAscii(QByteArrayView bytes)
+{
+    // Eight bytes at a time: large files are mostly plain ASCII.
+    const char* p = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ULL)
+            return true;
+    }
+    for (; i < n; ++i) {
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+bool isAscii(QStringView text)
+{
+    char16_t bits = 0;
+    for (const QChar c : text)
+        bits |= c.unicode();
+    return bits < 0x80;
+}
+
 QString decodeWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = (u >= 0x80 && u < 0xA0) ? HighControls[u - 0x80] : u;
+    // Latin-1 is Windows-1252 but for 0x80 to 0x9F.
+    QString text = QString::fromLatin1(bytes);
+    if (!hasNonAscii(bytes))
+        return text;
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && u < 0xA0)
+            c = QChar(HighControls[u - 0x80]);
     }
     return text;
 }
 
 QByteArray encodeWindows1252(QStringView text)
 {
+    if (isAscii(text))
+        return text.toLatin1();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (const QChar c : text)
         *out++ = static_cast<char>(windows1252Byte(c.unicode()));
     return bytes;
-}
-
-bool hasNonAscii(QByteArrayView bytes)
-{
-    for (const char b : bytes) {
-        if (static_cast<unsigned char>(b) >= 0x80)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -106,6 +131,8 @@ bool isValidUtf8(QByteArrayView bytes)
 
 bool fitsWindows1252(QStringView text)
 {
+    if (isAscii(text))
+        return true;
     for (const QChar c : text) {
         if (windows1252Byte(c.unicode()) < 0)
             return false;
@@ -113,13 +140,29 @@ bool fitsWindows1252(QStringView text)
     return true;
 }
 
-StoredText decodeStoredText(QByteArrayView bytes)
+TextEncoding detectEncoding(QByteArrayView bytes, bool& byteOrderMark)
 {
     const bool bom = bytes.startsWith(Utf8Bom);
     const QByteArrayView body = bom ? bytes.sliced(Utf8Bom.size()) : bytes;
-    if ((bom || hasNonAscii(body)) && isValidUtf8(body))
-        return {QString::fromUtf8(body), TextEncoding::Utf8, bom};
-    return {decodeWindows1252(bytes), TextEncoding::Windows1252, false};
+    byteOrderMark = false;
+    if ((bom || hasNonAscii(body)) && isValidUtf8(body)) {
+        byteOrderMark = bom;
+        return TextEncoding::Utf8;
+    }
+    return TextEncoding::Windows1252;
+}
+
+QString decodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+}
+
+StoredText decodeStoredText(QByteArrayView bytes)
+{
+    bool bom = false;
+    const TextEncoding encoding = detectEncoding(bytes, bom);
+    const QByteArrayView body = bom ? bytes.sliced(Utf8Bom.size()) : bytes;
+    return {decodeText(body, encoding), encoding, bom};
 }
 
 TextEncoding encodingForWrite(const StoredText& stored)

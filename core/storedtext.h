@@ -24,6 +24,15 @@ struct StoredText {
 // Windows-1252.
 [[nodiscard]] StoredText decodeStoredText(QByteArrayView bytes);
 
+// The encoding decodeStoredText() reads these bytes in; byteOrderMark is set
+// when a UTF-8 mark comes first.
+[[nodiscard]] TextEncoding detectEncoding(QByteArrayView bytes, bool& byteOrderMark);
+
+// Bytes in a known encoding, without a byte-order mark, as text. A file cut
+// into pieces at line breaks decodes piece by piece to the same text as
+// whole, so a large file need not be held twice.
+[[nodiscard]] QString decodeText(QByteArrayView bytes, TextEncoding encoding);
+
 // The bytes of a text in its encoding. A Windows-1252 text holding a
 // character that Windows-1252 lacks is written as UTF-8 instead, so that
 // nothing typed is lost.
