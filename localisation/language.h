@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/messagebox.h"
+
 #include <QString>
 
 namespace platform {
@@ -24,5 +26,49 @@ enum class MessageLanguage { English, Italian, Neither };
 // The English or Italian text; the empty text for Neither.
 [[nodiscard]] QString pick(MessageLanguage language, const QString& english,
                            const QString& italian);
+
+// A text of a message in both languages, or a fixed text that exists in one
+// language only. A fixed text is shown whatever "Lang" holds, so a title
+// that is fixed in one language stays even when no language is chosen.
+//   Bilingual{u"Error"_s, u"Errore"_s}   two-language
+//   Bilingual{u"Songlade"_s}             fixed
+struct Bilingual {
+    Bilingual(QString english, QString italian)
+        : english{std::move(english)}, italian{std::move(italian)} {}
+    explicit Bilingual(QString fixedText) : english{std::move(fixedText)}, fixed{true} {}
+
+    QString english;
+    QString italian;
+    bool fixed = false;
+};
+
+// The text a message shows under the given language: a fixed text always,
+// otherwise as pick() chooses.
+[[nodiscard]] QString pick(MessageLanguage language, const Bilingual& text);
+
+// Every window builds its two-language messages here, reading "Lang" at the
+// moment of the call, and passes the result straight to MessageBoxes::show:
+//
+//   messages.show(this, localisation::twoLanguageMessage(
+//       settings, {u"File not found"_s, u"File non trovato"_s},
+//       {u"Error"_s, u"Errore"_s}, platform::MessageIcon::Error));
+//
+// With "Lang" neither empty nor "Italian" the text and a two-language title
+// are empty; icon and buttons never depend on the language, and the answer
+// to such a question counts as usual.
+[[nodiscard]] platform::Message
+twoLanguageMessage(const platform::SettingsStore& settings, const Bilingual& text,
+                   const Bilingual& title, platform::MessageIcon icon,
+                   platform::MessageButtons buttons = platform::MessageButtons::Ok);
+
+// For a message whose text is composed in a work buffer (`testo4`,
+// `testo5`) before it is shown. When "Lang" picks neither language nothing
+// is written to the buffer, so the box shows what the buffer already holds:
+// pass its current content as bufferContent. The returned text is also what
+// the caller should leave in the buffer afterwards.
+[[nodiscard]] platform::Message
+bufferedMessage(const platform::SettingsStore& settings, const Bilingual& text,
+                const QString& bufferContent, const Bilingual& title, platform::MessageIcon icon,
+                platform::MessageButtons buttons = platform::MessageButtons::Ok);
 
 } // namespace localisation

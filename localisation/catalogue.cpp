@@ -1,0 +1,76 @@
+#include "localisation/catalogue.h"
+
+#include <QLocale>
+#include <array>
+
+namespace localisation {
+
+namespace {
+
+struct Entry {
+    const char16_t* english;
+    const char16_t* italian;
+};
+
+// Ids 1 to 35 in order; the spaces inside 13, 14 and 28 and the one closing
+// 34 are part of the texts.
+constexpr std::array<Entry, 35> Catalogue{{
+    {u"Save", u"Salva"},
+    {u"Open", u"Apri"},
+    {u"Exit", u"Esci"},
+    {u"New", u"Nuovo"},
+    {u"Attach to MP3-WMA", u"Associa a MP3-WMA"},
+    {u"Transfer to Pen Drive", u"Trasfer. su Pen Drive"},
+    {u"Info", u"Info"},
+    {u"Clear", u"Resetta"},
+    {u"Test", u"Prova"},
+    {u"Recognize Text", u"Rileva Testo"},
+    {u"Minimize", u"Riduci"},
+    {u"Language", u"Lingua"},
+    {u"[MIN:SEC]    KARAOKE TEXT", u"[MIN:SEC]    TESTO KARAOKE"},
+    {u"[00:00]        INSERT TEXT HERE", u"[00:00]        INSERISCI IL TESTO QUI"},
+    {u"&New", u"&Nuovo"},
+    {u"&Save", u"&Salva"},
+    {u"&Recognize Text", u"&Rileva Testo"},
+    {u"Transfer to &Pen Drive", u"Trasfer. su &Pen Drive"},
+    {u"&?", u"&?"},
+    {u"&Restore window", u"&Ripristina finestra"},
+    {u"&Test", u"Pro&va"},
+    {u"Attach to &MP3-WMA", u"Associa a &MP3-WMA"},
+    {u"&Exit", u"&Esci"},
+    {u"&Clear", u"Rese&tta"},
+    {u"&Open", u"&Apri"},
+    {u"M&inimize", u"R&iduci"},
+    {u"Current file:", u"File corrente:"},
+    {u"File      of", u"File      di"},
+    {u"Start", u"Trasferisci"},
+    {u"Close", u"Chiudi"},
+    {u"(^.^) Transfer MP3-WMA and LRC file to Pen Drive (^.^)",
+     u"(^.^) Trasferisci file MP3-WMA e LRC su Pen Drive (^.^)"},
+    {u"Please wait...", u"Attendere prego..."},
+    {u"Copiyng files...", u"Copia in corso..."},
+    {u"Dravik\u00a9 Songlade -> Test LRC file -> ", u"Dravik\u00a9 Songlade -> Prova file LRC -> "},
+    {u"We are the one that you looking for", u"Siamo ci\u00f2 di cui hai bisogno"},
+}};
+
+} // namespace
+
+QString catalogueText(int id, CatalogueLanguage language) {
+    if (id < 1 || id > static_cast<int>(Catalogue.size()))
+        return {};
+    const Entry& entry = Catalogue[static_cast<std::size_t>(id - 1)];
+    return QString::fromUtf16(language == CatalogueLanguage::Italian ? entry.italian
+                                                                     : entry.english);
+}
+
+bool environmentIsItalian() {
+    // On Unix the system locale follows LC_ALL, then LC_MESSAGES, then LANG.
+    return QLocale::system().language() == QLocale::Italian;
+}
+
+QString lookup(int id) {
+    return catalogueText(id, environmentIsItalian() ? CatalogueLanguage::Italian
+                                                    : CatalogueLanguage::English);
+}
+
+} // namespace localisation

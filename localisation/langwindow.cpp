@@ -1,0 +1,112 @@
+#include "localisation/langwindow.h"
+
+#include "localisation/language.h"
+#include "platform/messagebox.h"
+#include "platform/settingsstore.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace localisation {
+
+namespace {
+
+const QString Title = QStringLiteral("Change Language");
+const QString ReloadPrompt = QStringLiteral("Reload program for apply this language: ");
+
+} // namespace
+
+LangWindow::LangWindow(platform::SettingsStore& settings, platform::MessageBoxes& messages,
+                       QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_{settings},
+      messages_{messages}, owner_{owner} {
+    setObjectName(QStringLiteral("lang"));
+    setWindowTitle(Title);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    // Typed text is never taken as a choice: no completion, no new items,
+    // and Enter in the text field selects nothing (see eventFilter).
+    Combo1->setCompleter(nullptr);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->addItems({QStringLiteral("English"), QStringLiteral("Italian")});
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QStringLiteral("Language"));
+    Combo1->setMinimumWidth(176);
+    Combo1->installEventFilter(this);
+    Combo1->lineEdit()->installEventFilter(this);
+    // activated comes for every choice from the list or by the arrow keys,
+    // also when the same item is chosen again.
+    connect(Combo1, &QComboBox::activated, this, &LangWindow::Combo1_Click);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(Command1, &QPushButton::clicked, this, &LangWindow::Command1_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Combo1);
+    layout->addWidget(Command1);
+}
+
+void LangWindow::Combo1_Click(int index) {
+    const QString choice = Combo1->itemText(index);
+    if (choice == u"Italian") {
+        settings_.save(SettingsApplication, SettingsSection, LangKey, choice);
+    } else if (choice == u"English") {
+        // English is the absence of the key; with no key there is nothing
+        // to change and nothing to say.
+        if (!settings_.remove(SettingsApplication, SettingsSection, LangKey))
+            return;
+    } else {
+        return;
+    }
+    messages_.show(this, {ReloadPrompt + choice, Title, platform::MessageIcon::Information,
+                          platform::MessageButtons::Ok});
+}
+
+void LangWindow::Command1_Click() {
+    close();
+}
+
+void LangWindow::releaseOwner() {
+    if (owner_)
+        owner_->setEnabled(true);
+}
+
+void LangWindow::closeEvent(QCloseEvent* event) {
+    // However the window goes (OK, or the window manager's close key), the
+    // editor must not stay disabled.
+    releaseOwner();
+    event->accept();
+}
+
+bool LangWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+LangWindow* openLanguageWindow(QWidget* owner, platform::SettingsStore& settings,
+                               platform::MessageBoxes& messages) {
+    if (owner)
+        owner->setEnabled(false);
+    auto* window = new LangWindow(settings, messages, owner);
+    // A disabled owner would disable its child window with it.
+    window->setEnabled(true);
+    window->show();
+    return window;
+}
+
+} // namespace localisation

@@ -1,0 +1,201 @@
+#include "localisation/langwindow.h"
+#include "platform/testing/fakes.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using localisation::LangWindow;
+using platform::Message;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::testing::MemorySettingsStore;
+using platform::testing::RecordingMessageBoxes;
+
+namespace {
+
+const QString App = QStringLiteral("Songlade");
+const QString Section = QStringLiteral("Settings");
+const QString Lang = QStringLiteral("Lang");
+
+Message reload(const QString& language) {
+    return {QStringLiteral("Reload program for apply this language: ") + language,
+            QStringLiteral("Change Language"), MessageIcon::Information, MessageButtons::Ok};
+}
+
+} // namespace
+
+class TestLangWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void looks();
+    void ownerDisabledWhileOpen();
+    void chooseWithMouse();
+    void chooseItalianTwice();
+    void chooseEnglish_data();
+    void chooseEnglish();
+    void chooseWithKeyboard();
+    void typingStoresNothing();
+    void okEnablesOwnerAndCloses();
+    void closingOtherwiseEnablesOwner();
+
+private:
+    // Picks an item from the open list with the mouse.
+    void clickItem(int row);
+    void closeAndFlush();
+
+    std::unique_ptr<QWidget> owner;
+    MemorySettingsStore settings;
+    RecordingMessageBoxes messages;
+    QPointer<LangWindow> lang;
+};
+
+void TestLangWindow::init() {
+    owner = std::make_unique<QWidget>();
+    owner->show();
+    settings = {};
+    messages.shown.clear();
+    lang = localisation::openLanguageWindow(owner.get(), settings, messages);
+    QVERIFY(lang);
+}
+
+void TestLangWindow::cleanup() {
+    owner.reset(); // takes the language window with it
+    QVERIFY(!lang);
+}
+
+void TestLangWindow::clickItem(int row) {
+    lang->Combo1->showPopup();
+    QAbstractItemView* view = lang->Combo1->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QPoint centre = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void TestLangWindow::closeAndFlush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestLangWindow::looks() {
+    QCOMPARE(lang->objectName(), "lang");
+    QCOMPARE(lang->windowTitle(), "Change Language");
+    QVERIFY(lang->isVisible());
+    QCOMPARE(lang->parentWidget(), owner.get());
+    const Qt::WindowFlags flags = lang->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // no task-bar entry
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(lang->minimumSize(), lang->maximumSize()); // fixed size
+
+    QCOMPARE(lang->Combo1->objectName(), "Combo1");
+    QCOMPARE(lang->Combo1->count(), 2);
+    QCOMPARE(lang->Combo1->itemText(0), "English");
+    QCOMPARE(lang->Combo1->itemText(1), "Italian");
+    QCOMPARE(lang->Combo1->currentText(), "Language");
+    QVERIFY(lang->Combo1->geometry().top() < lang->Command1->geometry().top());
+    QCOMPARE(lang->Command1->objectName(), "Command1");
+    QCOMPARE(lang->Command1->text(), "OK");
+}
+
+void TestLangWindow::ownerDisabledWhileOpen() {
+    QVERIFY(!owner->isEnabled());
+    QVERIFY(lang->isEnabled());
+    QVERIFY(lang->Combo1->isEnabled());
+    QVERIFY(lang->Command1->isEnabled());
+}
+
+void TestLangWindow::chooseWithMouse() {
+    // The setting is stored before the message comes up.
+    QString storedWhileShown;
+    messages.onShow([&](const Message&) { storedWhileShown = settings.get(App, Section, Lang); });
+    clickItem(1);
+    QCOMPARE(storedWhileShown, "Italian");
+    QCOMPARE(messages.shown, QList<Message>{reload(QStringLiteral("Italian"))});
+
+    clickItem(0);
+    QVERIFY(!settings.contains(App, Section, Lang));
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.last(), reload(QStringLiteral("English")));
+}
+
+void TestLangWindow::chooseItalianTwice() {
+    clickItem(1);
+    clickItem(1);
+    QCOMPARE(settings.get(App, Section, Lang), "Italian");
+    QCOMPARE(settings.values.size(), 1);
+    QCOMPARE(messages.shown, (QList<Message>{reload(QStringLiteral("Italian")),
+                                             reload(QStringLiteral("Italian"))}));
+}
+
+void TestLangWindow::chooseEnglish_data() {
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("Lang stored") << true;
+    QTest::newRow("no Lang") << false;
+}
+
+void TestLangWindow::chooseEnglish() {
+    QFETCH(bool, stored);
+    if (stored)
+        settings.save(App, Section, Lang, QStringLiteral("italian"));
+    clickItem(0);
+    QVERIFY(settings.values.isEmpty());
+    QCOMPARE(messages.shown,
+             stored ? QList<Message>{reload(QStringLiteral("English"))} : QList<Message>{});
+}
+
+// The arrow keys move the selection through the list, each move a choice.
+void TestLangWindow::chooseWithKeyboard() {
+    settings.save(App, Section, Lang, QStringLiteral("Italian"));
+    lang->Combo1->setFocus();
+    QTest::keyClick(lang->Combo1, Qt::Key_Down); // English
+    QVERIFY(!settings.contains(App, Section, Lang));
+    QTest::keyClick(lang->Combo1, Qt::Key_Down); // Italian
+    QCOMPARE(settings.get(App, Section, Lang), "Italian");
+    QTest::keyClick(lang->Combo1, Qt::Key_Down); // stays on Italian: no choice
+    QTest::keyClick(lang->Combo1, Qt::Key_Up);   // English
+    QVERIFY(!settings.contains(App, Section, Lang));
+    QCOMPARE(messages.shown,
+             (QList<Message>{reload(QStringLiteral("English")), reload(QStringLiteral("Italian")),
+                             reload(QStringLiteral("English"))}));
+}
+
+void TestLangWindow::typingStoresNothing() {
+    lang->Combo1->setFocus();
+    lang->Combo1->clearEditText();
+    QTest::keyClicks(lang->Combo1, QStringLiteral("Italian"));
+    QTest::keyClick(lang->Combo1, Qt::Key_Return);
+    QTest::keyClick(lang->Combo1->lineEdit(), Qt::Key_Enter);
+    QCOMPARE(lang->Combo1->currentText(), "Italian");
+    QCOMPARE(lang->Combo1->count(), 2);
+    QVERIFY(settings.values.isEmpty());
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void TestLangWindow::okEnablesOwnerAndCloses() {
+    settings.save(App, Section, Lang, QStringLiteral("Italian"));
+    QTest::mouseClick(lang->Command1, Qt::LeftButton);
+    QVERIFY(owner->isEnabled());
+    QVERIFY(!lang->isVisible());
+    closeAndFlush();
+    QVERIFY(!lang);
+    QCOMPARE(settings.get(App, Section, Lang), "Italian");
+    QVERIFY(messages.shown.isEmpty());
+}
+
+// Without a close box the window manager's close key can still close it;
+// the editor must not stay disabled then.
+void TestLangWindow::closingOtherwiseEnablesOwner() {
+    QVERIFY(lang->close());
+    QVERIFY(owner->isEnabled());
+    closeAndFlush();
+    QVERIFY(!lang);
+}
+
+QTEST_MAIN(TestLangWindow)
+#include "test_langwindow.moc"

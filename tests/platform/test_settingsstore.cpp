@@ -1,0 +1,103 @@
+#include "platform/settingsstore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::QtSettingsStore;
+
+namespace {
+
+const QString Songlade = QStringLiteral("Songlade");
+const QString Maker = QStringLiteral("Dravik\u00a9 Software Development");
+
+} // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void absentReadsEmpty();
+    void roundTrip_data();
+    void roundTrip();
+    void remove();
+    void applicationsAreSeparate();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestSettingsStore::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestSettingsStore::absentReadsEmpty() {
+    const QtSettingsStore store(dir->path());
+    QCOMPARE(store.get(Songlade, QStringLiteral("Settings"), QStringLiteral("Lang")), QString());
+    QCOMPARE(store.get(Maker, QStringLiteral("AppID"), QStringLiteral("Prog1")), QString());
+}
+
+// Values come back exactly as stored, also through a fresh store (a new
+// start of the program).
+void TestSettingsStore::roundTrip_data() {
+    QTest::addColumn<QString>("application");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << Songlade << "Italian";
+    QTest::newRow("version") << Songlade << "1.7.0.5";
+    QTest::newRow("empty") << Songlade << "";
+    QTest::newRow("spaces kept") << Songlade << "  two  spaces  ";
+    QTest::newRow("comma") << Songlade << "a, b";
+    QTest::newRow("semicolon and equals") << Songlade << "a;b=c";
+    QTest::newRow("at sign") << Songlade << "@Invalid()";
+    QTest::newRow("quotes and backslash") << Songlade << "\"C:\\Music\\\"";
+    QTest::newRow("accents") << Maker << "Dravik\u00a9 ci\u00f2";
+    QTest::newRow("maker's roster") << Maker << "Songlade";
+}
+
+void TestSettingsStore::roundTrip() {
+    QFETCH(QString, application);
+    QFETCH(QString, value);
+    const QString section = QStringLiteral("AppID");
+    const QString key = QStringLiteral("Prog1");
+    {
+        QtSettingsStore store(dir->path());
+        store.save(application, section, key, value);
+        QCOMPARE(store.get(application, section, key), value);
+        QVERIFY(QFile::exists(store.fileFor(application)));
+        QVERIFY(store.fileFor(application).contains(application));
+    }
+    const QtSettingsStore again(dir->path());
+    QCOMPARE(again.get(application, section, key), value);
+}
+
+void TestSettingsStore::remove() {
+    QtSettingsStore store(dir->path());
+    const QString section = QStringLiteral("Settings");
+    const QString lang = QStringLiteral("Lang");
+    QVERIFY(!store.remove(Songlade, section, lang)); // absent: fails
+
+    store.save(Songlade, section, lang, QString()); // present though empty
+    QVERIFY(store.remove(Songlade, section, lang));
+    QVERIFY(!store.remove(Songlade, section, lang));
+
+    store.save(Songlade, section, lang, QStringLiteral("Italian"));
+    store.save(Songlade, section, QStringLiteral("Ver"), QStringLiteral("1.7.0.5"));
+    QVERIFY(store.remove(Songlade, section, lang));
+    QCOMPARE(QtSettingsStore(dir->path()).get(Songlade, section, lang), QString());
+    QCOMPARE(store.get(Songlade, section, QStringLiteral("Ver")), "1.7.0.5");
+}
+
+void TestSettingsStore::applicationsAreSeparate() {
+    QtSettingsStore store(dir->path());
+    const QString section = QStringLiteral("Settings");
+    const QString key = QStringLiteral("Lang");
+    store.save(Songlade, section, key, QStringLiteral("Italian"));
+    QCOMPARE(store.get(Maker, section, key), QString());
+    QCOMPARE(store.get(Songlade, QStringLiteral("AppID"), key), QString());
+    QVERIFY(!store.remove(Maker, section, key));
+    QVERIFY(store.fileFor(Songlade) != store.fileFor(Maker));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "test_settingsstore.moc"
