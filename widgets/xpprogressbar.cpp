@@ -118,13 +118,16 @@ void Xp_ProgressBar::resetSegments() {
     seg_count = 0;
 }
 
-void Xp_ProgressBar::drawBlock(const QImage& picture, int x, int width) {
+void Xp_ProgressBar::drawBlock(QPainter& painter, const QImage& picture, int x, int width) {
     const int h = height() - 2 * Border;
     if (width <= 0 || h <= 0)
         return;
-    QPainter painter(&surface_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(x, Border, width, h), picture);
+}
+
+void Xp_ProgressBar::beginBlocks(QPainter& painter) {
+    painter.begin(&surface_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 void Xp_ProgressBar::segmentedStep() {
@@ -142,34 +145,44 @@ void Xp_ProgressBar::segmentedStep() {
         return;
     threshold += step;
     ++seg_count;
+    const auto drawSegment = [this](int width) {
+        QPainter painter;
+        beginBlocks(painter);
+        drawBlock(painter, pc[2], next_x, width);
+    };
     if (next_x + SegmentPitch >= w) {
+        // No room for a whole segment: a narrower last one, then start over.
         const int rest = w - Border - next_x;
         if (rest > 0)
-            drawBlock(pc[2], next_x, rest);
+            drawSegment(rest);
         resetSegments();
         return;
     }
+    // A segment only while its left edge lies left of seg_count per cent
+    // of the width.
     if (next_x >= w * 0.01 * seg_count)
         return;
-    drawBlock(pc[2], next_x, SegmentWidth);
+    drawSegment(SegmentWidth);
     next_x += SegmentPitch;
 }
 
 void Xp_ProgressBar::marqueeStep() {
     const int w = width();
     const int p = marquee_x;
+    QPainter painter;
+    beginBlocks(painter);
     if (p != 4 && p != 2)
-        drawBlock(xp::blankBlock(), p - MarqueePitch, MarqueeBlockWidth);
+        drawBlock(painter, xp::blankBlock(), p - MarqueePitch, MarqueeBlockWidth);
     if (p + 4 * MarqueePitch < w)
-        drawBlock(pc[2], p + 2 * MarqueePitch, MarqueeBlockWidth);
+        drawBlock(painter, pc[2], p + 2 * MarqueePitch, MarqueeBlockWidth);
     if (p + 2 * MarqueePitch < w)
-        drawBlock(pc[1], p + MarqueePitch, MarqueeBlockWidth);
+        drawBlock(painter, pc[1], p + MarqueePitch, MarqueeBlockWidth);
     if (p + MarqueePitch < w)
-        drawBlock(pc[0], p, MarqueeBlockWidth);
+        drawBlock(painter, pc[0], p, MarqueeBlockWidth);
     if (p + MarqueePitch >= w) {
         const int rest = w - Border - p;
         if (rest > 0)
-            drawBlock(xp::blankBlock(), p, rest);
+            drawBlock(painter, xp::blankBlock(), p, rest);
         marquee_x = 2;
         return;
     }

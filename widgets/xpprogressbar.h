@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <array>
 
+class QPainter;
+
 // A progress bar drawn from small pictures, in two styles: a segmented fill
 // that grows with Value (Style 0), or a looping marquee of three blocks that
 // moves one place at every write of Value (any other Style). Callers that
@@ -63,7 +65,8 @@ private:
     void segmentedStep();
     void marqueeStep();
     // Draws a whole picture stretched into the block row (y 3, height H-6).
-    void drawBlock(const QImage& picture, int x, int width);
+    void beginBlocks(QPainter& painter);
+    void drawBlock(QPainter& painter, const QImage& picture, int x, int width);
 
     int min_ = 0;
     int max_ = 100;

@@ -1,0 +1,75 @@
+// Cost of one emblem tick and of one progress-bar write.
+#include "widgets/plasma.h"
+#include "widgets/xpprogressbar.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One tick: switch to the next frame and paint the widget, as the screen
+// would, into an image.
+void BM_PlasmaTick(benchmark::State& state) {
+    Plasma plasma;
+    plasma.resize(41, 41);
+    QImage target(41, 41, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        plasma.tick();
+        plasma.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_PlasmaTick);
+
+// Building a frame from the map and palette, as the grey still does.
+void BM_PlasmaBuildFrame(benchmark::State& state) {
+    int phase = 0;
+    for (auto _ : state) {
+        QImage frame = Plasma::greyFrame(phase);
+        benchmark::DoNotOptimize(frame.constBits());
+        phase = plasma::nextPhase(phase);
+    }
+}
+BENCHMARK(BM_PlasmaBuildFrame);
+
+// One write of Value to a marquee bar of the editor's size.
+void BM_MarqueeWrite(benchmark::State& state) {
+    Xp_ProgressBar bar;
+    bar.setMax(10);
+    bar.setStyle(1);
+    bar.setProgressLook(1);
+    bar.resize(static_cast<int>(state.range(0)), 17);
+    int value = 0;
+    for (auto _ : state) {
+        bar.setValue(value);
+        value = (value + 1) % 10;
+        benchmark::DoNotOptimize(bar.surface().constBits());
+    }
+}
+BENCHMARK(BM_MarqueeWrite)->Arg(200)->Arg(600);
+
+// One write of Value to a segmented bar, including the clears at Min.
+void BM_SegmentedWrite(benchmark::State& state) {
+    Xp_ProgressBar bar;
+    bar.resize(200, 17);
+    int value = 0;
+    for (auto _ : state) {
+        bar.setValue(value);
+        value = (value + 1) % 100;
+        benchmark::DoNotOptimize(bar.surface().constBits());
+    }
+}
+BENCHMARK(BM_SegmentedWrite);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
