@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/storedtext.h"
+
+#include <QByteArray>
+#include <QString>
+
+// What lyrimport accepts and what it writes, shared by its window and its
+// command line so that both convert by exactly the same rules.
+namespace importer {
+
+inline constexpr auto ProgramVersion = "1.7.0.5";
+
+// Only names ending in exactly ".txt" are opened; the test is
+// case-sensitive, so "SONG.TXT" is refused.
+[[nodiscard]] bool isTxtPath(const QString& path);
+
+// The format a refused name stands for: its last three characters in
+// capitals ("TXT" for "SONG.TXT").
+[[nodiscard]] QString refusedFormat(const QString& path);
+
+// The text of the "Format unsupported" message for a refused name.
+[[nodiscard]] QString formatUnsupportedText(const QString& path);
+
+// How a text file was spelled on disk, so that the result goes out the
+// same way: Windows-1252 or UTF-8, with the byte-order mark kept.
+struct Spelling {
+    lrc::TextEncoding encoding = lrc::TextEncoding::Windows1252;
+    bool byteOrderMark = false;
+};
+
+// The bytes of the lyric file for a held text: the text with exactly one
+// final CR LF, in the spelling of the file it came from.
+[[nodiscard]] QByteArray lrcFileBytes(const QString& heldText, const Spelling& spelling);
+
+} // namespace importer

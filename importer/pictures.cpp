@@ -1,0 +1,133 @@
+#include "importer/pictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace importer {
+
+namespace {
+
+QPixmap blankPixmap(QSize logical, qreal devicePixelRatio)
+{
+    QPixmap pixmap(logical * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+void drawLamp(QPainter& p, QPointF centre, qreal radius, QColor colour, bool lit)
+{
+    // Hood above the lamp.
+    QPainterPath hood;
+    hood.moveTo(centre + QPointF(-radius - 3, -radius + 2));
+    hood.quadTo(centre + QPointF(0, -radius - 9), centre + QPointF(radius + 3, -radius + 2));
+    hood.lineTo(centre + QPointF(radius + 3, -radius - 1));
+    hood.quadTo(centre + QPointF(0, -radius - 12), centre + QPointF(-radius - 3, -radius - 1));
+    hood.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(24, 24, 26));
+    p.drawPath(hood);
+
+    // Dark ring in which the lens sits.
+    p.setBrush(QColor(12, 12, 14));
+    p.drawEllipse(centre, radius + 1.5, radius + 1.5);
+
+    if (lit) {
+        QRadialGradient glow(centre, radius * 1.9);
+        QColor halo = colour;
+        halo.setAlpha(90);
+        glow.setColorAt(0.45, halo);
+        halo.setAlpha(0);
+        glow.setColorAt(1.0, halo);
+        p.setBrush(glow);
+        p.drawEllipse(centre, radius * 1.9, radius * 1.9);
+    }
+
+    QRadialGradient lens(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
+    if (lit) {
+        lens.setColorAt(0.0, colour.lighter(180));
+        lens.setColorAt(0.35, colour.lighter(115));
+        lens.setColorAt(1.0, colour.darker(130));
+    } else {
+        const QColor off = QColor::fromHsv(colour.hue(), 150, 70);
+        lens.setColorAt(0.0, off.lighter(140));
+        lens.setColorAt(1.0, off.darker(160));
+    }
+    p.setBrush(lens);
+    p.drawEllipse(centre, radius, radius);
+
+    // Highlight on the glass.
+    p.setBrush(QColor(255, 255, 255, lit ? 110 : 40));
+    p.drawEllipse(centre + QPointF(-radius * 0.35, -radius * 0.42), radius * 0.32, radius * 0.2);
+}
+
+} // namespace
+
+QPixmap trafficLightPicture(Lamp lit, qreal devicePixelRatio)
+{
+    const QSize size = TrafficLightSize;
+    QPixmap pixmap = blankPixmap(size, devicePixelRatio);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const qreal w = size.width();
+    const qreal h = size.height();
+
+    // Housing.
+    const QRectF housing(5, 3, w - 10, h - 6);
+    QLinearGradient body(housing.topLeft(), housing.topRight());
+    body.setColorAt(0.0, QColor(58, 60, 64));
+    body.setColorAt(0.5, QColor(40, 42, 46));
+    body.setColorAt(1.0, QColor(26, 27, 30));
+    p.setPen(QPen(QColor(16, 16, 18), 1.2));
+    p.setBrush(body);
+    p.drawRoundedRect(housing, 9, 9);
+
+    const qreal radius = 12.5;
+    const qreal cx = w / 2;
+    drawLamp(p, {cx, h * 0.30}, radius, QColor(230, 30, 30), lit == Lamp::Red);
+    drawLamp(p, {cx, h * 0.72}, radius, QColor(40, 210, 70), lit == Lamp::Green);
+    return pixmap;
+}
+
+QIcon importerIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap = blankPixmap({side, side}, 1.0);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(side / 64.0, side / 64.0);
+
+        // The sheet, with a folded corner.
+        QPainterPath sheet;
+        sheet.moveTo(12, 4);
+        sheet.lineTo(42, 4);
+        sheet.lineTo(54, 16);
+        sheet.lineTo(54, 60);
+        sheet.lineTo(12, 60);
+        sheet.closeSubpath();
+        p.setPen(QPen(QColor(70, 80, 95), 2));
+        p.setBrush(QColor(250, 250, 246));
+        p.drawPath(sheet);
+        p.setBrush(QColor(210, 215, 225));
+        p.drawPolygon(QPolygonF{QPointF(42, 4), QPointF(42, 16), QPointF(54, 16)});
+
+        // Lines of lyrics, each behind a time tag.
+        p.setPen(Qt::NoPen);
+        for (int line = 0; line < 4; ++line) {
+            const qreal y = 22 + line * 9;
+            p.setBrush(QColor(40, 170, 70));
+            p.drawRoundedRect(QRectF(17, y, 11, 5), 1.5, 1.5);
+            p.setBrush(QColor(120, 130, 150));
+            p.drawRoundedRect(QRectF(31, y, line % 2 ? 14 : 18, 5), 1.5, 1.5);
+        }
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace importer

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/importjob.h"
+#include "importer/importrules.h"
+#include "platform/filedialog.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class FileSystem;
+class MessageBoxes;
+} // namespace platform
+
+namespace importer {
+
+// How much of a run one tick of Timer1 does: batches of lines until the
+// time budget is spent, so that a large file keeps the window responsive.
+struct TickPace {
+    qsizetype batchLines = 4096;
+    int budgetMs = 8;
+};
+
+// The window of lyrimport: open a plain text file, convert it in steps,
+// save the result as a lyric file.
+class TXT_LRC : public QWidget {
+    Q_OBJECT
+public:
+    TXT_LRC(platform::FileDialogs& dialogs, platform::MessageBoxes& messages,
+            platform::FileSystem& files, QWidget* parent = nullptr);
+
+    void setPace(TickPace pace) { pace_ = pace; }
+
+    // Held state, read by tests.
+    [[nodiscard]] const QString& heldText() const { return Text1; }
+    [[nodiscard]] bool running() const { return Timer1.isActive(); }
+    [[nodiscard]] const lrc::Normaliser& normaliser() const { return job_.normaliser(); }
+    [[nodiscard]] const QString& testo4() const { return normaliser().testo4(); }
+    [[nodiscard]] const QString& testo5() const { return normaliser().testo5(); }
+    [[nodiscard]] QString stringa1() const { return normaliser().stringa1(); }
+    [[nodiscard]] qsizetype line_pos() const { return normaliser().line_pos(); }
+
+    QPushButton* Command1 = nullptr; // Import: saves the held text as a lyric file
+    QPushButton* Command2 = nullptr; // Open: reads a text file and starts a run
+    QPushButton* Command3 = nullptr; // Exit; also the Escape key
+    QLabel* Image1 = nullptr;        // hidden: the idle picture (green lamp)
+    QLabel* Image2 = nullptr;        // hidden: the busy picture (red lamp)
+    QLabel* Image3 = nullptr;        // the status picture on show
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void showPicture(const QLabel* picture);
+    void setCommandsEnabled(bool enabled);
+    void showError(const QString& title, const QString& text);
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Timer1_Timer();
+    void finishRun();
+
+    platform::MessageBoxes& messages_;
+    platform::FileSystem& files_;
+    platform::CommonDialog Dialogo; // the open and save dialog
+    QTimer Timer1;                  // drives the run, a batch of lines per tick
+    QString Text1;                  // the file's text during a run, the result after it
+    Spelling spelling_;             // how the opened file was encoded; the result keeps it
+    lrc::ImportJob job_;            // the normaliser's buffers testo4, testo5, stringa1, line_pos
+    TickPace pace_;
+    bool centred_ = false;
+};
+
+} // namespace importer

@@ -1,0 +1,372 @@
+#include "conversioncases.h"
+#include "importer/txt_lrc.h"
+#include "platform/filesystem.h"
+#include "platform/testing/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace importer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::testing::RecordingMessageBoxes;
+using platform::testing::ScriptedFileDialogs;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+bool shows(const QLabel* picture, const QLabel* expected)
+{
+    return picture->pixmap().cacheKey() == expected->pixmap().cacheKey();
+}
+
+struct Buttons {
+    bool import, open, exit;
+    friend bool operator==(const Buttons&, const Buttons&) = default;
+};
+
+Buttons buttons(const TXT_LRC& w)
+{
+    return {w.Command1->isEnabled(), w.Command2->isEnabled(), w.Command3->isEnabled()};
+}
+
+} // namespace
+
+namespace QTest {
+template <> inline char* toString(const Buttons& b)
+{
+    return qstrdup(QByteArray("import ") + (b.import ? "on" : "off") + ", open "
+                   + (b.open ? "on" : "off") + ", exit " + (b.exit ? "on" : "off"));
+}
+} // namespace QTest
+
+class TestTxtLrc : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    ScriptedFileDialogs dialogs_;
+    RecordingMessageBoxes messages_;
+    platform::LocalFileSystem files_;
+    std::unique_ptr<TXT_LRC> window_;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // Opens a file through the dialog and waits for the run to finish.
+    void openAndConvert(const QString& file)
+    {
+        dialogs_.answer(file);
+        window_->Command2->click();
+        QTRY_VERIFY(!window_->running());
+    }
+
+    void importTo(const QString& file)
+    {
+        dialogs_.answer(file);
+        window_->Command1->click();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        dialogs_ = {};
+        messages_.shown.clear();
+        window_ = std::make_unique<TXT_LRC>(dialogs_, messages_, files_);
+    }
+    void cleanup()
+    {
+        window_.reset();
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+    }
+
+    void startState()
+    {
+        TXT_LRC& w = *window_;
+        QCOMPARE(w.windowTitle(), "TXT to LRC KaraOKe");
+        QCOMPARE(w.objectName(), "TXT_LRC");
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        const struct {
+            QPushButton* button;
+            const char* name;
+            const char* caption;
+            const char* tip;
+            bool enabled;
+        } expected[] = {
+            {w.Command1, "Command1", "Import to LRC KaraOKe file",
+             "Import TXT file to LRC KaraOKe file", false},
+            {w.Command2, "Command2", "Open TXT text file", "Open TXT file", true},
+            {w.Command3, "Command3", "Exit", "Exit to Windows", true},
+        };
+        for (const auto& e : expected) {
+            QCOMPARE(e.button->objectName(), e.name);
+            QCOMPARE(e.button->text(), e.caption);
+            QCOMPARE(e.button->toolTip(), e.tip);
+            QCOMPARE(e.button->isEnabled(), e.enabled);
+        }
+
+        QVERIFY(shows(w.Image3, w.Image1));
+        QVERIFY(!shows(w.Image1, w.Image2));
+        QVERIFY(w.Image3->frameShape() != QFrame::NoFrame);
+        w.show();
+        QVERIFY(w.Image3->isVisible());
+        QVERIFY(!w.Image1->isVisible());
+        QVERIFY(!w.Image2->isVisible());
+        QVERIFY(!w.running());
+        QVERIFY(w.heldText().isEmpty());
+    }
+
+    void openThenImport_data() { addConversionRows(); }
+    void openThenImport()
+    {
+        QFETCH(QByteArray, txt);
+        QFETCH(QByteArray, lrc);
+        writeFile(path("song.txt"), txt);
+        openAndConvert(path("song.txt"));
+        QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
+        QVERIFY(shows(window_->Image3, window_->Image1));
+
+        importTo(path("song.lrc"));
+        QCOMPARE(readFile(path("song.lrc")), lrc);
+        QVERIFY(messages_.shown.isEmpty());
+
+        QCOMPARE(dialogs_.shown.size(), 2);
+        const auto& open = dialogs_.shown[0];
+        QCOMPARE(open.kind, ScriptedFileDialogs::Kind::Open);
+        QCOMPARE(open.request.title, "Open TXT file...");
+        QCOMPARE(open.request.filter, "TXT file (*.txt)|*.txt");
+        QVERIFY(open.request.fileName.isEmpty());
+        const auto& save = dialogs_.shown[1];
+        QCOMPARE(save.kind, ScriptedFileDialogs::Kind::Save);
+        QCOMPARE(save.request.title, "Save LRC KaraOKe file...");
+        QCOMPARE(save.request.filter, "LRC KaraOKe file (*.lrc)|*.lrc");
+        QVERIFY(save.request.fileName.isEmpty());
+    }
+
+    // The held text is the result, and Import writes it the same way every
+    // time, also after an Open that was cancelled or refused.
+    void importTwiceWritesSameBytes()
+    {
+        writeFile(path("song.txt"), "hello\r\nworld\r\n");
+        openAndConvert(path("song.txt"));
+        QCOMPARE(window_->heldText(), "[00:00]hello\r\n[00:00]world\r\n");
+        importTo(path("one.lrc"));
+        importTo(path("two.lrc"));
+        dialogs_.answer({}); // cancelled Open
+        window_->Command2->click();
+        dialogs_.answer(path("SONG.TXT")); // refused Open
+        window_->Command2->click();
+        importTo(path("three.lrc"));
+
+        const QByteArray expected = "[00:00]hello\r\n[00:00]world\r\n";
+        for (const char* name : {"one.lrc", "two.lrc", "three.lrc"})
+            QCOMPARE(readFile(path(name)), expected);
+        // Every use starts with an empty file name.
+        for (const auto& shown : dialogs_.shown)
+            QVERIFY(shown.request.fileName.isEmpty());
+    }
+
+    void refusedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("upper case") << "SONG.TXT" << "TXT";
+        QTest::newRow("lyric file") << "song.lrc" << "LRC";
+    }
+    void refusedName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        writeFile(path(name), "hello\r\n");
+        dialogs_.answer(path(name));
+        window_->Command2->click();
+
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.last().title, "Format unsupported");
+        QCOMPARE(messages_.last().text,
+                 QStringLiteral("The %1 format is not supported.\r\n"
+                                "Choose a text file whose name ends in \".txt\" and try again.")
+                     .arg(format));
+        QCOMPARE(messages_.last().icon, MessageIcon::Error);
+        QCOMPARE(messages_.last().buttons, MessageButtons::Ok);
+        QVERIFY(!window_->running());
+        QCOMPARE(buttons(*window_), (Buttons{false, true, true}));
+        QVERIFY(window_->heldText().isEmpty());
+        QVERIFY(shows(window_->Image3, window_->Image1));
+    }
+
+    void cancelledDialogsChangeNothing()
+    {
+        dialogs_.answer({});
+        window_->Command2->click();
+        QVERIFY(!window_->running());
+        QCOMPARE(buttons(*window_), (Buttons{false, true, true}));
+
+        writeFile(path("song.txt"), "x\r\n");
+        openAndConvert(path("song.txt"));
+        dialogs_.answer({});
+        window_->Command1->click();
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"song.txt"});
+        QCOMPARE(window_->heldText(), "[00:00]x\r\n");
+        QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
+        QVERIFY(messages_.shown.isEmpty());
+        QVERIFY(shows(window_->Image3, window_->Image1));
+    }
+
+    // The busy picture is up while a dialog is open, and the idle one after.
+    void busyPictureWhileDialogOpen()
+    {
+        writeFile(path("song.txt"), "x\r\n");
+        bool busyDuringOpen = false;
+        dialogs_.onShow([&] { busyDuringOpen = shows(window_->Image3, window_->Image2); });
+        dialogs_.answer(path("song.txt"));
+        window_->Command2->click();
+        QVERIFY(busyDuringOpen);
+        QVERIFY(shows(window_->Image3, window_->Image1)); // idle while the run goes on
+        QTRY_VERIFY(!window_->running());
+
+        bool busyDuringSave = false;
+        dialogs_.onShow([&] { busyDuringSave = shows(window_->Image3, window_->Image2); });
+        importTo(path("song.lrc"));
+        QVERIFY(busyDuringSave);
+        QVERIFY(shows(window_->Image3, window_->Image1));
+    }
+
+    void buttonsLockedDuringRun()
+    {
+        const int lines = 10000;
+        writeFile(path("long.txt"), longText(lines));
+        window_->setPace({64, 0}); // 64 lines a tick: the run takes many ticks
+        window_->show();
+        dialogs_.answer(path("long.txt"));
+        window_->Command2->click();
+
+        QVERIFY(window_->running());
+        QCOMPARE(buttons(*window_), (Buttons{false, false, false}));
+        QCOMPARE(window_->line_pos(), qsizetype(0));
+        QVERIFY(window_->testo5().isEmpty());
+        QCOMPARE(window_->heldText(), QString::fromLatin1(longText(lines)));
+
+        // Wait for a few ticks; the run is then part way.
+        QTRY_VERIFY(window_->testo5().size() > 0);
+        QVERIFY(window_->running());
+        QCOMPARE(buttons(*window_), (Buttons{false, false, false}));
+        QVERIFY(window_->line_pos() > 1);
+        QVERIFY(window_->testo5().endsWith(window_->stringa1() + "\r\n"));
+        QVERIFY(window_->testo5().size() < longTextConverted(lines).size());
+
+        // Escape is Exit, which is locked.
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QVERIFY(window_->isVisible());
+
+        QTRY_VERIFY(!window_->running());
+        QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
+        QCOMPARE(window_->heldText(), QString::fromLatin1(longTextConverted(lines)));
+        QVERIFY(shows(window_->Image3, window_->Image1));
+    }
+
+    // Closing during a run abandons it: no more ticks, nothing written.
+    void closeDuringRunAbandons()
+    {
+        writeFile(path("long.txt"), longText(10000));
+        window_->setPace({64, 0});
+        window_->show();
+        dialogs_.answer(path("long.txt"));
+        window_->Command2->click();
+        QVERIFY(window_->close());
+        QVERIFY(!window_->running());
+        const QString partial = window_->testo5();
+        QTest::qWait(20);
+        QCOMPARE(window_->testo5(), partial);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"long.txt"});
+    }
+
+    void unreadableFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing.txt" << "No such file or directory";
+        QTest::newRow("folder") << "folder.txt" << "It is a folder.";
+    }
+    void unreadableFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        writeFile(path("song.txt"), "x\r\n");
+        openAndConvert(path("song.txt"));
+        QDir(dir_.path()).mkdir("folder.txt");
+
+        dialogs_.answer(path(name));
+        window_->Command2->click();
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.last().title, "File not readable");
+        QCOMPARE(messages_.last().text,
+                 QStringLiteral("The file \"%1\" cannot be read.\r\n%2").arg(path(name), reason));
+        QCOMPARE(messages_.last().icon, MessageIcon::Error);
+        QVERIFY(!window_->running());
+        QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
+        QVERIFY(shows(window_->Image3, window_->Image1));
+
+        // The earlier result is still the one Import writes.
+        importTo(path("song.lrc"));
+        QCOMPARE(readFile(path("song.lrc")), "[00:00]x\r\n");
+    }
+
+    void unwritablePath()
+    {
+        writeFile(path("song.txt"), "x\r\n");
+        openAndConvert(path("song.txt"));
+        const QString target = path("no such folder/song.lrc");
+        importTo(target);
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.last().title, "File not written");
+        QVERIFY(messages_.last().text.startsWith(
+            QStringLiteral("The file \"%1\" cannot be written.\r\n").arg(target)));
+        QVERIFY(messages_.last().text.size() > target.size() + 30); // and the reason
+        QCOMPARE(messages_.last().icon, MessageIcon::Error);
+        QCOMPARE(window_->heldText(), "[00:00]x\r\n");
+        QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
+        QVERIFY(shows(window_->Image3, window_->Image1));
+    }
+
+    void exitCloses_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Exit button") << false;
+        QTest::newRow("Escape key") << true;
+    }
+    void exitCloses()
+    {
+        QFETCH(bool, byKey);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        if (byKey)
+            QTest::keyClick(window_.get(), Qt::Key_Escape);
+        else
+            window_->Command3->click();
+        QVERIFY(!window_->isVisible());
+        QVERIFY(messages_.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTxtLrc)
+#include "test_txt_lrc.moc"
