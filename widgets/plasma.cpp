@@ -46,9 +46,13 @@ Plasma::Plasma(QWidget* parent) : QWidget(parent), Draw(new QTimer(this)) {
     watchWindow();
 }
 
-QImage Plasma::colourFrame(int phase) { return cachedColourFrame(phase); }
+QImage Plasma::colourFrame(int phase) {
+    return cachedColourFrame(phase);
+}
 
-QImage Plasma::greyFrame(int phase) { return makeFrame(phase, plasma::greyPalette()); }
+QImage Plasma::greyFrame(int phase) {
+    return makeFrame(phase, plasma::greyPalette());
+}
 
 void Plasma::tick() {
     phase_ = plasma::nextPhase(phase_);
@@ -56,7 +60,9 @@ void Plasma::tick() {
     update();
 }
 
-bool Plasma::isAnimating() const { return Draw->isActive(); }
+bool Plasma::isAnimating() const {
+    return Draw->isActive();
+}
 
 int Plasma::tickInterval() const {
     const QScreen* s = screen();
@@ -130,8 +136,7 @@ void Plasma::watchWindow() {
 }
 
 void Plasma::updateTimer() {
-    const bool run =
-        isEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
+    const bool run = isEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
     if (!run) {
         Draw->stop();
         return;

@@ -45,9 +45,9 @@ void LoadPalette(Palette& palette, Palette& greyPalette) {
         const KeyEntry& b = Keys[k + 1];
         const int n = b.index - a.index;
         for (int i = 0; i <= n; ++i)
-            palette[a.index + i] = qRgb(between(a.red, b.red, i, n),
-                                        between(a.green, b.green, i, n),
-                                        between(a.blue, b.blue, i, n));
+            palette[a.index + i] =
+                qRgb(between(a.red, b.red, i, n), between(a.green, b.green, i, n),
+                     between(a.blue, b.blue, i, n));
     }
 
     // Luma in hundredths, rounded half up to a whole grey.
@@ -60,6 +60,7 @@ void LoadPalette(Palette& palette, Palette& greyPalette) {
 }
 
 void LoadBottom(Map& map) {
+    // clang-format off
     static constexpr std::uint8_t Rows[MapSize][30] = {
         { 73,  73,  65,  73,  81,  89,  81,  81,  97, 105, 105, 129, 129, 145, 145, 145, 153, 153, 161, 161, 153, 153, 153, 161, 161, 177, 193, 209, 225, 225},
         { 73,  73,  65,  73,  81,  89,  81,  81,  97, 105, 105, 129, 129, 145, 145, 145, 153, 153, 161, 161, 153, 153, 153, 161, 153, 169, 185, 193, 209, 209},
@@ -112,10 +113,12 @@ void LoadBottom(Map& map) {
         { 73,  73,  73,  73,  73,  73,  81,  81,  89,  89,  97, 105, 105, 113, 113, 121, 121, 121, 129, 129, 129, 129, 129, 129, 129, 121, 121, 121, 113, 113},
         { 73,  73,  73,  73,  73,  81,  81,  81,  89,  89,  89,  97, 105, 105, 113, 113, 121, 121, 121, 129, 129, 129, 129, 129, 129, 129, 129, 121, 121, 121},
     };
+    // clang-format on
     copyColumns(map, Rows, 20);
 }
 
 void LoadLeft(Map& map) {
+    // clang-format off
     static constexpr std::uint8_t Rows[MapSize][20] = {
         { 97,  97,  97,  97, 105,  97, 105, 121, 129, 145, 145, 145, 145, 137, 129, 129, 105,  89,  81,  89},
         {105, 105, 105, 105, 105, 105, 105, 121, 129, 137, 137, 137, 137, 129, 121, 121,  97,  81,  81,  81},
@@ -168,6 +171,7 @@ void LoadLeft(Map& map) {
         {113, 113, 113, 113, 113, 113, 113, 113, 105, 105,  97,  97,  97,  89,  89,  81,  81,  73,  73,  73},
         {105, 105, 113, 113, 113, 105, 105, 105, 105, 105,  97,  97,  97,  89,  89,  89,  81,  81,  81,  81},
     };
+    // clang-format on
     copyColumns(map, Rows, 0);
 }
 
@@ -196,7 +200,11 @@ const Palettes& palettes() {
 }
 } // namespace
 
-const Palette& palette() { return palettes().colour; }
-const Palette& greyPalette() { return palettes().grey; }
+const Palette& palette() {
+    return palettes().colour;
+}
+const Palette& greyPalette() {
+    return palettes().grey;
+}
 
 } // namespace plasma

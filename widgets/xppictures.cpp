@@ -7,11 +7,11 @@ namespace {
 
 // Per-row shading of a block, top to bottom: positive values mix towards
 // white, negative towards black.
-constexpr std::array<double, BlockHeight> SoftShade{0.55, 0.38, 0.18, 0.04, 0.0,
+constexpr std::array<double, BlockHeight> SoftShade{0.55, 0.38,  0.18,  0.04, 0.0,
                                                     0.0,  -0.05, -0.12, -0.2, -0.28};
 // Metallic blocks carry a bright band near the top and a dark belly with a
 // faint reflection under it.
-constexpr std::array<double, BlockHeight> MetalShade{0.30,  0.78,  0.55,  0.22, 0.02,
+constexpr std::array<double, BlockHeight> MetalShade{0.30,  0.78,  0.55,  0.22,  0.02,
                                                      -0.10, -0.22, -0.32, -0.22, -0.06};
 
 constexpr QRgb Background = qRgb(255, 255, 255);
@@ -44,8 +44,7 @@ QRgb mix(QRgb from, QRgb to, double amount) {
 }
 
 QRgb shade(QRgb base, double amount) {
-    return amount >= 0 ? mix(base, qRgb(255, 255, 255), amount)
-                       : mix(base, qRgb(0, 0, 0), -amount);
+    return amount >= 0 ? mix(base, qRgb(255, 255, 255), amount) : mix(base, qRgb(0, 0, 0), -amount);
 }
 
 // A block in the look's colour; fade mixes it towards the background, for
@@ -99,9 +98,9 @@ QImage makeFrame() {
     }
     // Rounded corners: the corner pixel faint, its inner neighbour a blend.
     const QRgb faint = qRgba(qRed(outline), qGreen(outline), qBlue(outline), 70);
-    for (auto [cx, cy, ix, iy] : {std::array{0, 0, 1, 1}, std::array{right, 0, right - 1, 1},
-                                  std::array{0, bottom, 1, bottom - 1},
-                                  std::array{right, bottom, right - 1, bottom - 1}}) {
+    for (auto [cx, cy, ix, iy] :
+         {std::array{0, 0, 1, 1}, std::array{right, 0, right - 1, 1},
+          std::array{0, bottom, 1, bottom - 1}, std::array{right, bottom, right - 1, bottom - 1}}) {
         frame.setPixel(cx, cy, faint);
         frame.setPixel(ix, iy, mix(outline, Background, 0.45));
     }

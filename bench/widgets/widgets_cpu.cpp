@@ -39,7 +39,7 @@ double measure(int seconds) {
 }
 
 void addShowcase(QGridLayout* grid, QWidget* window) {
-    const char* names[] = {"master", "blue", "bluemet", "goldmet",
+    const char* names[] = {"master", "blue",    "bluemet",   "goldmet",
                            "grmet",  "greymet", "orangemet", "redmet"};
     auto* driver = new QTimer(window);
     for (int look = 0; look < 8; ++look) {

@@ -117,8 +117,8 @@ void TestXpProgressBar::propertyNames_data() {
     QTest::newRow("Value") << Write([](auto& b) { b.setValue(42); }) << "Value" << 42;
     QTest::newRow("Value above Max") << Write([](auto& b) { b.setValue(150); }) << "Value" << 100;
     QTest::newRow("Style") << Write([](auto& b) { b.setStyle(1); }) << "Style" << 1;
-    QTest::newRow("ProgressLook") << Write([](auto& b) { b.setProgressLook(9); })
-                                  << "ProgressLook" << 9;
+    QTest::newRow("ProgressLook") << Write([](auto& b) { b.setProgressLook(9); }) << "ProgressLook"
+                                  << 9;
 }
 
 void TestXpProgressBar::propertyNames() {
