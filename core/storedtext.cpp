@@ -1,5 +1,7 @@
 #include "core/storedtext.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +32,16 @@ int windows1252Byte(char16_t c)
             return 0x80 + i;
     }
     return -1;
+}
+
+// Valid UTF-8 as it stands. A U+FEFF at the start of the bytes is a
+// character of the text: the file's own mark is already off, and a piece
+// cut at a line break may start with one (QString::fromUtf8 would drop it).
+QString decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                     | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 bool hasNonAscii(QByteArrayView bytes)
@@ -154,7 +166,7 @@ TextEncoding detectEncoding(QByteArrayView bytes, bool& byteOrderMark)
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
-    return encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+    return encoding == TextEncoding::Utf8 ? decodeUtf8(bytes) : decodeWindows1252(bytes);
 }
 
 StoredText decodeStoredText(QByteArrayView bytes)
