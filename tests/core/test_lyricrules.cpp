@@ -20,6 +20,9 @@ private slots:
         QTest::newRow("minus sign") << "[-5:30]x" << true;
         QTest::newRow("point after digit") << "[5.:30]x" << true;
         QTest::newRow("point before digit") << "[.5:30]x" << true;
+        QTest::newRow("comma after digit") << "[00:5,]x" << true;
+        QTest::newRow("comma before digit") << "[00:,5]x" << true;
+        QTest::newRow("blanks in both pairs") << "[ 1: 3]x" << true;
         QTest::newRow("one-digit minutes") << "[0:00]x" << false;
         QTest::newRow("one-digit seconds") << "[00:0]x" << false;
         QTest::newRow("dash for colon") << "[00-12]x" << false;
@@ -27,6 +30,15 @@ private slots:
         QTest::newRow("hundredths") << "[00:01.50]x" << false;
         QTest::newRow("two blanks") << "[  :30]x" << false;
         QTest::newRow("sign after digit") << "[5+:30]x" << false;
+        QTest::newRow("minus after digit") << "[00:5-]x" << false;
+        QTest::newRow("sign and blank") << "[+ :30]x" << false;
+        QTest::newRow("two separators") << "[.,:30]x" << false;
+        QTest::newRow("sign and point") << "[-.:30]x" << false;
+        QTest::newRow("tab before digit") << "[\t5:30]x" << false;
+        QTest::newRow("no-break space before digit") << QStringView(u"[\u00A05:30]x").toString() << false;
+        QTest::newRow("full-width digits") << QStringView(u"[\uFF10\uFF10:30]x").toString() << false;
+        QTest::newRow("Arabic-Indic digits") << QStringView(u"[\u0661\u0662:30]x").toString() << false;
+        QTest::newRow("CR in the tag") << "[00:0\r]x" << false;
         QTest::newRow("six characters") << "[00:00" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("sample line 13") << "[MIN:SEC]    KARAOKE TEXT" << false;
@@ -50,6 +62,10 @@ private slots:
         QTest::newRow("CR then one char") << "abc\rX" << true;
         QTest::newRow("lone CR") << "\r" << true;
         QTest::newRow("one char") << "x" << false;
+        QTest::newRow("CR LF alone") << "\r\n" << true;
+        QTest::newRow("LF alone") << "\n" << false;
+        QTest::newRow("CR CR") << "ab\r\r" << true;
+        QTest::newRow("CR LF then LF") << "ab\r\n\n" << false;
         QTest::newRow("empty") << "" << false;
     }
     void finalLineBreak()

@@ -1,0 +1,186 @@
+#include "literalmodel.h"
+
+namespace literal {
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+const QString LF = QStringLiteral("\n");
+const QString CRLF = QStringLiteral("\r\n");
+
+bool isDigit(const QString& c) { return c.size() == 1 && c[0] >= u'0' && c[0] <= u'9'; }
+
+} // namespace
+
+qsizetype inStr(qsizetype start, const QString& text, const QString& what)
+{
+    if (start < 1 || start > text.size())
+        return 0;
+    return text.indexOf(what, start - 1) + 1;
+}
+
+QString mid(const QString& text, qsizetype start, qsizetype length)
+{
+    if (start < 1)
+        qFatal("Mid called with start %lld", static_cast<long long>(start));
+    if (start > text.size() || length <= 0)
+        return {};
+    return text.mid(start - 1, length);
+}
+
+QString mid(const QString& text, qsizetype start)
+{
+    return mid(text, start, text.size());
+}
+
+QString right(const QString& text, qsizetype length)
+{
+    return length >= text.size() ? text : mid(text, text.size() - length + 1, length);
+}
+
+// Two digits; a digit with a blank before or after it; a digit after "+"
+// or "-"; a digit before or after "." or ",".
+bool isNumericPair(const QString& pair)
+{
+    if (pair.size() != 2)
+        return false;
+    const QString a = mid(pair, 1, 1);
+    const QString b = mid(pair, 2, 1);
+    if (isDigit(a) && isDigit(b))
+        return true;
+    for (const QString& other : {QStringLiteral(" "), QStringLiteral("."), QStringLiteral(",")}) {
+        if ((a == other && isDigit(b)) || (isDigit(a) && b == other))
+            return true;
+    }
+    return (a == QStringLiteral("+") || a == QStringLiteral("-")) && isDigit(b);
+}
+
+bool isTaggedLine(const QString& line)
+{
+    return mid(line, 1, 1) == QStringLiteral("[") && mid(line, 7, 1) == QStringLiteral("]")
+        && isNumericPair(mid(line, 2, 2)) && isNumericPair(mid(line, 5, 2))
+        && mid(line, 4, 1) == QStringLiteral(":");
+}
+
+bool passesFinalLineBreakTest(const QString& text)
+{
+    const qsizetype n = text.size();
+    if (n == 0)
+        return false;
+    const qsizetype k = n == 1 ? 2 : n;
+    return mid(text, k - 1, 1) == CR;
+}
+
+void NormaliserModel::start(const QString& input)
+{
+    line_pos = 0;
+    testo4 = input;
+    stringa1.clear();
+    testo5.clear();
+}
+
+NormaliserModel::State NormaliserModel::step()
+{
+    const qsizetype P = line_pos;
+    const qsizetype start = P == 0 ? 1 : P;
+    const qsizetype pos = inStr(start, testo4, CRLF);
+    qsizetype length = 0;
+    if (pos == P && P != 0) {
+        length = 1;
+    } else {
+        length = pos - P;
+        if (pos == P)
+            return State::Stalled;
+        if (pos < P)
+            return State::Finished;
+    }
+    QString piece = mid(testo4, start, length);
+    const QString last = right(piece, 1);
+    if (last == LF || last == CR) {
+        piece.remove(CR);
+        piece.remove(LF);
+    }
+    QString line;
+    if (isTaggedLine(piece)) {
+        line = piece;
+    } else {
+        line = QStringLiteral("[00:00]") + piece;
+        if (!importer_ && line == QStringLiteral("[00:00]"))
+            line.clear();
+    }
+    stringa1 = line;
+    line_pos = pos + 1;
+    testo5 = testo5 + line + CRLF;
+    const qsizetype firstCr = inStr(1, testo4, CR);
+    testo4 = mid(testo4, 1, firstCr - 1) + mid(testo4, firstCr + 1);
+    return State::Running;
+}
+
+QString prepareImportText(const QString& text)
+{
+    QString prepared;
+    if (inStr(1, text, CRLF) == 0) {
+        for (qsizetype i = 1; i <= text.size(); ++i) {
+            const QString c = mid(text, i, 1);
+            prepared += (c == CR || c == LF) ? CRLF : c;
+        }
+    } else {
+        prepared = text;
+    }
+    if (!prepared.isEmpty() && right(prepared, 2) != CRLF)
+        prepared += CRLF;
+    return prepared;
+}
+
+void RecogniserModel::start(const QString& text)
+{
+    T = text;
+    tempo.clear();
+    testo.clear();
+    temp.clear();
+    scan_pos = 1;
+}
+
+RecogniserModel::State RecogniserModel::complete()
+{
+    car = QString::number(testo.size());
+    return State::Completed;
+}
+
+RecogniserModel::State RecogniserModel::step()
+{
+    const qsizetype p = scan_pos;
+    temp = mid(T, p, 1);
+    if (T.isEmpty())
+        return complete();
+    if (!passesFinalLineBreakTest(T))
+        return State::RefusedNotStandard;
+    if (temp != QStringLiteral("[") && temp != QStringLiteral("]") && temp != CR)
+        return State::RefusedWrongFormat;
+    if (temp == QStringLiteral("[")) {
+        tempo += mid(T, p + 1, 5);
+        scan_pos = p + 6;
+        return State::Running;
+    }
+    if (temp == QStringLiteral("]")) {
+        const qsizetype q = inStr(p + 1, T, QStringLiteral("["));
+        if (q == 0) {
+            testo += mid(T, p + 1);
+            return complete();
+        }
+        if (q - 3 < 1)
+            return complete();
+        if (mid(T, q - 3, 1) == LF) {
+            if (q - p - 3 < 0)
+                return complete();
+            testo += mid(T, p + 1, q - p - 3);
+        } else {
+            testo += mid(T, p + 1, q - p - 1);
+        }
+        scan_pos = q;
+        return State::Running;
+    }
+    return complete(); // temp is CR
+}
+
+} // namespace literal

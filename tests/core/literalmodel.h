@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+// A deliberately plain model of the AutoCheck step, of the lyrimport text
+// preparation and of the Recognize Text step, written the slow way: 1-based
+// positions, a search like InStr, a Mid that clips at the end, and the work
+// buffer testo4 losing its first CR after every step. The differential test
+// runs it beside the fast core on many texts; they must agree exactly.
+namespace literal {
+
+// InStr(start, text, what): 1-based position of the first occurrence at or
+// after start; 0 when there is none or start lies beyond the end.
+qsizetype inStr(qsizetype start, const QString& text, const QString& what);
+// Mid(text, start, length): up to length characters from 1-based start.
+QString mid(const QString& text, qsizetype start, qsizetype length);
+// Mid(text, start): every character from 1-based start.
+QString mid(const QString& text, qsizetype start);
+// Right(text, length): the last length characters.
+QString right(const QString& text, qsizetype length);
+
+bool isNumericPair(const QString& pair);
+bool isTaggedLine(const QString& line);
+bool passesFinalLineBreakTest(const QString& text);
+
+class NormaliserModel {
+public:
+    enum class State { Running, Finished, Stalled };
+
+    explicit NormaliserModel(bool importer) : importer_{importer} {}
+    void start(const QString& input);
+    // One tick of the timer. Stalled: the step did nothing because testo4
+    // holds no CR LF at all.
+    State step();
+
+    QString testo4;
+    QString testo5;
+    QString stringa1;
+    qsizetype line_pos = 0;
+
+private:
+    bool importer_;
+};
+
+// lyrimport's text preparation: a text without any CR LF has every CR and
+// LF taken as a line break; a last line without its CR LF gets one.
+QString prepareImportText(const QString& text);
+
+class RecogniserModel {
+public:
+    enum class State { Running, RefusedNotStandard, RefusedWrongFormat, Completed };
+
+    void start(const QString& text);
+    State step();
+
+    QString T;
+    qsizetype scan_pos = 1;
+    QString temp;
+    QString tempo;
+    QString testo;
+    QString car = QStringLiteral("car");
+
+private:
+    State complete();
+};
+
+} // namespace literal

@@ -1,0 +1,196 @@
+// The fast core against the literal model of its steps, on many random
+// texts. Any difference is a bug in one of the two.
+
+#include "core/importjob.h"
+#include "core/normaliser.h"
+#include "core/recogniser.h"
+#include "literalmodel.h"
+#include "textmaker.h"
+
+#include <QTest>
+
+using lrc::Normaliser;
+using lrc::Recogniser;
+
+namespace {
+
+constexpr std::uint32_t TextsPerTest = 10000;
+
+QString shown(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'\r')
+            out += QStringLiteral("<CR>");
+        else if (c == u'\n')
+            out += QStringLiteral("<LF>");
+        else
+            out += c;
+    }
+    return out;
+}
+
+literal::NormaliserModel::State asModel(Normaliser::Progress p)
+{
+    switch (p) {
+    case Normaliser::Progress::Running:
+        return literal::NormaliserModel::State::Running;
+    case Normaliser::Progress::Finished:
+        return literal::NormaliserModel::State::Finished;
+    case Normaliser::Progress::Stalled:
+        break;
+    }
+    return literal::NormaliserModel::State::Stalled;
+}
+
+literal::RecogniserModel::State asModel(Recogniser::Outcome o)
+{
+    switch (o) {
+    case Recogniser::Outcome::Running:
+        return literal::RecogniserModel::State::Running;
+    case Recogniser::Outcome::RefusedNotStandard:
+        return literal::RecogniserModel::State::RefusedNotStandard;
+    case Recogniser::Outcome::RefusedWrongFormat:
+        return literal::RecogniserModel::State::RefusedWrongFormat;
+    case Recogniser::Outcome::Completed:
+        break;
+    }
+    return literal::RecogniserModel::State::Completed;
+}
+
+// Step by step: the outcome, testo5 and stringa1 after every step. Returns
+// the result so that the recogniser can be run on it.
+QString compareNormaliser(const QString& text, Normaliser::Variant variant)
+{
+    Normaliser fast(variant);
+    literal::NormaliserModel model(variant == Normaliser::Variant::Importer);
+    fast.start(text);
+    model.start(text);
+    // A stalled run must stay stalled, so take one step more than needed.
+    for (qsizetype i = 0; i <= text.size() + 1; ++i) {
+        const auto expected = model.step();
+        [&] {
+            QCOMPARE(asModel(fast.step()), expected);
+            QCOMPARE(fast.testo5(), model.testo5);
+            QCOMPARE(fast.stringa1(), model.stringa1);
+        }();
+        if (QTest::currentTestFailed())
+            return {};
+        if (expected == literal::NormaliserModel::State::Finished)
+            return model.testo5;
+    }
+    return {};
+}
+
+void compareRecogniser(const QString& text)
+{
+    Recogniser fast;
+    literal::RecogniserModel model;
+    fast.start(text);
+    model.start(text);
+    for (qsizetype i = 0; i <= text.size() + 1; ++i) {
+        const auto expected = model.step();
+        QCOMPARE(asModel(fast.step()), expected);
+        QCOMPARE(fast.scan_pos(), model.scan_pos);
+        QCOMPARE(fast.temp(), model.temp);
+        QCOMPARE(fast.tempo(), model.tempo);
+        QCOMPARE(fast.testo(), model.testo);
+        if (expected != literal::RecogniserModel::State::Running) {
+            QCOMPARE(fast.car(), model.car);
+            return;
+        }
+    }
+    QFAIL("the scan did not end");
+}
+
+void compareImport(const QString& text)
+{
+    const QString prepared = literal::prepareImportText(text);
+    QCOMPARE(lrc::prepareImportText(text), prepared);
+
+    literal::NormaliserModel model(true);
+    model.start(prepared);
+    auto state = literal::NormaliserModel::State::Running;
+    while (state == literal::NormaliserModel::State::Running)
+        state = model.step();
+    // Only an empty file leaves nothing to convert.
+    QCOMPARE(state == literal::NormaliserModel::State::Stalled, prepared.isEmpty());
+
+    lrc::ImportJob job;
+    job.start(text);
+    qsizetype steps = 0;
+    while (!job.run(1)) {
+        QCOMPARE(job.result().isEmpty(), false);
+        QVERIFY(++steps <= prepared.size());
+    }
+    QCOMPARE(job.result(), model.testo5);
+    QCOMPARE(lrc::importText(text), model.testo5);
+}
+
+} // namespace
+
+class TestDifferential : public QObject {
+    Q_OBJECT
+private slots:
+    void normaliserAndRecogniser_data()
+    {
+        QTest::addColumn<std::uint32_t>("firstSeed");
+        QTest::newRow("seeds 1-") << std::uint32_t{1};
+        QTest::newRow("seeds 100001-") << std::uint32_t{100001};
+    }
+    void normaliserAndRecogniser()
+    {
+        QFETCH(std::uint32_t, firstSeed);
+        for (std::uint32_t seed = firstSeed; seed < firstSeed + TextsPerTest; ++seed) {
+            const QString text = TextMaker(seed).make();
+            // The raw text, and the same text after AutoCheck as the user
+            // would recognise it.
+            QString normalised;
+            for (const auto variant : {Normaliser::Variant::Editor, Normaliser::Variant::Importer}) {
+                const QString result = compareNormaliser(text, variant);
+                if (variant == Normaliser::Variant::Editor)
+                    normalised = result;
+            }
+            if (!QTest::currentTestFailed())
+                compareRecogniser(text);
+            if (!QTest::currentTestFailed())
+                compareRecogniser(normalised);
+            if (QTest::currentTestFailed()) {
+                qInfo().noquote() << "seed" << seed << "text" << shown(text);
+                return;
+            }
+        }
+    }
+
+    void importer()
+    {
+        for (std::uint32_t seed = 1; seed <= TextsPerTest; ++seed) {
+            QString text = TextMaker(seed).make();
+            // Files written elsewhere often have LF or lone CR line ends.
+            if (seed % 3 == 0)
+                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            else if (seed % 3 == 1)
+                text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+            compareImport(text);
+            if (QTest::currentTestFailed()) {
+                qInfo().noquote() << "seed" << seed << "text" << shown(text);
+                return;
+            }
+        }
+    }
+
+    // Past the old 16-bit positions: line breaks beyond 32,767 and 65,536.
+    void longText()
+    {
+        QString text = TextMaker(7).lines(70000);
+        const QString normalised = compareNormaliser(text, Normaliser::Variant::Editor);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(normalised.size() > 70000);
+        compareRecogniser(normalised);
+        QVERIFY(!QTest::currentTestFailed());
+        compareImport(text);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDifferential)
+#include "test_differential.moc"
