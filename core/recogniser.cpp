@@ -8,6 +8,11 @@ void Recogniser::start(QString text)
 {
     text_ = std::move(text);
     clearColumns();
+    // The columns take disjoint pieces of the text, five characters per
+    // "[" for tempo: reserving once keeps a long pass from copying them
+    // over and over as they grow.
+    testo_.reserve(text_.size());
+    tempo_.reserve(5 * text_.count(u'['));
     scanPos_ = 1;
     outcome_ = Outcome::Running;
 }
