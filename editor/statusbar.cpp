@@ -1,7 +1,23 @@
 #include "editor/statusbar.h"
 
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The caps-lock state as the X server knows it; nullopt off X11.
+std::optional<bool> x11CapsLock();
+
+// The Lock bit in the keyboard state an X11 or Wayland key event carries.
+constexpr quint32 NativeLockMask = 0x2;
+
+} // namespace
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 {
@@ -21,4 +37,92 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
         panels_[i] = label;
         layout->addWidget(label, stretch[i]);
     }
+    panels_[3]->setAlignment(Qt::AlignCenter);
+    panels_[4]->setAlignment(Qt::AlignCenter);
+
+    dateTimer_.setSingleShot(true);
+    dateTimer_.setTimerType(Qt::VeryCoarseTimer);
+    connect(&dateTimer_, &QTimer::timeout, this, &StatusBar::showTodayAndWaitForMidnight);
+    showTodayAndWaitForMidnight();
+
+    queryCapsLock();
+    qApp->installEventFilter(this);
 }
+
+StatusBar::~StatusBar()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool StatusBar::capsLockShown() const { return panels_[3]->isEnabled(); }
+
+void StatusBar::showCapsLock(bool on) { panels_[3]->setEnabled(on); }
+
+void StatusBar::showDate(const QDate& date)
+{
+    panels_[4]->setText(date.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void StatusBar::showTodayAndWaitForMidnight()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    showDate(now.date());
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    // A second past midnight, so the new day has surely begun.
+    const qint64 wait = now.msecsTo(midnight) + 1000;
+    dateTimer_.start(int(std::clamp<qint64>(wait, 1000, 25LL * 3600 * 1000)));
+}
+
+void StatusBar::queryCapsLock()
+{
+    showCapsLock(x11CapsLock().value_or(false));
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // A key event carries the keyboard state from before the key, so
+        // the caps-lock key itself is asked about once it is handled.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_CapsLock)
+            QMetaObject::invokeMethod(this, &StatusBar::queryCapsLock, Qt::QueuedConnection);
+        else if (key->nativeScanCode() != 0)
+            showCapsLock((key->nativeModifiers() & NativeLockMask) != 0);
+        break;
+    }
+    case QEvent::ApplicationStateChange:
+        // The state may have changed while another program had the keyboard.
+        queryCapsLock();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Last, because the X11 headers define names such as KeyPress.
+#ifdef SONGLADE_HAVE_X11
+#include <QtGui/qguiapplication_platform.h>
+#include <X11/XKBlib.h>
+#endif
+
+namespace {
+
+std::optional<bool> x11CapsLock()
+{
+#ifdef SONGLADE_HAVE_X11
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (Display* display = x11->display()) {
+            XkbStateRec state{};
+            if (XkbGetState(display, XkbUseCoreKbd, &state) == Success)
+                return (state.locked_mods & LockMask) != 0;
+        }
+    }
+#endif
+    return std::nullopt;
+}
+
+} // namespace

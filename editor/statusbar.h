@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
@@ -11,10 +13,27 @@ class StatusBar : public QWidget {
     Q_OBJECT
 public:
     explicit StatusBar(QWidget* parent = nullptr);
+    ~StatusBar() override;
 
     // panel: 1 to 5.
     [[nodiscard]] QLabel* panel(int panel) const { return panels_.at(panel - 1); }
 
+    // Panel 4 shows "BLOC MAIUSC" in black while caps lock is on, greyed
+    // while it is off.
+    [[nodiscard]] bool capsLockShown() const;
+    void showCapsLock(bool on);
+    // Panel 5 shows this date as dd/MM/yyyy.
+    void showDate(const QDate& date);
+    [[nodiscard]] int msecsToDateChange() const { return dateTimer_.remainingTime(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Asks the desktop for the caps-lock state where it can tell it.
+    void queryCapsLock();
+    void showTodayAndWaitForMidnight();
+
     std::array<QLabel*, 5> panels_{};
+    QTimer dateTimer_;
 };

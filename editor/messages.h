@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/messagebox.h"
+
+#include <QString>
+
+namespace platform {
+class SettingsStore;
+}
+
+// The messages of the editor's document commands. Each reads "Lang" when it
+// is built, so build it right before showing it.
+namespace editor_messages {
+
+// Open: the chosen name does not end in ".lrc". The text is composed in the
+// work buffer testo5: pass its content, and leave the returned text there.
+[[nodiscard]] platform::Message unsupportedFormat(const platform::SettingsStore& settings,
+                                                  const QString& path, const QString& testo5);
+// Open: the file is missing or cannot be read.
+[[nodiscard]] platform::Message fileNotFound(const platform::SettingsStore& settings,
+                                             const QString& path);
+// Save: the chosen file cannot be written.
+[[nodiscard]] platform::Message cannotWrite(const platform::SettingsStore& settings,
+                                            const QString& path);
+// Clear and closing: the question whether to save a text that is not empty.
+[[nodiscard]] platform::Message notSaved(const platform::SettingsStore& settings);
+// The backup was written: backupName is "tmp000.lrc", or the full path when
+// it had to go to the home folder.
+[[nodiscard]] platform::Message backupWritten(const platform::SettingsStore& settings,
+                                              const QString& backupName);
+// Neither the chosen file nor any backup could be written.
+[[nodiscard]] platform::Message workNotSaved(const platform::SettingsStore& settings);
+[[nodiscard]] platform::Message farewell(const platform::SettingsStore& settings);
+// English whatever "Lang" holds.
+[[nodiscard]] platform::Message about();
+
+} // namespace editor_messages

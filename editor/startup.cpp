@@ -1,0 +1,63 @@
+#include "editor/startup.h"
+
+#include "editor/mainwindow.h"
+#include "editor/roster.h"
+#include "editor/traycontrol.h"
+#include "editor/version.h"
+#include "localisation/catalogue.h"
+#include "localisation/language.h"
+#include "platform/settingsstore.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+void applyCatalogueCaptions(MAIN& w)
+{
+    using localisation::lookup;
+    const auto buttons = w.commandButtons(); // Command1..Command12 take ids 1..12
+    for (int i = 0; i < int(buttons.size()); ++i)
+        buttons[i]->setText(lookup(i + 1));
+    const std::pair<int, QAction*> items[] = {
+        {15, w.newLRC},  {16, w.saveLRC}, {17, w.recLRC}, {18, w.transferLRC},
+        {19, w.infoLRC}, {20, w.restwin}, {21, w.testLRC}, {22, w.attLRC},
+        {23, w.exitLRC}, {24, w.clearLRC}, {25, w.openLRC}, {26, w.min_win},
+    };
+    for (const auto& [id, item] : items)
+        item->setText(lookup(id));
+    w.Label2->setToolTip(lookup(35));
+}
+
+void startUp(MAIN& w)
+{
+    auto& settings = w.services.settings;
+    w.roster_slot = QStringLiteral("1");
+    settings.save(localisation::SettingsApplication, localisation::SettingsSection,
+                  localisation::VerKey, version::longForm());
+    registerInRoster(settings);
+    w.line_pos = 0;
+
+    // Loading the window.
+    w.show();
+    w.repaint();
+    w.trayControl().addIcon();
+    w.setDocumentTitle();
+    w.scan_pos = 1;
+    w.temp.clear();
+    w.tempo.clear();
+    w.testo.clear();
+    // First-run check and welcome demonstration: joins here.
+
+    w.testo4.clear();
+    w.testo5.clear();
+    w.stringa1.clear();
+    w.stringa3.clear();
+
+    if (settings.get(localisation::SettingsApplication, localisation::SettingsSection,
+                     localisation::LangKey)
+        == u"Italian")
+        applyCatalogueCaptions(w);
+
+    // Start with a lyric file named on the command line: joins here, when
+    // w.services.commandLine is not empty.
+}
