@@ -103,8 +103,6 @@ LangWindow* openLanguageWindow(QWidget* owner, platform::SettingsStore& settings
     if (owner)
         owner->setEnabled(false);
     auto* window = new LangWindow(settings, messages, owner);
-    // A disabled owner would disable its child window with it.
-    window->setEnabled(true);
     window->show();
     return window;
 }

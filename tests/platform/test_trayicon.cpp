@@ -1,5 +1,6 @@
 #include "platform/qttrayicon.h"
 
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -15,6 +16,7 @@ private slots:
     void addAndRemove();
     void events_data();
     void events();
+    void popUp();
 };
 
 void TestTrayIcon::noTrayOffscreen() {
@@ -64,6 +66,15 @@ void TestTrayIcon::events() {
     QCOMPARE(leftUpSpy.size(), leftUp);
     QCOMPARE(leftDoubleSpy.size(), leftDouble);
     QCOMPARE(rightUpSpy.size(), rightUp);
+}
+
+void TestTrayIcon::popUp() {
+    QtTrayIcon tray;
+    QMenu menu;
+    menu.addAction(QStringLiteral("&Restore window"));
+    tray.popUp(&menu);
+    QVERIFY(menu.isVisible());
+    tray.popUp(nullptr);
 }
 
 QTEST_MAIN(TestTrayIcon)
