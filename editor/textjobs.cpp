@@ -15,11 +15,6 @@
 
 namespace {
 
-// A slice works this long before the timer hands the thread back to the
-// event loop; lines and tags are taken in batches between two looks at the
-// clock.
-constexpr qint64 SliceMs = 8;
-constexpr qsizetype Batch = 256;
 // The animation moves at a rate the eye can follow.
 constexpr int LoadingIntervalMs = 40;
 constexpr int LoadingSteps = 10;
@@ -62,6 +57,15 @@ TextJobs::TextJobs(MAIN& window) : QObject(&window), w{window}
     // recLRC forwards to this signal, so the menu item works while the
     // button is disabled.
     connect(w.Command10, &QPushButton::clicked, this, &TextJobs::recognizeText);
+}
+
+// A slice works about 8 ms before the timer hands the thread back to the
+// event loop; lines and tags are taken in batches between two looks at the
+// clock.
+void TextJobs::setSlice(qint64 sliceMs, qsizetype batchSize)
+{
+    sliceMs_ = sliceMs;
+    batchSize_ = qMax<qsizetype>(1, batchSize);
 }
 
 bool TextJobs::autoCheckRunning() const { return w.Check1->isChecked(); }
@@ -118,9 +122,9 @@ void TextJobs::Timer1_Timer()
 
     QElapsedTimer clock;
     clock.start();
-    Progress progress = normaliser_.run(Batch);
-    while (progress == Progress::Running && clock.elapsed() < SliceMs)
-        progress = normaliser_.run(Batch);
+    Progress progress = normaliser_.run(batchSize_);
+    while (progress == Progress::Running && clock.elapsed() < sliceMs_)
+        progress = normaliser_.run(batchSize_);
     syncNormaliserFields();
 
     if (progress == Progress::Finished) {
@@ -187,9 +191,9 @@ void TextJobs::srcVal_Timer()
 
     QElapsedTimer clock;
     clock.start();
-    Outcome outcome = recogniser_.run(Batch);
-    while (outcome == Outcome::Running && clock.elapsed() < SliceMs)
-        outcome = recogniser_.run(Batch);
+    Outcome outcome = recogniser_.run(batchSize_);
+    while (outcome == Outcome::Running && clock.elapsed() < sliceMs_)
+        outcome = recogniser_.run(batchSize_);
     syncRecogniserFields();
     if (outcome == Outcome::Running)
         return;

@@ -42,6 +42,11 @@ public:
     [[nodiscard]] bool autoCheckRunning() const;
     [[nodiscard]] bool recognizerRunning() const;
 
+    // How much one tick does: it takes lines or tags in batches of
+    // batchSize and stops after the batch that passes sliceMs. With (0, 1)
+    // every tick is a single step.
+    void setSlice(qint64 sliceMs, qsizetype batchSize);
+
     // The timers' ticks; tests may drive them by hand.
     void Timer1_Timer();
     void srcVal_Timer();
@@ -58,6 +63,8 @@ private:
     void showNotStandard(bool wrongFormat);
 
     MAIN& w;
+    qint64 sliceMs_ = 8;
+    qsizetype batchSize_ = 256;
     lrc::Normaliser normaliser_{lrc::Normaliser::Variant::Editor};
     lrc::Recogniser recogniser_;
 };

@@ -56,9 +56,15 @@ void TrayControl::Restore()
 void TrayControl::windowStateChanged()
 {
     // A minimised editor leaves the task bar; the icon brings it back.
-    // Without a notification area nothing could, so it stays there.
-    if (w.isMinimized() && w.services.tray.available())
-        w.hide();
+    // Without a notification area nothing could, so it stays there. The
+    // hiding waits for the event loop: showMinimized() shows the window
+    // again right after changing its state.
+    if (!w.isMinimized() || !w.services.tray.available())
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        if (w.isMinimized())
+            w.hide();
+    }, Qt::QueuedConnection);
 }
 
 void TrayControl::iconLeftButton()

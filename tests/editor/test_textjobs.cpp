@@ -1,0 +1,499 @@
+// LRC AutoCheck and Recognize Text in the editor window: locking, cancel,
+// refusals, final states, the busy animation and the warnings.
+
+#include "editor/textjobs.h"
+#include "test_textjobs_window.h"
+#include "widgets/xpprogressbar.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using platform::MessageIcon;
+
+namespace {
+
+const QString NotStandardEn =
+    QStringLiteral("This is a non standard file.\r\nPress the Enter Key at text bottom.");
+const QString NotStandardIt = QStringLiteral("Questo file non è conforme al formato LRC KaraOKe.\r\n"
+                                             "Inserisci un ritorno a capo in fondo al testo.");
+const QString WrongFormatEn =
+    QStringLiteral("This is a non standard file or wrong format.\r\n"
+                   "The advanced mode will be not avaiable.\r\n"
+                   "Click on LRC AutoCheck for import any text format.");
+const QString WrongFormatIt =
+    QStringLiteral("Questo file non è conforme al formato LRC KaraOKe o il formato non è LRC.\r\n"
+                   "La modalità avanzata non sarà disponibile.\r\n"
+                   "Clicca su LRC AutoCheck per importare qualsiasi formato di testo.");
+
+// Every command but Test (9) and Transfer (6).
+const QStringList AllButTestAndTransfer = commandNames({1, 2, 3, 4, 5, 7, 8, 10, 11, 12});
+// What the toggle's off actions leave enabled when Attach and Recognize
+// were disabled before.
+const QStringList OffActionCommands = commandNames({1, 2, 3, 4, 7, 8, 11, 12});
+
+// Many short lines, so that a one-step slice leaves the job unfinished.
+QString manyLines(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("line %1\r\n").arg(i);
+    return text;
+}
+
+} // namespace
+
+class TestTextJobs : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EditorOnDoubles> e;
+    MAIN* w = nullptr;
+    TextJobs* jobs = nullptr;
+
+    void setText(const QString& text)
+    {
+        w->Text1->setLyricText(text);
+        // The toggle is usable over any text that is not empty.
+        w->Check1->setEnabled(!text.isEmpty());
+    }
+    // Recognize Text as after Open or AutoCheck, when its button is enabled.
+    void recognize()
+    {
+        w->Command10->setEnabled(true);
+        w->Command10->click();
+    }
+    // Runs the ticks by hand until the job's timer stops (or a limit).
+    static void drain(QTimer* timer, const std::function<void()>& tick, int limit = 100000)
+    {
+        for (int i = 0; i < limit && timer->isActive(); ++i)
+            tick();
+    }
+    void runAutoCheck()
+    {
+        drain(jobs->Timer1, [this] { jobs->Timer1_Timer(); });
+    }
+    void runRecognizer()
+    {
+        drain(jobs->srcVal, [this] { jobs->srcVal_Timer(); });
+    }
+    void verifyIdleBar() const
+    {
+        QVERIFY(!jobs->Loading->isActive());
+        QCOMPARE(w->LoadBar->Max(), 0);
+        QCOMPARE(w->LoadBar->Value(), 0);
+    }
+
+private slots:
+    void init()
+    {
+        e = std::make_unique<EditorOnDoubles>();
+        w = &e->w;
+        jobs = &w->jobs();
+    }
+    void cleanup() { e.reset(); }
+
+    void timersKeepTheirNames()
+    {
+        QCOMPARE(w->findChild<QTimer*>(QStringLiteral("Timer1")), jobs->Timer1);
+        QCOMPARE(w->findChild<QTimer*>(QStringLiteral("srcVal")), jobs->srcVal);
+        QCOMPARE(w->findChild<QTimer*>(QStringLiteral("Loading")), jobs->Loading);
+    }
+
+    // ---- LRC AutoCheck ----
+
+    void autoCheckResult_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("untagged lines") << "hello\r\nworld\r\n" << "[00:00]hello\r\n[00:00]world\r\n";
+        QTest::newRow("tagged lines stay") << "[00:01]hello\r\n[00:05]world\r\n"
+                                           << "[00:01]hello\r\n[00:05]world\r\n";
+        QTest::newRow("empty line stays") << "hello\r\n\r\nworld\r\n"
+                                          << "[00:00]hello\r\n\r\n[00:00]world\r\n";
+        QTest::newRow("longer tag forms") << "[ab:cd]x\r\n[00:01.50]y\r\n[1 :30]z\r\n"
+                                          << "[00:00][ab:cd]x\r\n[00:00][00:01.50]y\r\n[1 :30]z\r\n";
+        QTest::newRow("tail after last CR LF") << "a\r\nb\rX" << "[00:00]a\r\n";
+        QTest::newRow("lone CR at line end") << "a\r\r\nb\r\n" << "[00:00]a\r\n[00:00]b\r\n";
+        QTest::newRow("lone LF in first line") << "first\nwith LF\r\nsecond\r\n"
+                                               << "[00:00]firstwith LF\r\n[00:00]second\r\n";
+        QTest::newRow("CR LF alone") << "\r\n" << "\r\n";
+    }
+    void autoCheckResult()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, result);
+        setText(input);
+        w->ok = QStringLiteral("1");
+        w->Check1->click();
+        runAutoCheck();
+
+        QCOMPARE(w->Text1->lyricText(), result);
+        QCOMPARE(w->testo5, result);
+        QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
+        QVERIFY(!w->Check1->isChecked());
+        QVERIFY(w->Check1->isEnabled());
+        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(!jobs->Timer1->isActive());
+        verifyIdleBar();
+        QCOMPARE(w->ok, QStringLiteral("3"));
+        QVERIFY(!w->testLRC->isEnabled());
+        QVERIFY(!w->transferLRC->isEnabled());
+        QVERIFY(e->messages.shown.isEmpty());
+    }
+
+    void autoCheckLocksAndKeepsFieldsInStep()
+    {
+        setText(QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
+        w->testo5 = QStringLiteral("old");
+        jobs->setSlice(0, 1);
+        w->Check1->click();
+
+        QVERIFY(w->Check1->isChecked());
+        QVERIFY(w->Check1->isEnabled()); // a second click cancels
+        QVERIFY(e->enabledCommands().isEmpty());
+        QVERIFY(!w->Text1->isEnabled());
+        QVERIFY(jobs->Timer1->isActive());
+        QVERIFY(jobs->Loading->isActive());
+        QCOMPARE(w->LoadBar->Max(), 10);
+        QCOMPARE(w->line_pos, 0);
+        QCOMPARE(w->testo5, QString());
+        QCOMPARE(w->stringa1, QString());
+        QCOMPARE(w->testo4, QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
+
+        jobs->Timer1_Timer();
+        QCOMPARE(w->stringa1, QStringLiteral("[00:00]one"));
+        QCOMPARE(w->testo5, QStringLiteral("[00:00]one\r\n"));
+        QCOMPARE(w->line_pos, 6);
+        jobs->Timer1_Timer();
+        QCOMPARE(w->stringa1, QStringLiteral("[00:02]two"));
+        QCOMPARE(w->testo5, QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
+        QVERIFY(e->enabledCommands().isEmpty());
+        QVERIFY(jobs->Timer1->isActive());
+    }
+
+    void autoCheckCancel()
+    {
+        const QString text = manyLines(50);
+        setText(text);
+        w->Command9->setEnabled(true);
+        w->Command6->setEnabled(true);
+        jobs->setSlice(0, 1);
+        w->Check1->click();
+        jobs->Timer1_Timer();
+        jobs->Timer1_Timer();
+        w->Check1->click();
+
+        QVERIFY(!w->Check1->isChecked());
+        QVERIFY(!jobs->Timer1->isActive());
+        verifyIdleBar();
+        QCOMPARE(w->Text1->lyricText(), text);
+        QCOMPARE(e->enabledCommands(), OffActionCommands);
+        QVERIFY(w->Text1->isEnabled());
+        // A new run starts again from the top.
+        w->Check1->click();
+        QCOMPARE(w->line_pos, 0);
+        QCOMPARE(w->testo5, QString());
+    }
+
+    void autoCheckRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no line break") << "abc";
+        QTest::newRow("ends in LF") << "abc\n";
+        QTest::newRow("ends in CR") << "abc\r";
+        QTest::newRow("one character") << "x";
+    }
+    void autoCheckRefused()
+    {
+        QFETCH(QString, text);
+        setText(text);
+        w->Command5->setEnabled(true);
+        w->Command10->setEnabled(true);
+        w->Check1->click();
+
+        QCOMPARE(e->messages.shown.size(), 1);
+        QCOMPARE(e->messages.last().text, NotStandardEn);
+        QVERIFY(!w->Check1->isChecked());
+        QVERIFY(!w->Command5->isEnabled());
+        QVERIFY(!w->Command10->isEnabled());
+        QVERIFY(!jobs->Timer1->isActive());
+        verifyIdleBar();
+        QCOMPARE(w->Text1->lyricText(), text);
+        QCOMPARE(e->enabledCommands(), OffActionCommands);
+    }
+
+    // A text that passes the final-line-break test but holds no CR LF can
+    // never finish: it stays locked and animated until the toggle goes off.
+    void autoCheckStallsUntilCancelled()
+    {
+        const QString text = QStringLiteral("abc\rX");
+        setText(text);
+        w->Check1->click();
+        for (int i = 0; i < 5; ++i)
+            jobs->Timer1_Timer();
+
+        QVERIFY(w->Check1->isChecked());
+        QVERIFY(e->enabledCommands().isEmpty());
+        QVERIFY(!w->Text1->isEnabled());
+        QVERIFY(jobs->Loading->isActive());
+        QCOMPARE(w->Text1->lyricText(), text);
+        QCOMPARE(w->line_pos, 0);
+
+        w->Check1->click();
+        QVERIFY(!w->Check1->isChecked());
+        QCOMPARE(w->Text1->lyricText(), text);
+        QCOMPARE(e->enabledCommands(), OffActionCommands);
+        verifyIdleBar();
+    }
+
+    void autoCheckOnItsOwnTimers()
+    {
+        setText(manyLines(2000));
+        w->Check1->click();
+        QTRY_VERIFY(!w->Check1->isChecked());
+        QVERIFY(w->Text1->lyricText().startsWith(QStringLiteral("[00:00]line 0\r\n")));
+        QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
+    }
+
+    void stopNormaliserOnlyStopsTheSteps()
+    {
+        setText(manyLines(10));
+        jobs->setSlice(0, 1);
+        w->Check1->click();
+        jobs->stopNormaliser();
+        QVERIFY(!jobs->Timer1->isActive());
+        QVERIFY(w->Check1->isChecked());
+        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(e->enabledCommands().isEmpty());
+    }
+
+    // ---- Recognize Text ----
+
+    void recognizeCompleted_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ok2");
+        QTest::addColumn<QString>("tempo");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("car");
+        QTest::newRow("two lines, no audio")
+            << "[00:01]A\r\n[00:05]B\r\n" << "0" << "00:0100:05" << "A\r\nB\r\n" << "6";
+        QTest::newRow("two lines, audio attached")
+            << "[00:01]A\r\n[00:05]B\r\n" << "1" << "00:0100:05" << "A\r\nB\r\n" << "6";
+        QTest::newRow("empty line dropped")
+            << "[00:01]Hello\r\n\r\n[00:05]World\r\n" << "1" << "00:0100:05"
+            << "Hello\r\nWorld\r\n" << "14";
+        QTest::newRow("cut short at a CR") << "[00:0]\r\n" << "1" << "00:0]" << "" << "0";
+        QTest::newRow("empty first line") << "\r\n[00:01]A\r\n" << "1" << "" << "" << "0";
+        QTest::newRow("empty text") << "" << "1" << "" << "" << "0";
+    }
+    void recognizeCompleted()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, ok2);
+        QFETCH(QString, tempo);
+        QFETCH(QString, testo);
+        QFETCH(QString, car);
+        setText(text);
+        w->ok2 = ok2;
+        w->ok = QStringLiteral("3");
+        recognize();
+        runRecognizer();
+
+        QCOMPARE(w->tempo, tempo);
+        QCOMPARE(w->testo, testo);
+        QCOMPARE(w->car, car);
+        QCOMPARE(w->Text3, tempo);
+        QCOMPARE(w->Text2, testo);
+        QCOMPARE(w->ok, QStringLiteral("1"));
+        const bool open = ok2 == u"1";
+        QStringList expected = AllButTestAndTransfer;
+        if (open)
+            expected = commandNames({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        QCOMPARE(e->enabledCommands(), expected);
+        QCOMPARE(w->testLRC->isEnabled(), open);
+        QCOMPARE(w->transferLRC->isEnabled(), open);
+        QVERIFY(w->Check1->isEnabled());
+        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(!jobs->srcVal->isActive());
+        verifyIdleBar();
+        QVERIFY(e->messages.shown.isEmpty());
+    }
+
+    void recognizeRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("tempo");
+        QTest::newRow("no final line break") << "[00:01]A" << NotStandardEn << "";
+        QTest::newRow("untagged line") << "hello\r\n" << WrongFormatEn << "";
+        QTest::newRow("hundredths") << "[00:01.50]A\r\n" << WrongFormatEn << "00:01";
+        QTest::newRow("bracket inside a line")
+            << "[00:01]A [x] B\r\n[00:05]C\r\n" << WrongFormatEn << "00:01x] B\r";
+    }
+    void recognizeRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, tempo);
+        setText(text);
+        w->ok = QStringLiteral("3");
+        w->ok2 = QStringLiteral("1");
+        w->car = QStringLiteral("car");
+        w->Text2 = QStringLiteral("old");
+        recognize();
+        runRecognizer();
+
+        QCOMPARE(e->messages.shown.size(), 1);
+        QCOMPARE(e->messages.last().text, message);
+        QCOMPARE(e->messages.last().title, QStringLiteral("File non standard"));
+        QCOMPARE(e->messages.last().icon, MessageIcon::Warning);
+        QCOMPARE(w->tempo, tempo); // what the scan gathered stays
+        QCOMPARE(w->ok, QStringLiteral("3"));
+        QCOMPARE(w->car, QStringLiteral("car"));
+        QCOMPARE(w->Text2, QString());
+        QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
+        QVERIFY(!w->testLRC->isEnabled());
+        QVERIFY(w->Check1->isEnabled());
+        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(!jobs->srcVal->isActive());
+        verifyIdleBar();
+    }
+
+    void recognizeLocksWhileRunning_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("button") << false;
+        QTest::newRow("menu item, button disabled") << true;
+    }
+    void recognizeLocksWhileRunning()
+    {
+        QFETCH(bool, fromMenu);
+        setText(QStringLiteral("[00:01]A\r\n[00:02]B\r\n[00:03]C\r\n"));
+        w->Text2 = QStringLiteral("old codes");
+        w->Text3 = QStringLiteral("old times");
+        jobs->setSlice(0, 1);
+        if (fromMenu) {
+            w->Command10->setEnabled(false);
+            w->recLRC->setEnabled(true);
+            w->recLRC->trigger();
+        } else {
+            recognize();
+        }
+
+        QVERIFY(e->enabledCommands().isEmpty());
+        QVERIFY(!w->Check1->isEnabled());
+        QVERIFY(!w->Text1->isEnabled());
+        QVERIFY(jobs->srcVal->isActive());
+        QVERIFY(jobs->Loading->isActive());
+        QCOMPARE(w->LoadBar->Max(), 10);
+        QCOMPARE(w->Text2, QString());
+        QCOMPARE(w->Text3, QString());
+        QCOMPARE(w->scan_pos, 1);
+
+        jobs->srcVal_Timer();
+        QCOMPARE(w->temp, QStringLiteral("["));
+        QCOMPARE(w->tempo, QStringLiteral("00:01"));
+        QCOMPARE(w->scan_pos, 7);
+        jobs->srcVal_Timer();
+        QCOMPARE(w->temp, QStringLiteral("]"));
+        QCOMPARE(w->testo, QStringLiteral("A\r\n"));
+        QVERIFY(e->enabledCommands().isEmpty());
+        QVERIFY(jobs->srcVal->isActive());
+    }
+
+    void recognizeDuringDemonstration()
+    {
+        setText(QStringLiteral("[00:01]A\r\n"));
+        w->example = QStringLiteral("1");
+        w->ok = QStringLiteral("0");
+        w->ok2 = QStringLiteral("1");
+        recognize();
+        runRecognizer();
+
+        QCOMPARE(w->testo, QStringLiteral("A\r\n"));
+        QCOMPARE(w->Text3, QStringLiteral("00:01"));
+        QCOMPARE(w->ok, QStringLiteral("0"));
+        QVERIFY(e->enabledCommands().isEmpty());
+        QVERIFY(!w->Check1->isEnabled());
+        QVERIFY(!w->Text1->isEnabled());
+        verifyIdleBar();
+    }
+
+    void recognizeOnItsOwnTimers()
+    {
+        QString text;
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("[00:%1]x\r\n").arg(i % 60, 2, 10, QLatin1Char('0'));
+        setText(text);
+        recognize();
+        QTRY_VERIFY(!jobs->srcVal->isActive());
+        QCOMPARE(w->car, QString::number(2000 * 3));
+        QCOMPARE(w->ok, QStringLiteral("1"));
+    }
+
+    // ---- Both ----
+
+    void warningFollowsLang_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("byRecognizer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("AutoCheck, English") << "" << false << "abc" << NotStandardEn;
+        QTest::newRow("AutoCheck, Italian") << "Italian" << false << "abc" << NotStandardIt;
+        QTest::newRow("AutoCheck, other") << "italian" << false << "abc" << "";
+        QTest::newRow("Recognize 1, Italian") << "Italian" << true << "abc" << NotStandardIt;
+        QTest::newRow("Recognize 2, English") << "" << true << "abc\r\n" << WrongFormatEn;
+        QTest::newRow("Recognize 2, Italian") << "Italian" << true << "abc\r\n" << WrongFormatIt;
+        QTest::newRow("Recognize 2, other") << "French" << true << "abc\r\n" << "";
+    }
+    void warningFollowsLang()
+    {
+        QFETCH(QString, lang);
+        QFETCH(bool, byRecognizer);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        e->setLang(lang);
+        setText(text);
+        if (byRecognizer) {
+            recognize();
+            runRecognizer();
+        } else {
+            w->Check1->click();
+        }
+        QCOMPARE(e->messages.shown.size(), 1);
+        const platform::Message expected{message, QStringLiteral("File non standard"),
+                                         MessageIcon::Warning, platform::MessageButtons::Ok};
+        QCOMPARE(e->messages.last(), expected);
+    }
+
+    // The bar's value follows loading_step 0..9 and starts over; the step
+    // goes on from where the last run left it.
+    void loadingAnimation()
+    {
+        QList<int> written;
+        connect(w->LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
+            if (name == u"Value")
+                written << w->LoadBar->Value();
+        });
+        setText(manyLines(20));
+        jobs->setSlice(0, 1);
+        w->Check1->click();
+        for (int i = 0; i < 12; ++i)
+            jobs->Loading_Timer();
+        QCOMPARE(written, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 1}));
+        QCOMPARE(w->loading_step, 2);
+
+        w->Check1->click(); // cancel: the bar goes back to 0 of 0
+        written.clear();
+        recognize();
+        jobs->Loading_Timer();
+        QCOMPARE(written, QList<int>{2});
+        QCOMPARE(w->loading_step, 3);
+    }
+};
+
+QTEST_MAIN(TestTextJobs)
+#include "test_textjobs.moc"

@@ -1,0 +1,195 @@
+// The editor's notification icon, Minimize and Restore, and the Language
+// button.
+
+#include "editor/traycontrol.h"
+#include "localisation/langwindow.h"
+#include "test_textjobs_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+enum class EditorState { Shown, Minimised, Disabled, NewDisabled };
+enum class IconEvent { Left, Double, Right };
+enum class Menu { None, Restore, File };
+
+} // namespace
+
+Q_DECLARE_METATYPE(EditorState)
+Q_DECLARE_METATYPE(IconEvent)
+Q_DECLARE_METATYPE(Menu)
+
+class TestTray : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EditorOnDoubles> e;
+    MAIN* w = nullptr;
+
+    [[nodiscard]] Menu lastMenu() const
+    {
+        if (e->tray.poppedUp.isEmpty())
+            return Menu::None;
+        const QMenu* menu = e->tray.poppedUp.back();
+        return menu == w->rest_menu ? Menu::Restore
+            : menu == w->mPopupMenu ? Menu::File
+                                    : Menu::None;
+    }
+    void minimiseByCommand()
+    {
+        w->Command11->click();
+        QVERIFY(w->isMinimized());
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        e = std::make_unique<EditorOnDoubles>();
+        w = &e->w;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->trayControl().addIcon();
+    }
+    void cleanup() { e.reset(); }
+
+    void iconAddedAndRemoved()
+    {
+        QCOMPARE(e->tray.added, 1);
+        QVERIFY(e->tray.visible());
+        QCOMPARE(e->tray.tip, QStringLiteral("Dravik© Songlade v1.7"));
+        QCOMPARE(e->tray.icon.cacheKey(), w->windowIcon().cacheKey());
+        w->trayControl().removeIcon();
+        QCOMPARE(e->tray.removed, 1);
+        QVERIFY(!e->tray.visible());
+    }
+
+    void iconEvents_data()
+    {
+        QTest::addColumn<EditorState>("state");
+        QTest::addColumn<IconEvent>("event");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::addColumn<Menu>("menu");
+        using S = EditorState;
+        using I = IconEvent;
+        QTest::newRow("shown, left") << S::Shown << I::Left << true << Menu::None;
+        QTest::newRow("shown, double") << S::Shown << I::Double << true << Menu::None;
+        QTest::newRow("shown, right") << S::Shown << I::Right << true << Menu::File;
+        QTest::newRow("minimised, left") << S::Minimised << I::Left << true << Menu::None;
+        QTest::newRow("minimised, double") << S::Minimised << I::Double << true << Menu::None;
+        QTest::newRow("minimised, right") << S::Minimised << I::Right << false << Menu::Restore;
+        QTest::newRow("disabled, left") << S::Disabled << I::Left << false << Menu::None;
+        QTest::newRow("disabled, double") << S::Disabled << I::Double << false << Menu::None;
+        QTest::newRow("disabled, right") << S::Disabled << I::Right << false << Menu::None;
+        QTest::newRow("New disabled, right") << S::NewDisabled << I::Right << true << Menu::None;
+        QTest::newRow("New disabled, left") << S::NewDisabled << I::Left << true << Menu::None;
+    }
+    void iconEvents()
+    {
+        QFETCH(EditorState, state);
+        QFETCH(IconEvent, event);
+        QFETCH(bool, shownAfter);
+        QFETCH(Menu, menu);
+        switch (state) {
+        case EditorState::Shown:
+            break;
+        case EditorState::Minimised:
+            minimiseByCommand();
+            break;
+        case EditorState::Disabled: // as while the test player is open
+            w->setEnabled(false);
+            w->showMinimized();
+            QTRY_VERIFY(!w->isVisible());
+            break;
+        case EditorState::NewDisabled: // as while a job runs
+            w->Command4->setEnabled(false);
+            break;
+        }
+        switch (event) {
+        case IconEvent::Left:
+            e->tray.clickLeft();
+            break;
+        case IconEvent::Double:
+            e->tray.doubleClickLeft();
+            break;
+        case IconEvent::Right:
+            e->tray.clickRight();
+            break;
+        }
+        QCOMPARE(w->isVisible(), shownAfter);
+        if (shownAfter)
+            QVERIFY(!w->isMinimized());
+        QCOMPARE(lastMenu(), menu);
+        QVERIFY(e->tray.poppedUp.size() <= 1);
+    }
+
+    void minWinCaptionFollowsLang_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("whileMinimised");
+        QTest::addColumn<QString>("afterRestore");
+        QTest::newRow("English") << "" << "&Restore" << "M&inimize";
+        QTest::newRow("Italian") << "Italian" << "&Ripristina finestra" << "R&iduci";
+        QTest::newRow("other") << "ITALIAN" << "" << "";
+    }
+    void minWinCaptionFollowsLang()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, whileMinimised);
+        QFETCH(QString, afterRestore);
+        e->setLang(lang);
+        minimiseByCommand();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->min_win->text(), whileMinimised);
+        w->restwin->trigger();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+        QCOMPARE(w->min_win->text(), afterRestore);
+    }
+
+    void minimizeTwinRestoresAMinimisedEditor()
+    {
+        minimiseByCommand();
+        w->min_win->trigger();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+        QCOMPARE(w->min_win->text(), QStringLiteral("M&inimize"));
+    }
+
+    // Minimising by any means hides the editor, as when the test player
+    // opens.
+    void anyMinimiseHides()
+    {
+        w->showMinimized();
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(w->min_win->text(), QStringLiteral("M&inimize"));
+        e->tray.clickLeft();
+        QVERIFY(w->isVisible());
+    }
+
+    // Without a notification area nothing could bring a hidden editor
+    // back, so a minimised editor stays in the task bar.
+    void withoutNotificationAreaStaysInTaskBar()
+    {
+        e->tray.setAvailable(false);
+        minimiseByCommand();
+        QVERIFY(w->isVisible());
+        w->Command11->click();
+        QVERIFY(!w->isMinimized());
+    }
+
+    void languageButtonOpensLanguageWindow()
+    {
+        w->Command12->click();
+        auto* lang = w->findChild<localisation::LangWindow*>();
+        QVERIFY(lang);
+        QVERIFY(lang->isVisible());
+        QVERIFY(!w->isEnabled());
+        lang->Command1->click();
+        QVERIFY(w->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestTray)
+#include "test_tray.moc"
