@@ -1,0 +1,561 @@
+// New, Open, Save, Clear, Info, Exit and the closing sequence of the editor:
+// the window's state after each command, the messages in both languages,
+// and the bytes every kind of save writes.
+
+#include "test_documents_fixture.h"
+
+#include "editor/textjobs.h"
+#include "editor/traycontrol.h"
+#include "widgets/xpprogressbar.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+using platform::Message;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+namespace {
+
+const QString Song = QStringLiteral("[00:01]Hello\r\n[00:05]World\r\n");
+const QString Template = QStringLiteral("[00:00]Template line\r\n");
+
+QString messagesOf(const QList<Message>& shown)
+{
+    QStringList out;
+    for (const Message& m : shown)
+        out << m.title + u'|' + m.text;
+    return out.join(u'\n');
+}
+
+} // namespace
+
+class TestDocuments : public QObject {
+    Q_OBJECT
+private slots:
+    void states_data();
+    void states();
+    void openRefused_data();
+    void openRefused();
+    void openSamePathAsTitle();
+    void saveBytes_data();
+    void saveBytes();
+    void saveDialogAndTitle();
+    void saveCannotWrite_data();
+    void saveCannotWrite();
+    void offeredSave_data();
+    void offeredSave();
+    void clearOnEmptyAsksNothing();
+    void closing_data();
+    void closing();
+    void about();
+    void changeRule();
+};
+
+// Each step: "new", "open NAME", "type TEXT", "erase", "clear" (the
+// not-saved question is answered No).
+void TestDocuments::states_data()
+{
+    QTest::addColumn<bool>("withTemplate");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("panels"); // 1 to 3; "<date>" is song.lrc's date
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("enabled");
+
+    const QString none = QStringLiteral("Save- Check- Attach- Recognize- Transfer- Test- "
+                                        "saveLRC- attLRC- recLRC- transferLRC- testLRC-");
+    QTest::newRow("plain start") << false << QStringList{} << "Songlade v1.7"
+                                 << QStringList{"LRC", "MP3-WMA", ""} << "0" << none;
+    QTest::newRow("new with template")
+        << true << QStringList{"new"} << "Songlade v1.7 - New KaraOKe file.lrc"
+        << QStringList{"New KaraOKe file.lrc", "", ""} << "0"
+        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- testLRC-";
+    QTest::newRow("new without template")
+        << false << QStringList{"new"} << "Songlade v1.7 - New KaraOKe file.lrc"
+        << QStringList{"New KaraOKe file.lrc", "", ""} << "0"
+        << "Save+ Check- Attach+ Recognize- Transfer- Test- saveLRC- attLRC- recLRC- transferLRC- testLRC-";
+    QTest::newRow("open") << false << QStringList{"open song.lrc"} << "Songlade v1.7 - song.lrc"
+                          << QStringList{"song.lrc", "", "<date>"} << "0"
+                          << "Save+ Check+ Attach+ Recognize+ Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- testLRC-";
+    QTest::newRow("edit after open")
+        << false << QStringList{"open song.lrc", "type x"} << "Songlade v1.7 - song.lrc"
+        << QStringList{"song.lrc", "", "<date>"} << "3"
+        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- testLRC-";
+    QTest::newRow("typing into a new document")
+        << false << QStringList{"new", "type [00:01]a"} << "Songlade v1.7 - New KaraOKe file.lrc"
+        << QStringList{"New KaraOKe file.lrc", "", ""} << "3"
+        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- testLRC-";
+    QTest::newRow("erasing everything")
+        << false << QStringList{"open song.lrc", "erase"} << "Songlade v1.7 - song.lrc"
+        << QStringList{"song.lrc", "", "<date>"} << "3" << none;
+    QTest::newRow("clear after open") << false << QStringList{"open song.lrc", "clear"} << "Songlade v1.7"
+                                      << QStringList{"", "", ""} << "0" << none;
+    QTest::newRow("clear at start") << false << QStringList{"clear"} << "Songlade v1.7"
+                                    << QStringList{"", "", ""} << "0" << none;
+}
+
+void TestDocuments::states()
+{
+    QFETCH(bool, withTemplate);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, title);
+    QFETCH(QStringList, panels);
+    QFETCH(QString, ok);
+    QFETCH(QString, enabled);
+
+    DocumentsEditor e(Template.toLatin1(), withTemplate);
+    e.write(QStringLiteral("song.lrc"), Song.toLatin1());
+    MAIN& w = *e.w;
+    for (const QString& step : steps) {
+        const QString arg = step.section(u' ', 1);
+        if (step == u"new")
+            w.Command4->click();
+        else if (step.startsWith(u"open "))
+            e.open(arg);
+        else if (step.startsWith(u"type "))
+            QTest::keyClicks(w.Text1, arg);
+        else if (step == u"erase")
+            w.Text1->selectAll(), QTest::keyClick(w.Text1, Qt::Key_Delete);
+        else if (step == u"clear")
+            w.Command8->click();
+        else
+            QFAIL(qPrintable(step));
+    }
+
+    QCOMPARE(w.windowTitle(), title);
+    const QString date = e.files.lastModified(e.path(QStringLiteral("song.lrc")))
+                             .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    for (int panel = 1; panel <= 3; ++panel)
+        QCOMPARE(w.panelText(panel), QString(panels[panel - 1]).replace(QStringLiteral("<date>"), date));
+    QCOMPARE(w.ok, ok);
+    QCOMPARE(e.enabledStates(), enabled);
+    if (withTemplate)
+        QCOMPARE(w.Text1->lyricText(), Template);
+}
+
+void TestDocuments::openRefused_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("file"); // exists unless named missing*
+    QTest::addColumn<QString>("text"); // %P is the chosen path
+    QTest::addColumn<QString>("title");
+
+    const QString format = QStringLiteral("Format LRC is invalid. Open only an LRC KaraOKe file format.\r\nTry again.");
+    QTest::newRow("upper-case LRC") << "" << "SONG.LRC" << format << "Format unsupported";
+    QTest::newRow("txt") << "" << "song.txt"
+                         << "Format TXT is invalid. Open only an LRC KaraOKe file format.\r\nTry again."
+                         << "Format unsupported";
+    QTest::newRow("upper-case LRC, Italian")
+        << "Italian" << "SONG.LRC"
+        << "Il formato LRC non è valido. Aprire solo i file con formato LRC KaraOKe.\r\nRiprova."
+        << "Formato non supportato";
+    QTest::newRow("upper-case LRC, other language: the buffer")
+        << "italian" << "SONG.LRC" << "what testo5 held" << "";
+    QTest::newRow("missing") << "" << "missing.lrc" << "File %P doesn't exist.\r\nTry again!"
+                             << "File not found";
+    QTest::newRow("missing, Italian") << "Italian" << "missing.lrc"
+                                      << "Il file %P non esiste.\r\nRiprova!" << "File non trovato";
+    QTest::newRow("missing, other language") << "English" << "missing.lrc" << "" << "";
+    QTest::newRow("missing with another ending") << "" << "missing.LRC"
+                                                 << "File %P doesn't exist.\r\nTry again!" << "File not found";
+    QTest::newRow("a folder") << "" << "folder.lrc" << "File %P doesn't exist.\r\nTry again!"
+                              << "File not found";
+}
+
+void TestDocuments::openRefused()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    if (file == u"folder.lrc")
+        QDir(e.root.path()).mkdir(file);
+    else if (!file.startsWith(u"missing"))
+        e.write(file, Song.toLatin1());
+    w.Text1->setLyricText(QStringLiteral("before\r\n"));
+    w.testo5 = QStringLiteral("what testo5 held");
+    e.setLang(lang);
+
+    e.open(file);
+
+    QCOMPARE(e.messages.shown.size(), 1);
+    const Message& m = e.messages.last();
+    QCOMPARE(m.text, QString(text).replace(QStringLiteral("%P"), e.path(file)));
+    QCOMPARE(m.title, title);
+    QCOMPARE(m.icon, MessageIcon::Error);
+    QCOMPARE(m.buttons, MessageButtons::Ok);
+    QCOMPARE(w.Text1->lyricText(), QStringLiteral("before\r\n"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
+    QVERIFY(w.Dialogo.FileName.isEmpty());
+    QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open LRC file..."));
+    QCOMPARE(e.dialogs.shown.last().request.filter, QStringLiteral("Songlade file (*.lrc)|*.lrc"));
+    if (m.title.contains(u"ormat"))
+        QCOMPARE(w.testo5, m.text); // composed in, and shown from, testo5
+}
+
+void TestDocuments::openSamePathAsTitle()
+{
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    e.write(QStringLiteral("song.lrc"), Song.toLatin1());
+    w.setDocumentTitle(e.path(QStringLiteral("song.lrc")));
+    w.Text1->setLyricText(QStringLiteral("kept"));
+    w.LoadBar->setMax(10);
+    w.LoadBar->setValue(3);
+
+    e.open(QStringLiteral("song.lrc"));
+
+    QCOMPARE(w.Text1->lyricText(), QStringLiteral("kept"));
+    QCOMPARE(w.ok, QStringLiteral("3"));
+    QVERIFY(e.messages.shown.isEmpty());
+    QCOMPARE(w.LoadBar->Max(), 0);
+    QCOMPARE(w.LoadBar->Value(), 0);
+    QVERIFY(w.Dialogo.FileName.isEmpty());
+}
+
+void TestDocuments::saveBytes_data()
+{
+    QTest::addColumn<QByteArray>("file"); // opened first; null: a new document
+    QTest::addColumn<QString>("text");    // then set; null: as opened
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray none;
+    QTest::newRow("Windows-1252 unchanged") << QByteArray("caf\xe9 \x80 \x81\r\n") << QString() << QByteArray("caf\xe9 \x80 \x81\r\n");
+    QTest::newRow("UTF-8 with mark unchanged") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n") << QString()
+                                               << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n");
+    QTest::newRow("UTF-8 unchanged") << QByteArray("caf\xC3\xA9\r\n") << QString() << QByteArray("caf\xC3\xA9\r\n");
+    QTest::newRow("lone CR and LF kept") << QByteArray("a\rb\r\nc\nd\r\n") << QString()
+                                         << QByteArray("a\rb\r\nc\nd\r\n");
+    QTest::newRow("bare LF lines become CR LF") << QByteArray("a\nb\n") << QString() << QByteArray("a\r\nb\r\n");
+    QTest::newRow("final break added") << none << QStringLiteral("[00:01]Hello") << QByteArray("[00:01]Hello\r\n");
+    QTest::newRow("final break not doubled") << none << QStringLiteral("A\r\n\r\n") << QByteArray("A\r\n\r\n");
+    QTest::newRow("empty text") << none << QString() << QByteArray("\r\n");
+    QTest::newRow("new text in Windows-1252") << none << QStringLiteral("5 €") << QByteArray("5 \x80\r\n");
+    QTest::newRow("new text needing UTF-8") << none << QStringLiteral("a → b")
+                                            << QByteArray("a \xE2\x86\x92 b\r\n");
+    QTest::newRow("Windows-1252 file gains an arrow")
+        << QByteArray("caf\xe9\r\n") << QStringLiteral("café →\r\n") << QByteArray("caf\xC3\xA9 \xE2\x86\x92\r\n");
+}
+
+void TestDocuments::saveBytes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, saved);
+
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    if (file.isNull()) {
+        w.Command4->click();
+    } else {
+        e.write(QStringLiteral("src.lrc"), file);
+        e.open(QStringLiteral("src.lrc"));
+    }
+    if (!text.isNull())
+        w.Text1->setLyricText(text);
+
+    e.dialogs.answer(e.path(QStringLiteral("out.lrc")));
+    w.Command1->click();
+
+    QCOMPARE(e.read(QStringLiteral("out.lrc")), saved);
+    QVERIFY(e.messages.shown.isEmpty());
+}
+
+void TestDocuments::saveDialogAndTitle()
+{
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    w.Command4->click();
+    QTest::keyClicks(w.Text1, QStringLiteral("x"));
+
+    e.dialogs.answer(e.path(QStringLiteral("mine.lrc")));
+    w.saveLRC->trigger(); // the menu twin does the same
+    e.dialogs.answer({});
+    w.Command1->click();
+
+    QCOMPARE(e.dialogs.shown.size(), 2);
+    for (const auto& shown : e.dialogs.shown) {
+        QCOMPARE(shown.kind, platform::testing::ScriptedFileDialogs::Kind::Save);
+        QCOMPARE(shown.request.title, QStringLiteral("Save LRC file..."));
+        QCOMPARE(shown.request.filter, QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc"));
+        // The title still names the new document, so the name is offered again.
+        QCOMPARE(shown.request.fileName, QStringLiteral("New KaraOKe file.lrc"));
+    }
+    QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - New KaraOKe file.lrc"));
+    QCOMPARE(w.panelText(1), QStringLiteral("New KaraOKe file.lrc"));
+    QCOMPARE(w.ok, QStringLiteral("3"));
+    QVERIFY(w.Dialogo.FileName.isEmpty());
+    QCOMPARE(e.read(QStringLiteral("mine.lrc")), QByteArray("x\r\n"));
+
+    // An opened document offers no name.
+    e.write(QStringLiteral("song.lrc"), Song.toLatin1());
+    e.open(QStringLiteral("song.lrc"));
+    e.dialogs.answer({});
+    w.Command1->click();
+    QCOMPARE(e.dialogs.shown.last().request.fileName, QString());
+}
+
+void TestDocuments::saveCannotWrite_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "" << "File %P cannot be written.\r\nTry again!" << "Save error";
+    QTest::newRow("Italian") << "Italian" << "Il file %P non può essere scritto.\r\nRiprova!"
+                             << "Errore di salvataggio";
+    QTest::newRow("other") << "Deutsch" << "" << "";
+}
+
+void TestDocuments::saveCannotWrite()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    e.setLang(lang);
+    w.Command4->click();
+    const QString path = e.path(QStringLiteral("no-such-folder/out.lrc"));
+    e.dialogs.answer(path);
+    w.Command1->click();
+
+    QCOMPARE(e.messages.shown.size(), 1);
+    QCOMPARE(e.messages.last().text, QString(text).replace(QStringLiteral("%P"), path));
+    QCOMPARE(e.messages.last().title, title);
+    QCOMPARE(e.messages.last().icon, MessageIcon::Error);
+    QVERIFY(!e.exists(QStringLiteral("no-such-folder/out.lrc")));
+    QVERIFY(w.Dialogo.FileName.isEmpty());
+}
+
+void TestDocuments::offeredSave_data()
+{
+    QTest::addColumn<bool>("atClosing");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("choice");     // "chosen", "cancel", "locked"
+    QTest::addColumn<QStringList>("locked"); // folders that refuse writes
+    QTest::addColumn<QString>("writtenTo");  // file holding the work, "" none
+    QTest::addColumn<QString>("notice");     // title|text after the question, "" none
+
+    const QString backup = QStringLiteral("Backup LRC file|Your work is saved in this file: tmp000.lrc");
+    for (const bool closing : {false, true}) {
+        const char* where = closing ? "closing: " : "clear: ";
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QString::fromLatin1(where) + QString::fromLatin1(name)));
+        };
+        row("no") << closing << "" << false << "chosen" << QStringList{} << "" << "";
+        row("yes, file chosen") << closing << "" << true << "chosen" << QStringList{} << "out.lrc" << "";
+        row("yes, cancelled") << closing << "" << true << "cancel" << QStringList{} << "work/tmp000.lrc" << backup;
+        row("yes, chosen file unwritable") << closing << "" << true << "locked" << QStringList{"locked"}
+                                           << "work/tmp000.lrc" << backup;
+        row("yes, cancelled, current folder unwritable")
+            << closing << "" << true << "cancel" << QStringList{"work"} << "home/tmp000.lrc"
+            << "Backup LRC file|Your work is saved in this file: %H";
+        row("yes, cancelled, nowhere to write")
+            << closing << "" << true << "cancel" << QStringList{"work", "home"} << ""
+            << "Work not saved|Your work could not be saved in any file.\r\n"
+               "Neither the chosen file nor a backup file could be written.";
+    }
+    QTest::newRow("Italian, cancelled")
+        << false << "Italian" << true << "cancel" << QStringList{} << "work/tmp000.lrc"
+        << "Salvataggio file LRC|Il tuo lavoro è stato salvato in questo file: tmp000.lrc";
+    QTest::newRow("Italian, nowhere to write")
+        << false << "Italian" << true << "cancel" << QStringList{"work", "home"} << ""
+        << "Lavoro non salvato|Non è stato possibile salvare il tuo lavoro in nessun file.\r\n"
+           "Né il file scelto né un file di salvataggio possono essere scritti.";
+    QTest::newRow("other language, cancelled: the answer still counts")
+        << false << "x" << true << "cancel" << QStringList{} << "work/tmp000.lrc" << "|";
+}
+
+void TestDocuments::offeredSave()
+{
+    QFETCH(bool, atClosing);
+    QFETCH(QString, lang);
+    QFETCH(bool, yes);
+    QFETCH(QString, choice);
+    QFETCH(QStringList, locked);
+    QFETCH(QString, writtenTo);
+    QFETCH(QString, notice);
+
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    e.setLang(lang);
+    QDir(e.root.path()).mkdir(QStringLiteral("locked"));
+    for (const QString& folder : locked)
+        e.files.unwritable << e.folder(folder);
+    // Ends in CR LF, so the added break shows.
+    w.Text1->setLyricText(QStringLiteral("[00:01]caf\u00e9\r\n"));
+
+    e.messages.answer(yes ? MessageAnswer::Yes : MessageAnswer::No);
+    if (choice == u"chosen")
+        e.dialogs.answer(e.path(QStringLiteral("out.lrc")));
+    else if (choice == u"locked")
+        e.dialogs.answer(e.path(QStringLiteral("locked/out.lrc")));
+    if (atClosing)
+        w.close();
+    else
+        w.Command8->click();
+
+    QStringList expected;
+    const Message question = e.messages.shown.first();
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.icon, MessageIcon::None);
+    if (!notice.isEmpty())
+        expected << QString(notice).replace(QStringLiteral("%H"),
+                                            QDir::toNativeSeparators(e.path(QStringLiteral("home/tmp000.lrc"))));
+    QStringList shown;
+    for (const Message& m : e.messages.shown.mid(1, atClosing ? e.messages.shown.size() - 2 : -1))
+        shown << m.title + u'|' + m.text;
+    QCOMPARE(shown, expected);
+    if (!notice.isEmpty())
+        QCOMPARE(e.messages.shown.at(1).icon, notice.startsWith(u"Work") || notice.startsWith(u"Lavoro")
+                                                  ? MessageIcon::Error
+                                                  : MessageIcon::Warning);
+
+    const QByteArray work("[00:01]caf\xe9\r\n\r\n");
+    for (const QString& place : {QStringLiteral("out.lrc"), QStringLiteral("work/tmp000.lrc"),
+                                 QStringLiteral("home/tmp000.lrc"), QStringLiteral("locked/out.lrc")}) {
+        if (place == writtenTo)
+            QCOMPARE(e.read(place), work);
+        else
+            QVERIFY2(!e.exists(place), qPrintable(place));
+    }
+    if (yes) {
+        QCOMPARE(e.dialogs.shown.size(), 1);
+        QCOMPARE(e.dialogs.shown[0].request.title, QStringLiteral("Save LRC file..."));
+        QCOMPARE(e.dialogs.shown[0].request.filter, QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc"));
+    }
+}
+
+void TestDocuments::clearOnEmptyAsksNothing()
+{
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    w.LoadBar->setMax(10);
+    w.Dialogo.FileName = QStringLiteral("left over");
+    w.Text2 = w.Text3 = w.temp = w.testo = w.tempo = QStringLiteral("x");
+    w.scan_pos = 7;
+    w.ok2 = QStringLiteral("1");
+    w.filepath = QStringLiteral("/music/");
+    w.Command8->click();
+    QVERIFY(e.messages.shown.isEmpty());
+    QVERIFY(e.dialogs.shown.isEmpty());
+    for (const QString* field : {&w.Text2, &w.Text3, &w.temp, &w.testo, &w.tempo, &w.Dialogo.FileName})
+        QVERIFY(field->isEmpty());
+    QCOMPARE(w.scan_pos, 1);
+    QCOMPARE(w.LoadBar->Max(), 0);
+    QCOMPARE(w.ok2, QStringLiteral("1")); // Clear leaves the attached audio alone
+    QCOMPARE(w.filepath, QStringLiteral("/music/"));
+}
+
+void TestDocuments::closing_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("how"); // "close", "Exit", "Escape", "exitLRC"
+    QTest::addColumn<QString>("shown");
+
+    const QString question = QStringLiteral("File not saved|The file LRC is not saved. You will save your work in a file?");
+    const QString thanks = QStringLiteral("Quit|Thanks for usiyng Dravik© Songlade!");
+    QTest::newRow("empty editor asks nothing") << "" << "" << "close" << thanks;
+    QTest::newRow("text, answered No") << "" << "a" << "close" << question + u'\n' + thanks;
+    QTest::newRow("by Exit") << "" << "a" << "Exit" << question + u'\n' + thanks;
+    QTest::newRow("by the Escape key") << "" << "a" << "Escape" << question + u'\n' + thanks;
+    QTest::newRow("by the menu") << "" << "" << "exitLRC" << thanks;
+    QTest::newRow("Italian") << "Italian" << "a" << "close"
+                             << "File non salvato|Non è stato salvato nessun file LRC. Vuoi salvare il tuo "
+                                "lavoro in un file?\nUscita|Grazie per aver scelto Dravik© Songlade!";
+    QTest::newRow("other language") << "ITALIAN" << "a" << "close" << "|\n|";
+}
+
+void TestDocuments::closing()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, text);
+    QFETCH(QString, how);
+    QFETCH(QString, shown);
+
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    e.setLang(lang);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.trayControl().addIcon();
+    w.Text1->setLyricText(text);
+    // The icon goes after the question and before the farewell.
+    int removedAtFirstMessage = -1;
+    e.messages.onShow([&](const Message&) { removedAtFirstMessage = e.tray.removed; });
+
+    if (how == u"close")
+        w.close();
+    else if (how == u"Exit")
+        w.Command3->click();
+    else if (how == u"Escape")
+        QTest::keyClick(&w, Qt::Key_Escape);
+    else
+        w.exitLRC->trigger();
+
+    QCOMPARE(messagesOf(e.messages.shown), shown);
+    QCOMPARE(e.messages.last().icon, MessageIcon::Information);
+    QCOMPARE(e.tray.removed, 1);
+    QCOMPARE(removedAtFirstMessage, text.isEmpty() ? 1 : 0);
+    QVERIFY(!w.isVisible());
+    QVERIFY(QDir(e.folder(QStringLiteral("work"))).isEmpty()); // No writes nothing
+
+    // A second close does not run the sequence again.
+    w.close();
+    QCOMPARE(e.tray.removed, 1);
+}
+
+void TestDocuments::about()
+{
+    DocumentsEditor e;
+    e.setLang(QStringLiteral("Italian")); // the About box is English whatever the language
+    e.w->infoLRC->trigger();
+    QCOMPARE(e.messages.shown.size(), 1);
+    const Message& m = e.messages.last();
+    QCOMPARE(m.title, QStringLiteral("About Dravik© Songlade v1.7"));
+    QCOMPARE(m.icon, MessageIcon::Information);
+    QCOMPARE(m.buttons, MessageButtons::Ok);
+    const QStringList lines = m.text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 9);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Dravik© Songlade v1.7.0.5 ")));
+    QVERIFY(lines[0].contains(QStringLiteral("Dravik© Software Development")));
+    for (int empty : {1, 4, 7})
+        QCOMPARE(lines[empty], QString());
+    QVERIFY(!lines[2].isEmpty() && !lines[3].isEmpty());
+    QCOMPARE(lines[5], QStringLiteral("Visit Dravik© Software Development WebSite"));
+    QVERIFY(lines[6].startsWith(QStringLiteral("https://")));
+    QCOMPARE(lines[8], QStringLiteral("For other info please read this file: README.TXT - LEGGIMI.TXT"));
+}
+
+void TestDocuments::changeRule()
+{
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    w.Text1->setLyricText(QStringLiteral("[00:01]a\r\n"));
+    w.Command5->setEnabled(true);
+    w.Command9->setEnabled(true);
+    w.testLRC->setEnabled(true);
+    w.jobs().Timer1->start(1000);
+    QSignalSpy changed(&w, &MAIN::editorTextChanged);
+
+    QTest::keyClick(w.Text1, Qt::Key_End);
+    QTest::keyClicks(w.Text1, QStringLiteral("b"));
+
+    QVERIFY(!w.jobs().Timer1->isActive());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(w.ok, QStringLiteral("3"));
+    QVERIFY(!w.Command5->isEnabled() && !w.Command9->isEnabled() && !w.testLRC->isEnabled());
+    w.documents().syncWorkCopy();
+    QCOMPARE(w.testo4, QStringLiteral("[00:01]ab\r\n"));
+}
+
+QTEST_MAIN(TestDocuments)
+#include "test_documents.moc"

@@ -1,0 +1,114 @@
+#pragma once
+
+// An editor window over test doubles, with its own program folder, current
+// folder and home folder in a temporary directory.
+
+#include "editor/documentcommands.h"
+#include "editor/editorservices.h"
+#include "editor/lyricedit.h"
+#include "editor/mainwindow.h"
+#include "platform/filesystem.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/faketrayicon.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// Local files, except that writes into the listed folders fail.
+class GuardedFileSystem final : public platform::FileSystem {
+public:
+    QStringList unwritable;
+
+    platform::ReadResult readAll(const QString& path) override { return local_.readAll(path); }
+    platform::WriteResult writeAll(const QString& path, const QByteArray& bytes) override
+    {
+        const QString folder = QFileInfo(path).absolutePath();
+        for (const QString& locked : unwritable) {
+            if (folder == locked)
+                return {false, QStringLiteral("locked")};
+        }
+        return local_.writeAll(path, bytes);
+    }
+    QDateTime lastModified(const QString& path) override { return local_.lastModified(path); }
+    bool remove(const QString& path) override { return local_.remove(path); }
+    QString currentFolder() override { return local_.currentFolder(); }
+    bool setCurrentFolder(const QString& path) override { return local_.setCurrentFolder(path); }
+
+private:
+    platform::LocalFileSystem local_;
+};
+
+struct DocumentsEditor {
+    QTemporaryDir root;
+    platform::testing::ScriptedFileDialogs dialogs;
+    platform::testing::RecordingMessageBoxes messages;
+    platform::testing::MemorySettingsStore settings;
+    GuardedFileSystem files;
+    platform::testing::FakeTrayIcon tray;
+    std::unique_ptr<MAIN> w;
+
+    // Folders under root: "program" (holds the template when asked),
+    // "work" (made current), "home" (HOME points here).
+    explicit DocumentsEditor(const QByteArray& templateBytes = {}, bool withTemplate = false)
+    {
+        for (const char* folder : {"program", "work", "home"})
+            QDir(root.path()).mkdir(QString::fromLatin1(folder));
+        if (withTemplate)
+            write(QStringLiteral("program/Normal.lrcm"), templateBytes);
+        qputenv("HOME", folder(QStringLiteral("home")).toLocal8Bit());
+        files.setCurrentFolder(folder(QStringLiteral("work")));
+        w = std::make_unique<MAIN>(
+            EditorServices{dialogs, messages, settings, files, tray, folder(QStringLiteral("program")), {}});
+    }
+
+    [[nodiscard]] QString folder(const QString& name) const { return root.filePath(name); }
+    [[nodiscard]] QString path(const QString& name) const { return root.filePath(name); }
+
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    [[nodiscard]] QByteArray read(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    [[nodiscard]] bool exists(const QString& name) const { return QFileInfo::exists(path(name)); }
+
+    // "" removes "Lang"; any other text is stored as it is.
+    void setLang(const QString& lang)
+    {
+        if (lang.isEmpty())
+            settings.remove(QStringLiteral("Songlade"), QStringLiteral("Settings"), QStringLiteral("Lang"));
+        else
+            settings.save(QStringLiteral("Songlade"), QStringLiteral("Settings"), QStringLiteral("Lang"), lang);
+    }
+
+    void open(const QString& name)
+    {
+        dialogs.answer(path(name));
+        w->Command2->click();
+    }
+
+    // "Save+ Check- ..." for the controls the document commands switch.
+    [[nodiscard]] QString enabledStates() const
+    {
+        QStringList out;
+        const std::pair<const char*, QWidget*> buttons[] = {
+            {"Save", w->Command1},     {"Check", w->Check1}, {"Attach", w->Command5},
+            {"Recognize", w->Command10}, {"Transfer", w->Command6}, {"Test", w->Command9}};
+        for (const auto& [name, button] : buttons)
+            out << QString::fromLatin1(name) + (button->isEnabled() ? u'+' : u'-');
+        for (const QAction* item : {w->saveLRC, w->attLRC, w->recLRC, w->transferLRC, w->testLRC})
+            out << item->objectName() + (item->isEnabled() ? u'+' : u'-');
+        return out.join(u' ');
+    }
+};
