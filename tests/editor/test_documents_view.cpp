@@ -1,0 +1,224 @@
+// The lyric view (the text shown is the lyric text exactly, lone CR and LF
+// as marks), how a file's bytes become that text, and the status bar.
+
+#include "editor/documentcommands.h"
+#include "editor/lyricedit.h"
+#include "editor/statusbar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestDocumentsView : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void typingNextToMarks_data();
+    void typingNextToMarks();
+    void undoBringsMarkBack();
+    void copyAndPaste();
+    void pasteFromElsewhere_data();
+    void pasteFromElsewhere();
+    void changeSignal();
+    void readFile_data();
+    void readFile();
+    void capsLockPanel();
+    void datePanel();
+};
+
+void TestDocumentsView::roundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // toPlainText: paragraphs as \n
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("CR LF lines") << "[00:01]a\r\n[00:02]b\r\n" << "[00:01]a\n[00:02]b\n";
+    QTest::newRow("lone CR") << "a\rb" << "a\u240Db";
+    QTest::newRow("lone LF") << "a\nb" << "a\u240Ab";
+    QTest::newRow("LF CR is no break") << "a\n\rb" << "a\u240A\u240Db";
+    QTest::newRow("CR before CR LF") << "a\r\r\nb" << "a\u240D\nb";
+    QTest::newRow("marks at both ends") << "\ra\n" << "\u240Da\u240A";
+    QTest::newRow("real mark characters") << "a\u240D\u240Ab\r\n" << "a\u240D\u240Ab\n";
+    QTest::newRow("real and stand-in side by side") << "\u240D\r\u240A\n" << "\u240D\u240D\u240A\u240A";
+    QTest::newRow("paragraph separators") << "a\u2028b\u2029c" << "a\u2424b\u2424c";
+    QTest::newRow("no-break space and tab") << "a\u00A0\tb" << "a\u00A0\tb";
+}
+
+void TestDocumentsView::roundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    LyricEdit edit;
+    edit.setLyricText(QStringLiteral("something else"));
+    edit.setLyricText(text);
+    QCOMPARE(edit.lyricText(), text);
+    QString plain = edit.document()->toRawText();
+    plain.replace(QChar::ParagraphSeparator, u'\n');
+    QCOMPARE(plain, shown);
+    QCOMPARE(edit.isEmpty(), text.isEmpty());
+
+    // The same after an unrelated edit, when the text is built afresh.
+    QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&edit, QStringLiteral("z"));
+    QCOMPARE(edit.lyricText(), text + u'z');
+}
+
+void TestDocumentsView::typingNextToMarks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("keys"); // "\n" presses Enter, "^" Shift+Enter
+    QTest::addColumn<QString>("result");
+    QTest::newRow("after a CR mark") << "a\rb" << 2 << "x" << "a\rxb";
+    QTest::newRow("after an LF mark, a mark look-alike") << "a\nb" << 2 << "\u240A" << "a\n\u240Ab";
+    QTest::newRow("before a mark") << "a\rb" << 1 << "x" << "ax\rb";
+    QTest::newRow("Enter") << "ab" << 1 << "\n" << "a\r\nb";
+    QTest::newRow("Shift+Enter is Enter too") << "ab" << 1 << "^" << "a\r\nb";
+    QTest::newRow("Enter after a mark") << "a\r" << 2 << "\nc" << "a\r\r\nc";
+}
+
+void TestDocumentsView::typingNextToMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    LyricEdit edit;
+    edit.setLyricText(text);
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(position);
+    edit.setTextCursor(cursor);
+    for (const QChar key : keys) {
+        if (key == u'\n')
+            QTest::keyClick(&edit, Qt::Key_Return);
+        else if (key == u'^')
+            QTest::keyClick(&edit, Qt::Key_Return, Qt::ShiftModifier);
+        else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(&edit, &press);
+        }
+    }
+    QCOMPARE(edit.lyricText(), result);
+}
+
+void TestDocumentsView::undoBringsMarkBack()
+{
+    LyricEdit edit;
+    edit.setLyricText(QStringLiteral("a\rb"));
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(2);
+    edit.setTextCursor(cursor);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.lyricText(), QStringLiteral("ab"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.lyricText(), QStringLiteral("a\rb"));
+}
+
+void TestDocumentsView::copyAndPaste()
+{
+    const QString text = QStringLiteral("[00:01]a\rb\r\nc\n\u240D\r\n");
+    LyricEdit from;
+    from.setLyricText(text);
+    from.selectAll();
+    from.copy();
+    LyricEdit to;
+    to.setLyricText(QStringLiteral("X"));
+    to.selectAll();
+    to.paste();
+    QCOMPARE(to.lyricText(), text);
+}
+
+void TestDocumentsView::pasteFromElsewhere_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("bare LF lines") << "a\nb\n" << "a\r\nb\r\n";
+    QTest::newRow("CR LF lines") << "a\r\nb" << "a\r\nb";
+    QTest::newRow("mixed: lone LF kept") << "a\r\nb\nc" << "a\r\nb\nc";
+}
+
+void TestDocumentsView::pasteFromElsewhere()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, result);
+    auto* data = new QMimeData;
+    data->setText(clipboard);
+    QGuiApplication::clipboard()->setMimeData(data);
+    LyricEdit edit;
+    edit.paste();
+    QCOMPARE(edit.lyricText(), result);
+}
+
+void TestDocumentsView::changeSignal()
+{
+    LyricEdit edit;
+    QSignalSpy changed(&edit, &LyricEdit::lyricTextChanged);
+    edit.setLyricText(QStringLiteral("a\rb"));
+    edit.setLyricText(QStringLiteral("a\rb")); // every assignment is a change
+    QCOMPARE(changed.count(), 2);
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClicks(&edit, QStringLiteral("c"));
+    QCOMPARE(changed.count(), 3);
+    // Moving the cursor or selecting changes nothing.
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QCOMPARE(changed.count(), 3);
+}
+
+void TestDocumentsView::readFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bare LF lines") << QByteArray("a\nb\n") << "a\r\nb\r\n";
+    QTest::newRow("bare LF, no final break") << QByteArray("a\nb") << "a\r\nb";
+    QTest::newRow("CR LF lines unchanged") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
+    QTest::newRow("one CR LF keeps every lone LF") << QByteArray("a\r\nb\nc") << "a\r\nb\nc";
+    QTest::newRow("bare LF with a lone CR") << QByteArray("a\rb\n") << "a\rb\r\n";
+    QTest::newRow("lone CR only") << QByteArray("a\rb") << "a\rb";
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9\n") << "caf\u00e9\r\n";
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n") << "caf\u00e9\r\n";
+}
+
+void TestDocumentsView::readFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(readLyricFile(bytes).text, text);
+}
+
+void TestDocumentsView::capsLockPanel()
+{
+    StatusBar bar;
+    QWidget target;
+    QCOMPARE(bar.panel(4)->text(), QStringLiteral("BLOC MAIUSC"));
+    QVERIFY(!bar.capsLockShown()); // no desktop to ask here: off
+    // A key event carries the keyboard's lock state.
+    QKeyEvent locked(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 97, 0x2, QStringLiteral("A"));
+    QApplication::sendEvent(&target, &locked);
+    QVERIFY(bar.capsLockShown());
+    QVERIFY(bar.panel(4)->isEnabled());
+    QKeyEvent unlocked(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 38, 97, 0x0, QStringLiteral("a"));
+    QApplication::sendEvent(&target, &unlocked);
+    QVERIFY(!bar.capsLockShown());
+}
+
+void TestDocumentsView::datePanel()
+{
+    StatusBar bar;
+    QCOMPARE(bar.panel(5)->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    // Waits for the next day, not polling.
+    QVERIFY(bar.msecsToDateChange() > toMidnight - 5000);
+    QVERIFY(bar.msecsToDateChange() <= toMidnight + 1000);
+    QCOMPARE(bar.panel(1)->text(), QStringLiteral("LRC"));
+    QCOMPARE(bar.panel(2)->text(), QStringLiteral("MP3-WMA"));
+    QCOMPARE(bar.panel(3)->text(), QString());
+}
+
+QTEST_MAIN(TestDocumentsView)
+#include "test_documents_view.moc"
