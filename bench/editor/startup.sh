@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Start-up of lyredit to its mapped window, beside a bare Qt window built the
+# same way: median of interleaved runs on a private Xvfb display.
+#   bench/editor/startup.sh [BUILD_DIR] [RUNS]
+# The editor's settings go to a throw-away folder, never the user's.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+runs=${2:-20}
+bin=$build/bin
+for p in bench_startup bench_bare_window lyredit; do
+    [ -x "$bin/$p" ] || { echo "missing $bin/$p (build first)" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME=$scratch/config
+
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$bin/bench_startup" "$runs" "$bin/bench_bare_window" "$bin/lyredit"
