@@ -85,15 +85,22 @@ QString decodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QByteArray encodeWindows1252(QStringView text)
+// False, with bytes left unfinished, when a character has no byte.
+bool encodeWindows1252(QStringView text, QByteArray& bytes)
 {
-    if (isAscii(text))
-        return text.toLatin1();
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    if (isAscii(text)) {
+        bytes = text.toLatin1();
+        return true;
+    }
+    bytes.resize(text.size());
     char* out = bytes.data();
-    for (const QChar c : text)
-        *out++ = static_cast<char>(windows1252Byte(c.unicode()));
-    return bytes;
+    for (const QChar c : text) {
+        const int b = windows1252Byte(c.unicode());
+        if (b < 0)
+            return false;
+        *out++ = static_cast<char>(b);
+    }
+    return true;
 }
 
 } // namespace
@@ -186,9 +193,10 @@ TextEncoding encodingForWrite(const StoredText& stored)
 
 QByteArray encodeStoredText(const StoredText& stored)
 {
-    if (encodingForWrite(stored) == TextEncoding::Windows1252)
-        return encodeWindows1252(stored.text);
     QByteArray bytes;
+    if (stored.encoding == TextEncoding::Windows1252 && encodeWindows1252(stored.text, bytes))
+        return bytes;
+    bytes.clear();
     if (stored.byteOrderMark)
         bytes.append(Utf8Bom);
     bytes.append(stored.text.toUtf8());
