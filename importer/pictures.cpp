@@ -85,6 +85,11 @@ QPixmap trafficLightPicture(Lamp lit, qreal devicePixelRatio)
     p.setBrush(body);
     p.drawRoundedRect(housing, 9, 9);
 
+    // The glow of the lit lamp stays on the face of the housing.
+    QPainterPath face;
+    face.addRoundedRect(housing.adjusted(1, 1, -1, -1), 8, 8);
+    p.setClipPath(face);
+
     const qreal radius = 12.5;
     const qreal cx = w / 2;
     drawLamp(p, {cx, h * 0.30}, radius, QColor(230, 30, 30), lit == Lamp::Red);

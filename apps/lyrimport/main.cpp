@@ -1,15 +1,13 @@
-// lyrimport: with no arguments, the window; with arguments, the command
-// line, which needs no display and starts no GUI.
+// lyrimport: with arguments, the command line, which needs no display and
+// loads no GUI library; with none, the window.
 #include "importer/commandline.h"
-#include "importer/txt_lrc.h"
-#include "platform/filesystem.h"
-#include "platform/qtfiledialogs.h"
-#include "platform/qtmessageboxes.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,18 +15,38 @@
 
 namespace {
 
+constexpr auto WindowModule = "lyrimport_window.so";
+
+// The folder of this program, from /proc; empty where there is none.
+std::string programFolder()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return {};
+    const std::string exe(path, static_cast<size_t>(n));
+    return exe.substr(0, exe.rfind('/') + 1);
+}
+
 int runWindow(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("lyrimport"));
-    QApplication::setApplicationVersion(QLatin1String(importer::ProgramVersion));
-
-    platform::QtFileDialogs dialogs;
-    platform::QtMessageBoxes messages;
-    platform::LocalFileSystem files;
-    importer::TXT_LRC window(dialogs, messages, files);
-    window.show();
-    return app.exec();
+    // Beside the program first, then along the program's run path, which
+    // leads to the installed copy.
+    void* module = dlopen((programFolder() + WindowModule).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        module = dlopen(WindowModule, RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        std::fprintf(stderr, "lyrimport: cannot load the window: %s\n", dlerror());
+        return 1;
+    }
+    using WindowMain = int (*)(int&, char**);
+    const auto windowMain = reinterpret_cast<WindowMain>(dlsym(module, "lyrimport_window_main"));
+    if (!windowMain) {
+        std::fprintf(stderr, "lyrimport: cannot load the window: %s\n", dlerror());
+        return 1;
+    }
+    // The module stays loaded to the end: Qt runs its clean-up at exit.
+    return windowMain(argc, argv);
 }
 
 int runCommandLine(int argc, char** argv)

@@ -1,0 +1,67 @@
+// How fast lyrimport converts: the whole file at once, as the window holds
+// it, and piece by piece, as the command line streams it.
+#include "importer/txtconversion.h"
+
+#include <QByteArray>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// About size bytes of lyrics: mostly plain lines, some tagged, some empty,
+// a few accented letters when latin1 is set (Windows-1252).
+QByteArray lyrics(qsizetype size, bool accents)
+{
+    static const char* const words[] = {"love", "night", "heart", "fire", "dance", "rain",
+                                        "moon", "sky", "sing", "away", "tonight", "dream"};
+    QByteArray text;
+    text.reserve(size + 128);
+    for (int line = 0; text.size() < size; ++line) {
+        if (line % 9 == 0) {
+            text += "\r\n";
+            continue;
+        }
+        if (line % 5 == 0)
+            text += "[01:23]";
+        for (int w = 0; w < 3 + line % 6; ++w) {
+            text += words[(line * 7 + w * 3) % 12];
+            text += ' ';
+        }
+        if (accents && line % 4 == 0)
+            text += "perch\xE9";
+        text += "\r\n";
+    }
+    return text;
+}
+
+void wholeFile(benchmark::State& state)
+{
+    const QByteArray text = lyrics(state.range(0), state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(importer::convertTxtBytes(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(wholeFile)->ArgsProduct({{1 << 20, 10 << 20}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void inPieces(benchmark::State& state)
+{
+    const QByteArray text = lyrics(10 << 20, state.range(1));
+    for (auto _ : state) {
+        qsizetype written = 0;
+        importer::convertTxtBytesInPieces(
+            text,
+            [&](QByteArrayView piece) {
+                written += piece.size();
+                return true;
+            },
+            state.range(0));
+        benchmark::DoNotOptimize(written);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(inPieces)
+    ->ArgsProduct({{16 << 10, 256 << 10, 4 << 20}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
