@@ -50,13 +50,14 @@ LyricEdit::LyricEdit(QWidget* parent) : QPlainTextEdit(parent)
 QChar LyricEdit::standInMark(QChar original)
 {
     switch (original.unicode()) {
+    // Arrows rather than the control pictures, which few fonts carry.
     case u'\r':
-        return QChar(0x240D); // ␍
+        return QChar(0x2190); // ← back to the start of the line
     case u'\n':
-        return QChar(0x240A); // ␊
+        return QChar(0x2193); // ↓ down one line
     case 0x2028:
     case 0x2029:
-        return QChar(0x2424); // ␤
+        return QChar(0x00B6); // ¶
     case 0xFDD0:
     case 0xFDD1:
         return QChar(0xFFFD);

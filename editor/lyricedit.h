@@ -4,8 +4,9 @@
 
 // The lyric text box. It shows the lyric text exactly: CR LF is a line
 // break (Enter inserts CR LF), and a lone CR or LF is kept and shown as a
-// grey mark (␍, ␊). The mark is a stand-in character carrying the original
-// in its character format, so a real ␍ or ␊ in the text stays what it is.
+// grey arrow (← for CR, ↓ for LF). The mark is a stand-in character carrying
+// the original in its character format, so a real arrow in the text stays
+// what it is.
 // The few characters the text document would take as paragraph breaks
 // (U+2028, U+2029 and the two frame marks) are kept the same way.
 class LyricEdit : public QPlainTextEdit {

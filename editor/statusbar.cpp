@@ -26,19 +26,29 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     layout->setSpacing(2);
     const std::array<QString, 5> design = {QStringLiteral("LRC"), QStringLiteral("MP3-WMA"), QString(),
                                            QStringLiteral("BLOC MAIUSC"), QStringLiteral("17/09/2005")};
-    const std::array<int, 5> stretch = {4, 1, 2, 1, 1};
+    const std::array<int, 5> stretch = {4, 1, 2, 0, 0};
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(design[i], this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        label->setFrameShape(QFrame::Panel);
+        label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
         label->setContentsMargins(4, 0, 4, 0);
-        label->setMinimumWidth(40);
+        // Panel 3 holds a date and time once a file is open.
+        const QString widest = i == 2 ? QStringLiteral("00/00/0000 00:00:00") : design[i];
+        label->setMinimumWidth(std::max(40, label->fontMetrics().horizontalAdvance(widest) + 16));
         panels_[i] = label;
         layout->addWidget(label, stretch[i]);
     }
-    panels_[3]->setAlignment(Qt::AlignCenter);
-    panels_[4]->setAlignment(Qt::AlignCenter);
+    // The keyboard and date panels are as wide as their texts; the others
+    // share the rest.
+    for (QLabel* fixed : {panels_[3], panels_[4]}) {
+        fixed->setAlignment(Qt::AlignCenter);
+        const int text = fixed->fontMetrics().horizontalAdvance(fixed == panels_[4]
+                                                                    ? QStringLiteral("00/00/0000")
+                                                                    : fixed->text());
+        fixed->setFixedWidth(text + 2 * fixed->frameWidth() + 14);
+        layout->setStretch(layout->indexOf(fixed), 0);
+    }
 
     dateTimer_.setSingleShot(true);
     dateTimer_.setTimerType(Qt::VeryCoarseTimer);

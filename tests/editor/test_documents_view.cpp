@@ -37,14 +37,14 @@ void TestDocumentsView::roundTrip_data()
     QTest::addColumn<QString>("shown"); // toPlainText: paragraphs as \n
     QTest::newRow("empty") << "" << "";
     QTest::newRow("CR LF lines") << "[00:01]a\r\n[00:02]b\r\n" << "[00:01]a\n[00:02]b\n";
-    QTest::newRow("lone CR") << "a\rb" << "a\u240Db";
-    QTest::newRow("lone LF") << "a\nb" << "a\u240Ab";
-    QTest::newRow("LF CR is no break") << "a\n\rb" << "a\u240A\u240Db";
-    QTest::newRow("CR before CR LF") << "a\r\r\nb" << "a\u240D\nb";
-    QTest::newRow("marks at both ends") << "\ra\n" << "\u240Da\u240A";
-    QTest::newRow("real mark characters") << "a\u240D\u240Ab\r\n" << "a\u240D\u240Ab\n";
-    QTest::newRow("real and stand-in side by side") << "\u240D\r\u240A\n" << "\u240D\u240D\u240A\u240A";
-    QTest::newRow("paragraph separators") << "a\u2028b\u2029c" << "a\u2424b\u2424c";
+    QTest::newRow("lone CR") << "a\rb" << "a\u2190b";
+    QTest::newRow("lone LF") << "a\nb" << "a\u2193b";
+    QTest::newRow("LF CR is no break") << "a\n\rb" << "a\u2193\u2190b";
+    QTest::newRow("CR before CR LF") << "a\r\r\nb" << "a\u2190\nb";
+    QTest::newRow("marks at both ends") << "\ra\n" << "\u2190a\u2193";
+    QTest::newRow("real mark characters") << "a\u2190\u2193b\r\n" << "a\u2190\u2193b\n";
+    QTest::newRow("real and stand-in side by side") << "\u2190\r\u2193\n" << "\u2190\u2190\u2193\u2193";
+    QTest::newRow("paragraph separators") << "a\u2028b\u2029c" << "a\u00B6b\u00B6c";
     QTest::newRow("no-break space and tab") << "a\u00A0\tb" << "a\u00A0\tb";
 }
 
@@ -74,7 +74,7 @@ void TestDocumentsView::typingNextToMarks_data()
     QTest::addColumn<QString>("keys"); // "\n" presses Enter, "^" Shift+Enter
     QTest::addColumn<QString>("result");
     QTest::newRow("after a CR mark") << "a\rb" << 2 << "x" << "a\rxb";
-    QTest::newRow("after an LF mark, a mark look-alike") << "a\nb" << 2 << "\u240A" << "a\n\u240Ab";
+    QTest::newRow("after an LF mark, a mark look-alike") << "a\nb" << 2 << "\u2193" << "a\n\u2193b";
     QTest::newRow("before a mark") << "a\rb" << 1 << "x" << "ax\rb";
     QTest::newRow("Enter") << "ab" << 1 << "\n" << "a\r\nb";
     QTest::newRow("Shift+Enter is Enter too") << "ab" << 1 << "^" << "a\r\nb";
@@ -120,7 +120,7 @@ void TestDocumentsView::undoBringsMarkBack()
 
 void TestDocumentsView::copyAndPaste()
 {
-    const QString text = QStringLiteral("[00:01]a\rb\r\nc\n\u240D\r\n");
+    const QString text = QStringLiteral("[00:01]a\rb\r\nc\n\u2190\r\n");
     LyricEdit from;
     from.setLyricText(text);
     from.selectAll();
