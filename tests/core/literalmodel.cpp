@@ -112,7 +112,7 @@ NormaliserModel::State NormaliserModel::step()
     line_pos = pos + 1;
     testo5 = testo5 + line + CRLF;
     const qsizetype firstCr = inStr(1, testo4, CR);
-    testo4 = mid(testo4, 1, firstCr - 1) + mid(testo4, firstCr + 1);
+    testo4.remove(firstCr - 1, 1);
     return State::Running;
 }
 
