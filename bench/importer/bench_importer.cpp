@@ -1,8 +1,15 @@
-// How fast lyrimport converts: the whole file at once, as the window holds
-// it, and piece by piece, as the command line streams it.
+// How fast lyrimport converts: the whole file at once, piece by piece as
+// the command line streams it, and in the window's timer ticks.
+#include "importer/txt_lrc.h"
 #include "importer/txtconversion.h"
+#include "platform/filesystem.h"
+#include "platform/testing/fakes.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -62,6 +69,46 @@ BENCHMARK(inPieces)
     ->ArgsProduct({{16 << 10, 256 << 10, 4 << 20}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// Open to finished run in the window, ticks and all; the counter says how
+// many times the window got back to its event loop on the way.
+void windowRun(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lyrics(state.range(0), false)) < 0) {
+        state.SkipWithError("cannot write the input");
+        return;
+    }
+    file.close();
+
+    platform::testing::ScriptedFileDialogs dialogs;
+    platform::testing::RecordingMessageBoxes messages;
+    platform::LocalFileSystem files;
+    importer::TXT_LRC window(dialogs, messages, files);
+    qint64 loops = 0;
+    for (auto _ : state) {
+        dialogs.answer(path);
+        window.Command2->click();
+        while (window.running()) {
+            QCoreApplication::processEvents();
+            ++loops;
+        }
+    }
+    state.counters["event_loops"] =
+        benchmark::Counter(static_cast<double>(loops), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(windowRun)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
