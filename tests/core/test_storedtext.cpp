@@ -113,6 +113,18 @@ private slots:
         QCOMPARE(lrc::encodeStoredText(stored), bytes);
     }
 
+    // A sequence cut short by the end of the bytes is invalid, even where the
+    // memory after them would complete it.
+    void cutSequenceIsInvalid()
+    {
+        const QByteArray bytes = hex("61c3a9e282ac");
+        QVERIFY(lrc::isValidUtf8(bytes));
+        QVERIFY(!lrc::isValidUtf8(QByteArrayView(bytes).first(2)));
+        QVERIFY(!lrc::isValidUtf8(QByteArrayView(bytes).first(4)));
+        QVERIFY(!lrc::isValidUtf8(QByteArrayView(bytes).first(5)));
+        QCOMPARE(lrc::decodeStoredText(QByteArrayView(bytes).first(2)).text, str(u"a\u00C3"));
+    }
+
     void encode_data()
     {
         QTest::addColumn<QString>("text");
