@@ -168,6 +168,22 @@ private slots:
         QCOMPARE(run.err, QByteArray());
     }
 
+    // Without arguments the program loads its window and stays up until
+    // it is closed; a window that cannot be loaded ends it at once.
+    void noArgumentsOpensTheWindow()
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(LYRIMPORT_PATH), {});
+        QVERIFY(process.waitForStarted());
+        const bool ended = process.waitForFinished(3000);
+        QVERIFY2(!ended, process.readAllStandardError().constData());
+        process.kill();
+        process.waitForFinished();
+    }
+
     // After "--" a name may begin with a dash.
     void dashedNames()
     {
