@@ -22,8 +22,7 @@ namespace {
 constexpr qsizetype TextBytes = 10 * 1024 * 1024;
 
 // Lines of about 40 characters; every fifth untagged, one in twenty empty.
-QString lyricText(bool tagged)
-{
+QString lyricText(bool tagged) {
     QString text;
     text.reserve(TextBytes + 64);
     for (int i = 0; text.size() < TextBytes; ++i) {
@@ -32,7 +31,8 @@ QString lyricText(bool tagged)
             continue;
         }
         if (tagged || i % 5 != 0)
-            text += QStringLiteral("[%1:%2]").arg(i / 60 % 100, 2, 10, QLatin1Char('0'))
+            text += QStringLiteral("[%1:%2]")
+                        .arg(i / 60 % 100, 2, 10, QLatin1Char('0'))
                         .arg(i % 60, 2, 10, QLatin1Char('0'));
         text += QStringLiteral("Sing along with line number %1 now\r\n").arg(i);
     }
@@ -49,8 +49,7 @@ struct Window {
 };
 
 // Runs the event loop until done() holds; the milliseconds it took.
-template <typename Done> double spinUntil(Done done)
-{
+template <typename Done> double spinUntil(Done done) {
     QElapsedTimer clock;
     clock.start();
     while (!done())
@@ -58,8 +57,7 @@ template <typename Done> double spinUntil(Done done)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-void AutoCheckInWindow(benchmark::State& state)
-{
+void AutoCheckInWindow(benchmark::State& state) {
     const QString input = lyricText(false);
     Window window;
     MAIN& w = window.w;
@@ -76,8 +74,7 @@ void AutoCheckInWindow(benchmark::State& state)
     state.counters["result_chars"] = double(w.Text1->lyricText().size());
 }
 
-void RecognizeTextInWindow(benchmark::State& state)
-{
+void RecognizeTextInWindow(benchmark::State& state) {
     const QString input = lyricText(true);
     Window window;
     MAIN& w = window.w;
@@ -95,8 +92,7 @@ void RecognizeTextInWindow(benchmark::State& state)
 }
 
 // Setting the 10 MB text into the editor alone, for scale.
-void SetTextInEditor(benchmark::State& state)
-{
+void SetTextInEditor(benchmark::State& state) {
     const QString input = lyricText(true);
     Window window;
     for (auto _ : state) {
@@ -112,8 +108,7 @@ BENCHMARK(AutoCheckInWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 BENCHMARK(RecognizeTextInWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SetTextInEditor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -23,8 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Waits for a MapNotify of a child of the root window; false on timeout.
-bool waitForMap(Display* display, Window root, double timeoutSeconds)
-{
+bool waitForMap(Display* display, Window root, double timeoutSeconds) {
     const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
     const int fd = ConnectionNumber(display);
     for (;;) {
@@ -47,8 +46,7 @@ bool waitForMap(Display* display, Window root, double timeoutSeconds)
 }
 
 // Milliseconds from fork to the first mapped window, or -1.
-double timeOne(Display* display, Window root, const char* program)
-{
+double timeOne(Display* display, Window root, const char* program) {
     XSync(display, True); // drop stale events
     const auto start = Clock::now();
     const pid_t child = fork();
@@ -64,8 +62,7 @@ double timeOne(Display* display, Window root, const char* program)
     return mapped ? ms : -1.0;
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
@@ -73,8 +70,7 @@ double median(std::vector<double> values)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s RUNS PROGRAM [PROGRAM...]\n", argv[0]);
         return 2;

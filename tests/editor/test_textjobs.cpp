@@ -16,12 +16,12 @@ namespace {
 
 const QString NotStandardEn =
     QStringLiteral("This is a non standard file.\r\nPress the Enter Key at text bottom.");
-const QString NotStandardIt = QStringLiteral("Questo file non è conforme al formato LRC KaraOKe.\r\n"
-                                             "Inserisci un ritorno a capo in fondo al testo.");
-const QString WrongFormatEn =
-    QStringLiteral("This is a non standard file or wrong format.\r\n"
-                   "The advanced mode will be not avaiable.\r\n"
-                   "Click on LRC AutoCheck for import any text format.");
+const QString NotStandardIt =
+    QStringLiteral("Questo file non è conforme al formato LRC KaraOKe.\r\n"
+                   "Inserisci un ritorno a capo in fondo al testo.");
+const QString WrongFormatEn = QStringLiteral("This is a non standard file or wrong format.\r\n"
+                                             "The advanced mode will be not avaiable.\r\n"
+                                             "Click on LRC AutoCheck for import any text format.");
 const QString WrongFormatIt =
     QStringLiteral("Questo file non è conforme al formato LRC KaraOKe o il formato non è LRC.\r\n"
                    "La modalità avanzata non sarà disponibile.\r\n"
@@ -34,8 +34,7 @@ const QStringList AllButTestAndTransfer = commandNames({1, 2, 3, 4, 5, 7, 8, 10,
 const QStringList OffActionCommands = commandNames({1, 2, 3, 4, 7, 8, 11, 12});
 
 // Many short lines, so that a one-step slice leaves the job unfinished.
-QString manyLines(int count)
-{
+QString manyLines(int count) {
     QString text;
     for (int i = 0; i < count; ++i)
         text += QStringLiteral("line %1\r\n").arg(i);
@@ -51,50 +50,42 @@ class TestTextJobs : public QObject {
     MAIN* w = nullptr;
     TextJobs* jobs = nullptr;
 
-    void setText(const QString& text)
-    {
+    void setText(const QString& text) {
         w->Text1->setLyricText(text);
         // The toggle is usable over any text that is not empty.
         w->Check1->setEnabled(!text.isEmpty());
     }
     // Recognize Text as after Open or AutoCheck, when its button is enabled.
-    void recognize()
-    {
+    void recognize() {
         w->Command10->setEnabled(true);
         w->Command10->click();
     }
     // Runs the ticks by hand until the job's timer stops (or a limit).
-    static void drain(QTimer* timer, const std::function<void()>& tick, int limit = 100000)
-    {
+    static void drain(QTimer* timer, const std::function<void()>& tick, int limit = 100000) {
         for (int i = 0; i < limit && timer->isActive(); ++i)
             tick();
     }
-    void runAutoCheck()
-    {
+    void runAutoCheck() {
         drain(jobs->Timer1, [this] { jobs->Timer1_Timer(); });
     }
-    void runRecognizer()
-    {
+    void runRecognizer() {
         drain(jobs->srcVal, [this] { jobs->srcVal_Timer(); });
     }
-    void verifyIdleBar() const
-    {
+    void verifyIdleBar() const {
         QVERIFY(!jobs->Loading->isActive());
         QCOMPARE(w->LoadBar->Max(), 0);
         QCOMPARE(w->LoadBar->Value(), 0);
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         e = std::make_unique<EditorOnDoubles>();
         w = &e->w;
         jobs = &w->jobs();
     }
     void cleanup() { e.reset(); }
 
-    void timersKeepTheirNames()
-    {
+    void timersKeepTheirNames() {
         QCOMPARE(w->findChild<QTimer*>(QStringLiteral("Timer1")), jobs->Timer1);
         QCOMPARE(w->findChild<QTimer*>(QStringLiteral("srcVal")), jobs->srcVal);
         QCOMPARE(w->findChild<QTimer*>(QStringLiteral("Loading")), jobs->Loading);
@@ -102,25 +93,28 @@ private slots:
 
     // ---- LRC AutoCheck ----
 
-    void autoCheckResult_data()
-    {
+    void autoCheckResult_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("result");
-        QTest::newRow("untagged lines") << "hello\r\nworld\r\n" << "[00:00]hello\r\n[00:00]world\r\n";
+        QTest::newRow("untagged lines") << "hello\r\nworld\r\n"
+                                        << "[00:00]hello\r\n[00:00]world\r\n";
         QTest::newRow("tagged lines stay") << "[00:01]hello\r\n[00:05]world\r\n"
                                            << "[00:01]hello\r\n[00:05]world\r\n";
         QTest::newRow("empty line stays") << "hello\r\n\r\nworld\r\n"
                                           << "[00:00]hello\r\n\r\n[00:00]world\r\n";
-        QTest::newRow("longer tag forms") << "[ab:cd]x\r\n[00:01.50]y\r\n[1 :30]z\r\n"
-                                          << "[00:00][ab:cd]x\r\n[00:00][00:01.50]y\r\n[1 :30]z\r\n";
-        QTest::newRow("tail after last CR LF") << "a\r\nb\rX" << "[00:00]a\r\n";
-        QTest::newRow("lone CR at line end") << "a\r\r\nb\r\n" << "[00:00]a\r\n[00:00]b\r\n";
+        QTest::newRow("longer tag forms")
+            << "[ab:cd]x\r\n[00:01.50]y\r\n[1 :30]z\r\n"
+            << "[00:00][ab:cd]x\r\n[00:00][00:01.50]y\r\n[1 :30]z\r\n";
+        QTest::newRow("tail after last CR LF") << "a\r\nb\rX"
+                                               << "[00:00]a\r\n";
+        QTest::newRow("lone CR at line end") << "a\r\r\nb\r\n"
+                                             << "[00:00]a\r\n[00:00]b\r\n";
         QTest::newRow("lone LF in first line") << "first\nwith LF\r\nsecond\r\n"
                                                << "[00:00]firstwith LF\r\n[00:00]second\r\n";
-        QTest::newRow("CR LF alone") << "\r\n" << "\r\n";
+        QTest::newRow("CR LF alone") << "\r\n"
+                                     << "\r\n";
     }
-    void autoCheckResult()
-    {
+    void autoCheckResult() {
         QFETCH(QString, input);
         QFETCH(QString, result);
         setText(input);
@@ -142,8 +136,7 @@ private slots:
         QVERIFY(e->messages.shown.isEmpty());
     }
 
-    void autoCheckLocksAndKeepsFieldsInStep()
-    {
+    void autoCheckLocksAndKeepsFieldsInStep() {
         setText(QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
         w->testo5 = QStringLiteral("old");
         jobs->setSlice(0, 1);
@@ -172,8 +165,7 @@ private slots:
         QVERIFY(jobs->Timer1->isActive());
     }
 
-    void autoCheckCancel()
-    {
+    void autoCheckCancel() {
         const QString text = manyLines(50);
         setText(text);
         w->Command9->setEnabled(true);
@@ -196,16 +188,14 @@ private slots:
         QCOMPARE(w->testo5, QString());
     }
 
-    void autoCheckRefused_data()
-    {
+    void autoCheckRefused_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("no line break") << "abc";
         QTest::newRow("ends in LF") << "abc\n";
         QTest::newRow("ends in CR") << "abc\r";
         QTest::newRow("one character") << "x";
     }
-    void autoCheckRefused()
-    {
+    void autoCheckRefused() {
         QFETCH(QString, text);
         setText(text);
         w->Command5->setEnabled(true);
@@ -225,8 +215,7 @@ private slots:
 
     // A text that passes the final-line-break test but holds no CR LF can
     // never finish: it stays locked and animated until the toggle goes off.
-    void autoCheckStallsUntilCancelled()
-    {
+    void autoCheckStallsUntilCancelled() {
         const QString text = QStringLiteral("abc\rX");
         setText(text);
         w->Check1->click();
@@ -247,8 +236,7 @@ private slots:
         verifyIdleBar();
     }
 
-    void autoCheckOnItsOwnTimers()
-    {
+    void autoCheckOnItsOwnTimers() {
         setText(manyLines(2000));
         w->Check1->click();
         QTRY_VERIFY(!w->Check1->isChecked());
@@ -256,8 +244,7 @@ private slots:
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
     }
 
-    void stopNormaliserOnlyStopsTheSteps()
-    {
+    void stopNormaliserOnlyStopsTheSteps() {
         setText(manyLines(10));
         jobs->setSlice(0, 1);
         w->Check1->click();
@@ -270,26 +257,44 @@ private slots:
 
     // ---- Recognize Text ----
 
-    void recognizeCompleted_data()
-    {
+    void recognizeCompleted_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("ok2");
         QTest::addColumn<QString>("tempo");
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("car");
-        QTest::newRow("two lines, no audio")
-            << "[00:01]A\r\n[00:05]B\r\n" << "0" << "00:0100:05" << "A\r\nB\r\n" << "6";
-        QTest::newRow("two lines, audio attached")
-            << "[00:01]A\r\n[00:05]B\r\n" << "1" << "00:0100:05" << "A\r\nB\r\n" << "6";
-        QTest::newRow("empty line dropped")
-            << "[00:01]Hello\r\n\r\n[00:05]World\r\n" << "1" << "00:0100:05"
-            << "Hello\r\nWorld\r\n" << "14";
-        QTest::newRow("cut short at a CR") << "[00:0]\r\n" << "1" << "00:0]" << "" << "0";
-        QTest::newRow("empty first line") << "\r\n[00:01]A\r\n" << "1" << "" << "" << "0";
-        QTest::newRow("empty text") << "" << "1" << "" << "" << "0";
+        QTest::newRow("two lines, no audio") << "[00:01]A\r\n[00:05]B\r\n"
+                                             << "0"
+                                             << "00:0100:05"
+                                             << "A\r\nB\r\n"
+                                             << "6";
+        QTest::newRow("two lines, audio attached") << "[00:01]A\r\n[00:05]B\r\n"
+                                                   << "1"
+                                                   << "00:0100:05"
+                                                   << "A\r\nB\r\n"
+                                                   << "6";
+        QTest::newRow("empty line dropped") << "[00:01]Hello\r\n\r\n[00:05]World\r\n"
+                                            << "1"
+                                            << "00:0100:05"
+                                            << "Hello\r\nWorld\r\n"
+                                            << "14";
+        QTest::newRow("cut short at a CR") << "[00:0]\r\n"
+                                           << "1"
+                                           << "00:0]"
+                                           << ""
+                                           << "0";
+        QTest::newRow("empty first line") << "\r\n[00:01]A\r\n"
+                                          << "1"
+                                          << ""
+                                          << ""
+                                          << "0";
+        QTest::newRow("empty text") << ""
+                                    << "1"
+                                    << ""
+                                    << ""
+                                    << "0";
     }
-    void recognizeCompleted()
-    {
+    void recognizeCompleted() {
         QFETCH(QString, text);
         QFETCH(QString, ok2);
         QFETCH(QString, tempo);
@@ -321,19 +326,17 @@ private slots:
         QVERIFY(e->messages.shown.isEmpty());
     }
 
-    void recognizeRefused_data()
-    {
+    void recognizeRefused_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("tempo");
         QTest::newRow("no final line break") << "[00:01]A" << NotStandardEn << "";
         QTest::newRow("untagged line") << "hello\r\n" << WrongFormatEn << "";
         QTest::newRow("hundredths") << "[00:01.50]A\r\n" << WrongFormatEn << "00:01";
-        QTest::newRow("bracket inside a line")
-            << "[00:01]A [x] B\r\n[00:05]C\r\n" << WrongFormatEn << "00:01x] B\r";
+        QTest::newRow("bracket inside a line") << "[00:01]A [x] B\r\n[00:05]C\r\n"
+                                               << WrongFormatEn << "00:01x] B\r";
     }
-    void recognizeRefused()
-    {
+    void recognizeRefused() {
         QFETCH(QString, text);
         QFETCH(QString, message);
         QFETCH(QString, tempo);
@@ -361,14 +364,12 @@ private slots:
         verifyIdleBar();
     }
 
-    void recognizeLocksWhileRunning_data()
-    {
+    void recognizeLocksWhileRunning_data() {
         QTest::addColumn<bool>("fromMenu");
         QTest::newRow("button") << false;
         QTest::newRow("menu item, button disabled") << true;
     }
-    void recognizeLocksWhileRunning()
-    {
+    void recognizeLocksWhileRunning() {
         QFETCH(bool, fromMenu);
         setText(QStringLiteral("[00:01]A\r\n[00:02]B\r\n[00:03]C\r\n"));
         w->Text2 = QStringLiteral("old codes");
@@ -403,8 +404,7 @@ private slots:
         QVERIFY(jobs->srcVal->isActive());
     }
 
-    void recognizeDuringDemonstration()
-    {
+    void recognizeDuringDemonstration() {
         setText(QStringLiteral("[00:01]A\r\n"));
         w->example = QStringLiteral("1");
         w->ok = QStringLiteral("0");
@@ -421,8 +421,7 @@ private slots:
         verifyIdleBar();
     }
 
-    void recognizeOnItsOwnTimers()
-    {
+    void recognizeOnItsOwnTimers() {
         QString text;
         for (int i = 0; i < 2000; ++i)
             text += QStringLiteral("[00:%1]x\r\n").arg(i % 60, 2, 10, QLatin1Char('0'));
@@ -435,22 +434,22 @@ private slots:
 
     // ---- Both ----
 
-    void warningFollowsLang_data()
-    {
+    void warningFollowsLang_data() {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<bool>("byRecognizer");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("AutoCheck, English") << "" << false << "abc" << NotStandardEn;
         QTest::newRow("AutoCheck, Italian") << "Italian" << false << "abc" << NotStandardIt;
-        QTest::newRow("AutoCheck, other") << "italian" << false << "abc" << "";
+        QTest::newRow("AutoCheck, other") << "italian" << false << "abc"
+                                          << "";
         QTest::newRow("Recognize 1, Italian") << "Italian" << true << "abc" << NotStandardIt;
         QTest::newRow("Recognize 2, English") << "" << true << "abc\r\n" << WrongFormatEn;
         QTest::newRow("Recognize 2, Italian") << "Italian" << true << "abc\r\n" << WrongFormatIt;
-        QTest::newRow("Recognize 2, other") << "French" << true << "abc\r\n" << "";
+        QTest::newRow("Recognize 2, other") << "French" << true << "abc\r\n"
+                                            << "";
     }
-    void warningFollowsLang()
-    {
+    void warningFollowsLang() {
         QFETCH(QString, lang);
         QFETCH(bool, byRecognizer);
         QFETCH(QString, text);
@@ -471,8 +470,7 @@ private slots:
 
     // The bar's value follows loading_step 0..9 and starts over; the step
     // goes on from where the last run left it.
-    void loadingAnimation()
-    {
+    void loadingAnimation() {
         QList<int> written;
         connect(w->LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
             if (name == u"Value")

@@ -22,8 +22,7 @@ struct EditorOnDoubles {
     MAIN w{EditorServices{dialogs, messages, settings, files, tray, QDir::tempPath(), {}}};
 
     // "" for English, or any other value of "Lang".
-    void setLang(const QString& lang)
-    {
+    void setLang(const QString& lang) {
         if (lang.isEmpty())
             settings.remove(QStringLiteral("Songlade"), QStringLiteral("Settings"),
                             QStringLiteral("Lang"));
@@ -33,8 +32,7 @@ struct EditorOnDoubles {
     }
 
     // The names of the buttons Command1..Command12 that are enabled.
-    [[nodiscard]] QStringList enabledCommands() const
-    {
+    [[nodiscard]] QStringList enabledCommands() const {
         QStringList names;
         for (const QPushButton* button : w.commandButtons()) {
             if (button->isEnabled())
@@ -44,8 +42,7 @@ struct EditorOnDoubles {
     }
 };
 
-inline QStringList commandNames(std::initializer_list<int> numbers)
-{
+inline QStringList commandNames(std::initializer_list<int> numbers) {
     QStringList names;
     for (int n : numbers)
         names << QStringLiteral("Command%1").arg(n);

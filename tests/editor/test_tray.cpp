@@ -27,25 +27,22 @@ class TestTray : public QObject {
     std::unique_ptr<EditorOnDoubles> e;
     MAIN* w = nullptr;
 
-    [[nodiscard]] Menu lastMenu() const
-    {
+    [[nodiscard]] Menu lastMenu() const {
         if (e->tray.poppedUp.isEmpty())
             return Menu::None;
         const QMenu* menu = e->tray.poppedUp.back();
-        return menu == w->rest_menu ? Menu::Restore
-            : menu == w->mPopupMenu ? Menu::File
-                                    : Menu::None;
+        return menu == w->rest_menu    ? Menu::Restore
+               : menu == w->mPopupMenu ? Menu::File
+                                       : Menu::None;
     }
-    void minimiseByCommand()
-    {
+    void minimiseByCommand() {
         w->Command11->click();
         QVERIFY(w->isMinimized());
         QCoreApplication::processEvents();
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         e = std::make_unique<EditorOnDoubles>();
         w = &e->w;
         w->show();
@@ -54,8 +51,7 @@ private slots:
     }
     void cleanup() { e.reset(); }
 
-    void iconAddedAndRemoved()
-    {
+    void iconAddedAndRemoved() {
         QCOMPARE(e->tray.added, 1);
         QVERIFY(e->tray.visible());
         QCOMPARE(e->tray.tip, QStringLiteral("Dravik© Songlade v1.7"));
@@ -65,8 +61,7 @@ private slots:
         QVERIFY(!e->tray.visible());
     }
 
-    void iconEvents_data()
-    {
+    void iconEvents_data() {
         QTest::addColumn<EditorState>("state");
         QTest::addColumn<IconEvent>("event");
         QTest::addColumn<bool>("shownAfter");
@@ -85,8 +80,7 @@ private slots:
         QTest::newRow("New disabled, right") << S::NewDisabled << I::Right << true << Menu::None;
         QTest::newRow("New disabled, left") << S::NewDisabled << I::Left << true << Menu::None;
     }
-    void iconEvents()
-    {
+    void iconEvents() {
         QFETCH(EditorState, state);
         QFETCH(IconEvent, event);
         QFETCH(bool, shownAfter);
@@ -124,17 +118,21 @@ private slots:
         QVERIFY(e->tray.poppedUp.size() <= 1);
     }
 
-    void minWinCaptionFollowsLang_data()
-    {
+    void minWinCaptionFollowsLang_data() {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("whileMinimised");
         QTest::addColumn<QString>("afterRestore");
-        QTest::newRow("English") << "" << "&Restore" << "M&inimize";
-        QTest::newRow("Italian") << "Italian" << "&Ripristina finestra" << "R&iduci";
-        QTest::newRow("other") << "ITALIAN" << "" << "";
+        QTest::newRow("English") << ""
+                                 << "&Restore"
+                                 << "M&inimize";
+        QTest::newRow("Italian") << "Italian"
+                                 << "&Ripristina finestra"
+                                 << "R&iduci";
+        QTest::newRow("other") << "ITALIAN"
+                               << ""
+                               << "";
     }
-    void minWinCaptionFollowsLang()
-    {
+    void minWinCaptionFollowsLang() {
         QFETCH(QString, lang);
         QFETCH(QString, whileMinimised);
         QFETCH(QString, afterRestore);
@@ -148,8 +146,7 @@ private slots:
         QCOMPARE(w->min_win->text(), afterRestore);
     }
 
-    void minimizeTwinRestoresAMinimisedEditor()
-    {
+    void minimizeTwinRestoresAMinimisedEditor() {
         minimiseByCommand();
         w->min_win->trigger();
         QVERIFY(w->isVisible());
@@ -159,8 +156,7 @@ private slots:
 
     // Minimising by any means hides the editor, as when the test player
     // opens.
-    void anyMinimiseHides()
-    {
+    void anyMinimiseHides() {
         w->showMinimized();
         QTRY_VERIFY(!w->isVisible());
         QCOMPARE(w->min_win->text(), QStringLiteral("M&inimize"));
@@ -170,8 +166,7 @@ private slots:
 
     // Without a notification area nothing could bring a hidden editor
     // back, so a minimised editor stays in the task bar.
-    void withoutNotificationAreaStaysInTaskBar()
-    {
+    void withoutNotificationAreaStaysInTaskBar() {
         e->tray.setAvailable(false);
         minimiseByCommand();
         QVERIFY(w->isVisible());
@@ -179,8 +174,7 @@ private slots:
         QVERIFY(!w->isMinimized());
     }
 
-    void languageButtonOpensLanguageWindow()
-    {
+    void languageButtonOpensLanguageWindow() {
         w->Command12->click();
         auto* lang = w->findChild<localisation::LangWindow*>();
         QVERIFY(lang);
