@@ -43,6 +43,21 @@ QString lyrics(qsizetype size)
     return text;
 }
 
+// The awkward shape: short lines full of lone CRs and LFs, many empty
+// lines, and a "[" in most lines' text.
+QString awkward(qsizetype size)
+{
+    static const char16_t* const lines[] = {u"a\rb\nc", u"", u"x[y", u"\n", u"[00:0\r1]z\n",
+                                            u"", u"la la\r", u"[1 :30]"};
+    QString text;
+    text.reserve(size + 32);
+    for (int line = 0; text.size() < size; ++line) {
+        text += QStringView(lines[line % 8]);
+        text += u"\r\n";
+    }
+    return text;
+}
+
 QString normalised(const QString& text)
 {
     lrc::Normaliser n;
@@ -54,6 +69,17 @@ QString normalised(const QString& text)
 void normalise(benchmark::State& state)
 {
     const QString text = lyrics(state.range(0));
+    lrc::Normaliser n;
+    for (auto _ : state) {
+        n.start(text);
+        benchmark::DoNotOptimize(n.run(All));
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
+void normaliseAwkward(benchmark::State& state)
+{
+    const QString text = awkward(state.range(0));
     lrc::Normaliser n;
     for (auto _ : state) {
         n.start(text);
@@ -104,6 +130,7 @@ constexpr qsizetype MB = 1024 * KB;
 } // namespace
 
 BENCHMARK(normalise)->Arg(32 * KB)->Arg(1 * MB)->Arg(10 * MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(normaliseAwkward)->Arg(1 * MB)->Arg(10 * MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(recognise)->Arg(32 * KB)->Arg(1 * MB)->Arg(10 * MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(decode)->Args({10 * MB, 0})->Args({10 * MB, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(encode)->Args({10 * MB, 0})->Args({10 * MB, 1})->Unit(benchmark::kMillisecond);
