@@ -20,7 +20,7 @@ namespace importer {
 // How much of a run one tick of Timer1 does: batches of lines until the
 // time budget is spent, so that a large file keeps the window responsive.
 struct TickPace {
-    qsizetype batchLines = 4096;
+    qsizetype batchLines = 512;
     int budgetMs = 8;
 };
 
