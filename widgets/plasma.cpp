@@ -99,8 +99,10 @@ void Plasma::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::EnabledChange:
         // Disabled: a grey still of the current phase, until the next tick
-        // after enabling draws in colour again.
-        if (!isEnabled()) {
+        // after enabling draws in colour again. Only the emblem's own
+        // switch counts: a window disabled while another window is open
+        // keeps its emblem running.
+        if (!ownEnabled()) {
             frame_ = greyFrame(phase_);
             update();
         }
@@ -136,7 +138,7 @@ void Plasma::watchWindow() {
 }
 
 void Plasma::updateTimer() {
-    const bool run = isEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
+    const bool run = ownEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
     if (!run) {
         Draw->stop();
         return;

@@ -20,6 +20,10 @@ public:
 
     explicit Plasma(QWidget* parent = nullptr);
 
+    // The emblem's own Enabled switch (setEnabled on the emblem itself);
+    // a disabled parent window does not turn it off.
+    [[nodiscard]] bool ownEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+
     [[nodiscard]] const plasma::Map& map() const { return plasma::map(); }
     [[nodiscard]] const plasma::Palette& colourPalette() const { return plasma::palette(); }
     [[nodiscard]] const plasma::Palette& greyPalette() const { return plasma::greyPalette(); }

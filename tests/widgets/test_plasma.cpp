@@ -33,6 +33,7 @@ private slots:
     void sizeLimit_data();
     void sizeLimit();
     void disableShowsGreyStill();
+    void disabledWindowKeepsColour();
     void timerFollowsVisibility();
 };
 
@@ -230,6 +231,23 @@ void TestPlasma::disableShowsGreyStill() {
     p.tick();
     QCOMPARE(p.phase(), 42);
     QCOMPARE(p.frame(), Plasma::colourFrame(42));
+}
+
+// A window disabled while another window of the program is open keeps its
+// emblem running in colour; only the emblem's own switch stops it.
+void TestPlasma::disabledWindowKeepsColour() {
+    QWidget window;
+    auto* p = new Plasma(&window);
+    window.show();
+    tickTo(*p, 20);
+    window.setEnabled(false);
+    QVERIFY(p->ownEnabled());
+    QVERIFY(p->isAnimating());
+    QCOMPARE(p->frame(), Plasma::colourFrame(20));
+    p->tick();
+    QCOMPARE(p->frame(), Plasma::colourFrame(22));
+    window.setEnabled(true);
+    QVERIFY(p->isAnimating());
 }
 
 void TestPlasma::timerFollowsVisibility() {
