@@ -34,7 +34,8 @@ const QStringList AllButTestAndTransfer = commandNames({1, 2, 3, 4, 5, 7, 8, 10,
 const QStringList OffActionCommands = commandNames({1, 2, 3, 4, 7, 8, 11, 12});
 
 // Many short lines, so that a one-step slice leaves the job unfinished.
-QString manyLines(int count) {
+QString manyLines(int count)
+{
     QString text;
     for (int i = 0; i < count; ++i)
         text += QStringLiteral("line %1\r\n").arg(i);
@@ -50,42 +51,50 @@ class TestTextJobs : public QObject {
     MAIN* w = nullptr;
     TextJobs* jobs = nullptr;
 
-    void setText(const QString& text) {
+    void setText(const QString& text)
+    {
         w->Text1->setLyricText(text);
         // The toggle is usable over any text that is not empty.
         w->Check1->setEnabled(!text.isEmpty());
     }
     // Recognize Text as after Open or AutoCheck, when its button is enabled.
-    void recognize() {
+    void recognize()
+    {
         w->Command10->setEnabled(true);
         w->Command10->click();
     }
     // Runs the ticks by hand until the job's timer stops (or a limit).
-    static void drain(QTimer* timer, const std::function<void()>& tick, int limit = 100000) {
+    static void drain(QTimer* timer, const std::function<void()>& tick, int limit = 100000)
+    {
         for (int i = 0; i < limit && timer->isActive(); ++i)
             tick();
     }
-    void runAutoCheck() {
+    void runAutoCheck()
+    {
         drain(jobs->Timer1, [this] { jobs->Timer1_Timer(); });
     }
-    void runRecognizer() {
+    void runRecognizer()
+    {
         drain(jobs->srcVal, [this] { jobs->srcVal_Timer(); });
     }
-    void verifyIdleBar() const {
+    void verifyIdleBar() const
+    {
         QVERIFY(!jobs->Loading->isActive());
         QCOMPARE(w->LoadBar->Max(), 0);
         QCOMPARE(w->LoadBar->Value(), 0);
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         e = std::make_unique<EditorOnDoubles>();
         w = &e->w;
         jobs = &w->jobs();
     }
     void cleanup() { e.reset(); }
 
-    void timersKeepTheirNames() {
+    void timersKeepTheirNames()
+    {
         QCOMPARE(w->findChild<QTimer*>(QStringLiteral("Timer1")), jobs->Timer1);
         QCOMPARE(w->findChild<QTimer*>(QStringLiteral("srcVal")), jobs->srcVal);
         QCOMPARE(w->findChild<QTimer*>(QStringLiteral("Loading")), jobs->Loading);
@@ -93,7 +102,8 @@ private slots:
 
     // ---- LRC AutoCheck ----
 
-    void autoCheckResult_data() {
+    void autoCheckResult_data()
+    {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("result");
         QTest::newRow("untagged lines") << "hello\r\nworld\r\n"
@@ -114,7 +124,8 @@ private slots:
         QTest::newRow("CR LF alone") << "\r\n"
                                      << "\r\n";
     }
-    void autoCheckResult() {
+    void autoCheckResult()
+    {
         QFETCH(QString, input);
         QFETCH(QString, result);
         setText(input);
@@ -136,7 +147,8 @@ private slots:
         QVERIFY(e->messages.shown.isEmpty());
     }
 
-    void autoCheckLocksAndKeepsFieldsInStep() {
+    void autoCheckLocksAndKeepsFieldsInStep()
+    {
         setText(QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
         w->testo5 = QStringLiteral("old");
         jobs->setSlice(0, 1);
@@ -165,7 +177,8 @@ private slots:
         QVERIFY(jobs->Timer1->isActive());
     }
 
-    void autoCheckCancel() {
+    void autoCheckCancel()
+    {
         const QString text = manyLines(50);
         setText(text);
         w->Command9->setEnabled(true);
@@ -188,14 +201,16 @@ private slots:
         QCOMPARE(w->testo5, QString());
     }
 
-    void autoCheckRefused_data() {
+    void autoCheckRefused_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::newRow("no line break") << "abc";
         QTest::newRow("ends in LF") << "abc\n";
         QTest::newRow("ends in CR") << "abc\r";
         QTest::newRow("one character") << "x";
     }
-    void autoCheckRefused() {
+    void autoCheckRefused()
+    {
         QFETCH(QString, text);
         setText(text);
         w->Command5->setEnabled(true);
@@ -215,7 +230,8 @@ private slots:
 
     // A text that passes the final-line-break test but holds no CR LF can
     // never finish: it stays locked and animated until the toggle goes off.
-    void autoCheckStallsUntilCancelled() {
+    void autoCheckStallsUntilCancelled()
+    {
         const QString text = QStringLiteral("abc\rX");
         setText(text);
         w->Check1->click();
@@ -228,6 +244,7 @@ private slots:
         QVERIFY(jobs->Loading->isActive());
         QCOMPARE(w->Text1->lyricText(), text);
         QCOMPARE(w->line_pos, 0);
+        QVERIFY(!jobs->Timer1->isActive()); // nothing left to step
 
         w->Check1->click();
         QVERIFY(!w->Check1->isChecked());
@@ -236,7 +253,8 @@ private slots:
         verifyIdleBar();
     }
 
-    void autoCheckOnItsOwnTimers() {
+    void autoCheckOnItsOwnTimers()
+    {
         setText(manyLines(2000));
         w->Check1->click();
         QTRY_VERIFY(!w->Check1->isChecked());
@@ -244,7 +262,8 @@ private slots:
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
     }
 
-    void stopNormaliserOnlyStopsTheSteps() {
+    void stopNormaliserOnlyStopsTheSteps()
+    {
         setText(manyLines(10));
         jobs->setSlice(0, 1);
         w->Check1->click();
@@ -257,7 +276,8 @@ private slots:
 
     // ---- Recognize Text ----
 
-    void recognizeCompleted_data() {
+    void recognizeCompleted_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("ok2");
         QTest::addColumn<QString>("tempo");
@@ -294,7 +314,8 @@ private slots:
                                     << ""
                                     << "0";
     }
-    void recognizeCompleted() {
+    void recognizeCompleted()
+    {
         QFETCH(QString, text);
         QFETCH(QString, ok2);
         QFETCH(QString, tempo);
@@ -326,7 +347,8 @@ private slots:
         QVERIFY(e->messages.shown.isEmpty());
     }
 
-    void recognizeRefused_data() {
+    void recognizeRefused_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("tempo");
@@ -336,7 +358,8 @@ private slots:
         QTest::newRow("bracket inside a line") << "[00:01]A [x] B\r\n[00:05]C\r\n"
                                                << WrongFormatEn << "00:01x] B\r";
     }
-    void recognizeRefused() {
+    void recognizeRefused()
+    {
         QFETCH(QString, text);
         QFETCH(QString, message);
         QFETCH(QString, tempo);
@@ -345,9 +368,14 @@ private slots:
         w->ok2 = QStringLiteral("1");
         w->car = QStringLiteral("car");
         w->Text2 = QStringLiteral("old");
+        // While the warning is open no further tick may come.
+        bool scanningWhileShown = true;
+        e->messages.onShow(
+            [&](const platform::Message&) { scanningWhileShown = jobs->srcVal->isActive(); });
         recognize();
         runRecognizer();
 
+        QVERIFY(!scanningWhileShown);
         QCOMPARE(e->messages.shown.size(), 1);
         QCOMPARE(e->messages.last().text, message);
         QCOMPARE(e->messages.last().title, QStringLiteral("File non standard"));
@@ -364,12 +392,14 @@ private slots:
         verifyIdleBar();
     }
 
-    void recognizeLocksWhileRunning_data() {
+    void recognizeLocksWhileRunning_data()
+    {
         QTest::addColumn<bool>("fromMenu");
         QTest::newRow("button") << false;
         QTest::newRow("menu item, button disabled") << true;
     }
-    void recognizeLocksWhileRunning() {
+    void recognizeLocksWhileRunning()
+    {
         QFETCH(bool, fromMenu);
         setText(QStringLiteral("[00:01]A\r\n[00:02]B\r\n[00:03]C\r\n"));
         w->Text2 = QStringLiteral("old codes");
@@ -404,7 +434,22 @@ private slots:
         QVERIFY(jobs->srcVal->isActive());
     }
 
-    void recognizeDuringDemonstration() {
+    // The menu item could still be open when AutoCheck starts.
+    void recognizeIgnoredWhileAutoCheckRuns()
+    {
+        setText(manyLines(10));
+        jobs->setSlice(0, 1);
+        w->Check1->click();
+        w->recLRC->setEnabled(true);
+        w->recLRC->trigger();
+        QVERIFY(!jobs->srcVal->isActive());
+        QVERIFY(w->Check1->isChecked());
+        QVERIFY(w->Check1->isEnabled());
+        QVERIFY(jobs->Timer1->isActive());
+    }
+
+    void recognizeDuringDemonstration()
+    {
         setText(QStringLiteral("[00:01]A\r\n"));
         w->example = QStringLiteral("1");
         w->ok = QStringLiteral("0");
@@ -421,7 +466,8 @@ private slots:
         verifyIdleBar();
     }
 
-    void recognizeOnItsOwnTimers() {
+    void recognizeOnItsOwnTimers()
+    {
         QString text;
         for (int i = 0; i < 2000; ++i)
             text += QStringLiteral("[00:%1]x\r\n").arg(i % 60, 2, 10, QLatin1Char('0'));
@@ -434,7 +480,8 @@ private slots:
 
     // ---- Both ----
 
-    void warningFollowsLang_data() {
+    void warningFollowsLang_data()
+    {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<bool>("byRecognizer");
         QTest::addColumn<QString>("text");
@@ -449,7 +496,8 @@ private slots:
         QTest::newRow("Recognize 2, other") << "French" << true << "abc\r\n"
                                             << "";
     }
-    void warningFollowsLang() {
+    void warningFollowsLang()
+    {
         QFETCH(QString, lang);
         QFETCH(bool, byRecognizer);
         QFETCH(QString, text);
@@ -470,7 +518,8 @@ private slots:
 
     // The bar's value follows loading_step 0..9 and starts over; the step
     // goes on from where the last run left it.
-    void loadingAnimation() {
+    void loadingAnimation()
+    {
         QList<int> written;
         connect(w->LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
             if (name == u"Value")
