@@ -115,6 +115,10 @@ void TextJobs::Check1_Off() {
 
 void TextJobs::Timer1_Timer() {
     using Progress = lrc::Normaliser::Progress;
+    if (!autoCheckRunning() || normaliser_.progress() == Progress::Finished) {
+        Timer1->stop(); // a late tick after the run ended
+        return;
+    }
     // Let go of the window's share of the result, so the job appends to it
     // in place instead of copying it on every slice.
     w.testo5.clear();
@@ -179,6 +183,10 @@ void TextJobs::startScan() {
 
 void TextJobs::srcVal_Timer() {
     using Outcome = lrc::Recogniser::Outcome;
+    if (recogniser_.outcome() != Outcome::Running) {
+        srcVal->stop(); // a late tick after the pass ended
+        return;
+    }
     // As in Timer1_Timer: the scan appends to its columns in place.
     w.tempo.clear();
     w.testo.clear();

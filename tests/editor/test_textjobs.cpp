@@ -188,6 +188,7 @@ private slots:
         jobs->Timer1_Timer();
         jobs->Timer1_Timer();
         w->Check1->click();
+        jobs->Timer1_Timer(); // a late tick changes nothing
 
         QVERIFY(!w->Check1->isChecked());
         QVERIFY(!jobs->Timer1->isActive());
@@ -374,6 +375,7 @@ private slots:
             [&](const platform::Message&) { scanningWhileShown = jobs->srcVal->isActive(); });
         recognize();
         runRecognizer();
+        jobs->srcVal_Timer(); // a late tick shows nothing more
 
         QVERIFY(!scanningWhileShown);
         QCOMPARE(e->messages.shown.size(), 1);
