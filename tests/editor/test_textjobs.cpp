@@ -188,6 +188,7 @@ private slots:
         jobs->Timer1_Timer();
         jobs->Timer1_Timer();
         w->Check1->click();
+        jobs->setSlice(8, 256);
         jobs->Timer1_Timer(); // a late tick changes nothing
 
         QVERIFY(!w->Check1->isChecked());
