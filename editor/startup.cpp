@@ -9,6 +9,7 @@
 #include "platform/settingsstore.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,14 +33,20 @@ void startUp(MAIN& w)
 {
     auto& settings = w.services.settings;
     w.roster_slot = QStringLiteral("1");
+    w.line_pos = 0;
+
+    // The window goes on screen before anything touches the disk: the
+    // settings below are read by nothing during the start, so writing them
+    // a moment later changes nothing but how soon the window appears.
+    w.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    w.repaint();
+
     settings.save(localisation::SettingsApplication, localisation::SettingsSection,
                   localisation::VerKey, version::longForm());
     registerInRoster(settings);
-    w.line_pos = 0;
 
-    // Loading the window.
-    w.show();
-    w.repaint();
+    // The rest of loading the window.
     w.trayControl().addIcon();
     w.setDocumentTitle();
     w.scan_pos = 1;

@@ -497,7 +497,7 @@ void TestDocuments::closing()
     else if (how == u"Exit")
         w.Command3->click();
     else if (how == u"Escape")
-        QTest::keyClick(&w, Qt::Key_Escape);
+        QTest::keyClick(w.Text1, Qt::Key_Escape); // from the editor, where the focus is
     else
         w.exitLRC->trigger();
 
