@@ -251,6 +251,9 @@ void LyricEdit::insertFromMimeData(const QMimeData* source)
     } else {
         return;
     }
+    // Pasted marks are the characters they stand for, also when the paste
+    // came from a key press.
+    const FlagScope notTyped(typing_, false);
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.removeSelectedText();

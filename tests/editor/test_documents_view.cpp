@@ -123,13 +123,16 @@ void TestDocumentsView::copyAndPaste()
     const QString text = QStringLiteral("[00:01]a\rb\r\nc\n\u2190\r\n");
     LyricEdit from;
     from.setLyricText(text);
-    from.selectAll();
-    from.copy();
+    QTest::keySequence(&from, QKeySequence::SelectAll);
+    QTest::keySequence(&from, QKeySequence::Copy);
     LyricEdit to;
     to.setLyricText(QStringLiteral("X"));
-    to.selectAll();
-    to.paste();
+    QTest::keySequence(&to, QKeySequence::SelectAll);
+    QTest::keySequence(&to, QKeySequence::Paste);
     QCOMPARE(to.lyricText(), text);
+    // Typing after a pasted mark types a plain character.
+    QTest::keyClicks(&to, QStringLiteral("z"));
+    QCOMPARE(to.lyricText(), text + u'z');
 }
 
 void TestDocumentsView::pasteFromElsewhere_data()
@@ -214,7 +217,7 @@ void TestDocumentsView::datePanel()
     const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
     // Waits for the next day, not polling.
     QVERIFY(bar.msecsToDateChange() > toMidnight - 5000);
-    QVERIFY(bar.msecsToDateChange() <= toMidnight + 1000);
+    QVERIFY(bar.msecsToDateChange() <= toMidnight + 2000); // a second late, to a whole second
     QCOMPARE(bar.panel(1)->text(), QStringLiteral("LRC"));
     QCOMPARE(bar.panel(2)->text(), QStringLiteral("MP3-WMA"));
     QCOMPARE(bar.panel(3)->text(), QString());
