@@ -481,6 +481,23 @@ private slots:
         QCOMPARE(w->ok, QStringLiteral("1"));
     }
 
+    // The welcome demonstration and the command-line start scan without
+    // locking anything and wait for Loading to stop.
+    void scanStartedByTheProgram()
+    {
+        setText(QStringLiteral("[00:01]A\r\n[00:05]B\r\n"));
+        w->example = QStringLiteral("1");
+        const QStringList before = e->enabledCommands();
+        jobs->startScan();
+        QVERIFY(jobs->Loading->isActive());
+        QCOMPARE(w->LoadBar->Max(), 10);
+        QCOMPARE(e->enabledCommands(), before);
+        QTRY_VERIFY(!jobs->Loading->isActive());
+        QCOMPARE(w->Text3, QStringLiteral("00:0100:05"));
+        QCOMPARE(w->car, QStringLiteral("6"));
+        QCOMPARE(e->enabledCommands(), before);
+    }
+
     // ---- Both ----
 
     void warningFollowsLang_data()
@@ -517,6 +534,21 @@ private slots:
         const platform::Message expected{message, QStringLiteral("File non standard"),
                                          MessageIcon::Warning, platform::MessageButtons::Ok};
         QCOMPARE(e->messages.last(), expected);
+    }
+
+    // On its own timer the animation loops while a job is under way.
+    void loadingLoopsOnItsOwn()
+    {
+        QList<int> written;
+        connect(w->LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
+            if (name == u"Value")
+                written << w->LoadBar->Value();
+        });
+        setText(QStringLiteral("abc\rX")); // stalls until cancelled
+        w->Check1->click();
+        QTRY_VERIFY(written.size() >= 12);
+        QCOMPARE(written.first(12), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0}));
+        w->Check1->click();
     }
 
     // The bar's value follows loading_step 0..9 and starts over; the step
