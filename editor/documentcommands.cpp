@@ -12,7 +12,7 @@
 #include "widgets/xpprogressbar.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 
@@ -84,7 +84,10 @@ void DocumentCommands::resetProgressBar()
     w.LoadBar->setValue(0);
 }
 
-void DocumentCommands::forgetEncoding() { stored_ = {}; }
+void DocumentCommands::forgetEncoding()
+{
+    stored_ = {};
+}
 
 QByteArray DocumentCommands::encoded(const QString& text) const
 {
@@ -248,9 +251,15 @@ QString DocumentCommands::writeBackup(const QByteArray& bytes)
     return {};
 }
 
-void DocumentCommands::Info() { w.services.messages.show(&w, editor_messages::about()); }
+void DocumentCommands::Info()
+{
+    w.services.messages.show(&w, editor_messages::about());
+}
 
-void DocumentCommands::Exit() { w.close(); }
+void DocumentCommands::Exit()
+{
+    w.close();
+}
 
 void DocumentCommands::closingSequence()
 {

@@ -66,7 +66,10 @@ QChar LyricEdit::standInMark(QChar original)
     }
 }
 
-bool LyricEdit::isEmpty() const { return document()->characterCount() <= 1; }
+bool LyricEdit::isEmpty() const
+{
+    return document()->characterCount() <= 1;
+}
 
 QString LyricEdit::lyricText() const
 {
@@ -208,8 +211,8 @@ void LyricEdit::keyPressEvent(QKeyEvent* event)
 {
     // Every kind of Enter is a line break: Shift+Enter would otherwise put
     // a line separator inside the line.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && (event->modifiers() & Qt::ShiftModifier)) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & Qt::ShiftModifier)) {
         QKeyEvent plainEnter(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
                              event->text(), event->isAutoRepeat(), ushort(event->count()));
         typed([&] { QPlainTextEdit::keyPressEvent(&plainEnter); }, true);

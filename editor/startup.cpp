@@ -20,8 +20,8 @@ void applyCatalogueCaptions(MAIN& w)
     for (int i = 0; i < int(buttons.size()); ++i)
         buttons[i]->setText(lookup(i + 1));
     const std::pair<int, QAction*> items[] = {
-        {15, w.newLRC},  {16, w.saveLRC}, {17, w.recLRC}, {18, w.transferLRC},
-        {19, w.infoLRC}, {20, w.restwin}, {21, w.testLRC}, {22, w.attLRC},
+        {15, w.newLRC},  {16, w.saveLRC},  {17, w.recLRC},  {18, w.transferLRC},
+        {19, w.infoLRC}, {20, w.restwin},  {21, w.testLRC}, {22, w.attLRC},
         {23, w.exitLRC}, {24, w.clearLRC}, {25, w.openLRC}, {26, w.min_win},
     };
     for (const auto& [id, item] : items)
@@ -61,8 +61,7 @@ void startUp(MAIN& w)
     w.stringa3.clear();
 
     if (settings.get(localisation::SettingsApplication, localisation::SettingsSection,
-                     localisation::LangKey)
-        == u"Italian")
+                     localisation::LangKey) == u"Italian")
         applyCatalogueCaptions(w);
 
     // Start with a lyric file named on the command line: joins here, when

@@ -24,8 +24,9 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(2);
-    const std::array<QString, 5> design = {QStringLiteral("LRC"), QStringLiteral("MP3-WMA"), QString(),
-                                           QStringLiteral("BLOC MAIUSC"), QStringLiteral("17/09/2005")};
+    const std::array<QString, 5> design = {QStringLiteral("LRC"), QStringLiteral("MP3-WMA"),
+                                           QString(), QStringLiteral("BLOC MAIUSC"),
+                                           QStringLiteral("17/09/2005")};
     const std::array<int, 5> stretch = {4, 1, 2, 0, 0};
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(design[i], this);
@@ -43,9 +44,8 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     // share the rest.
     for (QLabel* fixed : {panels_[3], panels_[4]}) {
         fixed->setAlignment(Qt::AlignCenter);
-        const int text = fixed->fontMetrics().horizontalAdvance(fixed == panels_[4]
-                                                                    ? QStringLiteral("00/00/0000")
-                                                                    : fixed->text());
+        const int text = fixed->fontMetrics().horizontalAdvance(
+            fixed == panels_[4] ? QStringLiteral("00/00/0000") : fixed->text());
         fixed->setFixedWidth(text + 2 * fixed->frameWidth() + 14);
         layout->setStretch(layout->indexOf(fixed), 0);
     }
@@ -65,9 +65,15 @@ StatusBar::~StatusBar()
         qApp->removeEventFilter(this);
 }
 
-bool StatusBar::capsLockShown() const { return panels_[3]->isEnabled(); }
+bool StatusBar::capsLockShown() const
+{
+    return panels_[3]->isEnabled();
+}
 
-void StatusBar::showCapsLock(bool on) { panels_[3]->setEnabled(on); }
+void StatusBar::showCapsLock(bool on)
+{
+    panels_[3]->setEnabled(on);
+}
 
 void StatusBar::showDate(const QDate& date)
 {

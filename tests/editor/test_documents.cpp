@@ -71,27 +71,32 @@ void TestDocuments::states_data()
     QTest::newRow("new with template")
         << true << QStringList{"new"} << "Songlade v1.7 - New KaraOKe file.lrc"
         << QStringList{"New KaraOKe file.lrc", "", ""} << "0"
-        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- testLRC-";
+        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- "
+           "testLRC-";
     QTest::newRow("new without template")
         << false << QStringList{"new"} << "Songlade v1.7 - New KaraOKe file.lrc"
         << QStringList{"New KaraOKe file.lrc", "", ""} << "0"
-        << "Save+ Check- Attach+ Recognize- Transfer- Test- saveLRC- attLRC- recLRC- transferLRC- testLRC-";
+        << "Save+ Check- Attach+ Recognize- Transfer- Test- saveLRC- attLRC- recLRC- transferLRC- "
+           "testLRC-";
     QTest::newRow("open") << false << QStringList{"open song.lrc"} << "Songlade v1.7 - song.lrc"
                           << QStringList{"song.lrc", "", "<date>"} << "0"
-                          << "Save+ Check+ Attach+ Recognize+ Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- testLRC-";
+                          << "Save+ Check+ Attach+ Recognize+ Transfer- Test- saveLRC+ attLRC+ "
+                             "recLRC+ transferLRC- testLRC-";
     QTest::newRow("edit after open")
         << false << QStringList{"open song.lrc", "type x"} << "Songlade v1.7 - song.lrc"
         << QStringList{"song.lrc", "", "<date>"} << "3"
-        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- testLRC-";
+        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- "
+           "testLRC-";
     QTest::newRow("typing into a new document")
         << false << QStringList{"new", "type [00:01]a"} << "Songlade v1.7 - New KaraOKe file.lrc"
         << QStringList{"New KaraOKe file.lrc", "", ""} << "3"
-        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- testLRC-";
+        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- "
+           "testLRC-";
     QTest::newRow("erasing everything")
         << false << QStringList{"open song.lrc", "erase"} << "Songlade v1.7 - song.lrc"
         << QStringList{"song.lrc", "", "<date>"} << "3" << none;
-    QTest::newRow("clear after open") << false << QStringList{"open song.lrc", "clear"} << "Songlade v1.7"
-                                      << QStringList{"", "", ""} << "0" << none;
+    QTest::newRow("clear after open") << false << QStringList{"open song.lrc", "clear"}
+                                      << "Songlade v1.7" << QStringList{"", "", ""} << "0" << none;
     QTest::newRow("clear at start") << false << QStringList{"clear"} << "Songlade v1.7"
                                     << QStringList{"", "", ""} << "0" << none;
 }
@@ -128,7 +133,8 @@ void TestDocuments::states()
     const QString date = e.files.lastModified(e.path(QStringLiteral("song.lrc")))
                              .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     for (int panel = 1; panel <= 3; ++panel)
-        QCOMPARE(w.panelText(panel), QString(panels[panel - 1]).replace(QStringLiteral("<date>"), date));
+        QCOMPARE(w.panelText(panel),
+                 QString(panels[panel - 1]).replace(QStringLiteral("<date>"), date));
     QCOMPARE(w.ok, ok);
     QCOMPARE(e.enabledStates(), enabled);
     if (withTemplate)
@@ -142,25 +148,43 @@ void TestDocuments::openRefused_data()
     QTest::addColumn<QString>("text"); // %P is the chosen path
     QTest::addColumn<QString>("title");
 
-    const QString format = QStringLiteral("Format LRC is invalid. Open only an LRC KaraOKe file format.\r\nTry again.");
-    QTest::newRow("upper-case LRC") << "" << "SONG.LRC" << format << "Format unsupported";
-    QTest::newRow("txt") << "" << "song.txt"
-                         << "Format TXT is invalid. Open only an LRC KaraOKe file format.\r\nTry again."
-                         << "Format unsupported";
+    const QString format = QStringLiteral(
+        "Format LRC is invalid. Open only an LRC KaraOKe file format.\r\nTry again.");
+    QTest::newRow("upper-case LRC") << ""
+                                    << "SONG.LRC" << format << "Format unsupported";
+    QTest::newRow("txt")
+        << ""
+        << "song.txt"
+        << "Format TXT is invalid. Open only an LRC KaraOKe file format.\r\nTry again."
+        << "Format unsupported";
     QTest::newRow("upper-case LRC, Italian")
-        << "Italian" << "SONG.LRC"
+        << "Italian"
+        << "SONG.LRC"
         << "Il formato LRC non è valido. Aprire solo i file con formato LRC KaraOKe.\r\nRiprova."
         << "Formato non supportato";
-    QTest::newRow("upper-case LRC, other language: the buffer")
-        << "italian" << "SONG.LRC" << "what testo5 held" << "";
-    QTest::newRow("missing") << "" << "missing.lrc" << "File %P doesn't exist.\r\nTry again!"
+    QTest::newRow("upper-case LRC, other language: the buffer") << "italian"
+                                                                << "SONG.LRC"
+                                                                << "what testo5 held"
+                                                                << "";
+    QTest::newRow("missing") << ""
+                             << "missing.lrc"
+                             << "File %P doesn't exist.\r\nTry again!"
                              << "File not found";
-    QTest::newRow("missing, Italian") << "Italian" << "missing.lrc"
-                                      << "Il file %P non esiste.\r\nRiprova!" << "File non trovato";
-    QTest::newRow("missing, other language") << "English" << "missing.lrc" << "" << "";
-    QTest::newRow("missing with another ending") << "" << "missing.LRC"
-                                                 << "File %P doesn't exist.\r\nTry again!" << "File not found";
-    QTest::newRow("a folder") << "" << "folder.lrc" << "File %P doesn't exist.\r\nTry again!"
+    QTest::newRow("missing, Italian") << "Italian"
+                                      << "missing.lrc"
+                                      << "Il file %P non esiste.\r\nRiprova!"
+                                      << "File non trovato";
+    QTest::newRow("missing, other language") << "English"
+                                             << "missing.lrc"
+                                             << ""
+                                             << "";
+    QTest::newRow("missing with another ending") << ""
+                                                 << "missing.LRC"
+                                                 << "File %P doesn't exist.\r\nTry again!"
+                                                 << "File not found";
+    QTest::newRow("a folder") << ""
+                              << "folder.lrc"
+                              << "File %P doesn't exist.\r\nTry again!"
                               << "File not found";
 }
 
@@ -225,21 +249,31 @@ void TestDocuments::saveBytes_data()
     QTest::addColumn<QByteArray>("saved");
 
     const QByteArray none;
-    QTest::newRow("Windows-1252 unchanged") << QByteArray("caf\xe9 \x80 \x81\r\n") << QString() << QByteArray("caf\xe9 \x80 \x81\r\n");
-    QTest::newRow("UTF-8 with mark unchanged") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n") << QString()
-                                               << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n");
-    QTest::newRow("UTF-8 unchanged") << QByteArray("caf\xC3\xA9\r\n") << QString() << QByteArray("caf\xC3\xA9\r\n");
-    QTest::newRow("lone CR and LF kept") << QByteArray("a\rb\r\nc\nd\r\n") << QString()
-                                         << QByteArray("a\rb\r\nc\nd\r\n");
-    QTest::newRow("bare LF lines become CR LF") << QByteArray("a\nb\n") << QString() << QByteArray("a\r\nb\r\n");
-    QTest::newRow("final break added") << none << QStringLiteral("[00:01]Hello") << QByteArray("[00:01]Hello\r\n");
-    QTest::newRow("final break not doubled") << none << QStringLiteral("A\r\n\r\n") << QByteArray("A\r\n\r\n");
+    QTest::newRow("Windows-1252 unchanged")
+        << QByteArray("caf\xe9 \x80 \x81\r\n") << QString() << QByteArray("caf\xe9 \x80 \x81\r\n");
+    QTest::newRow("UTF-8 with mark unchanged") << QByteArray("\xEF\xBB\xBF"
+                                                             "caf\xC3\xA9\r\n")
+                                               << QString()
+                                               << QByteArray("\xEF\xBB\xBF"
+                                                             "caf\xC3\xA9\r\n");
+    QTest::newRow("UTF-8 unchanged")
+        << QByteArray("caf\xC3\xA9\r\n") << QString() << QByteArray("caf\xC3\xA9\r\n");
+    QTest::newRow("lone CR and LF kept")
+        << QByteArray("a\rb\r\nc\nd\r\n") << QString() << QByteArray("a\rb\r\nc\nd\r\n");
+    QTest::newRow("bare LF lines become CR LF")
+        << QByteArray("a\nb\n") << QString() << QByteArray("a\r\nb\r\n");
+    QTest::newRow("final break added")
+        << none << QStringLiteral("[00:01]Hello") << QByteArray("[00:01]Hello\r\n");
+    QTest::newRow("final break not doubled")
+        << none << QStringLiteral("A\r\n\r\n") << QByteArray("A\r\n\r\n");
     QTest::newRow("empty text") << none << QString() << QByteArray("\r\n");
-    QTest::newRow("new text in Windows-1252") << none << QStringLiteral("5 €") << QByteArray("5 \x80\r\n");
-    QTest::newRow("new text needing UTF-8") << none << QStringLiteral("a → b")
-                                            << QByteArray("a \xE2\x86\x92 b\r\n");
+    QTest::newRow("new text in Windows-1252")
+        << none << QStringLiteral("5 €") << QByteArray("5 \x80\r\n");
+    QTest::newRow("new text needing UTF-8")
+        << none << QStringLiteral("a → b") << QByteArray("a \xE2\x86\x92 b\r\n");
     QTest::newRow("Windows-1252 file gains an arrow")
-        << QByteArray("caf\xe9\r\n") << QStringLiteral("café →\r\n") << QByteArray("caf\xC3\xA9 \xE2\x86\x92\r\n");
+        << QByteArray("caf\xe9\r\n") << QStringLiteral("café →\r\n")
+        << QByteArray("caf\xC3\xA9 \xE2\x86\x92\r\n");
 }
 
 void TestDocuments::saveBytes()
@@ -305,10 +339,15 @@ void TestDocuments::saveCannotWrite_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("English") << "" << "File %P cannot be written.\r\nTry again!" << "Save error";
-    QTest::newRow("Italian") << "Italian" << "Il file %P non può essere scritto.\r\nRiprova!"
+    QTest::newRow("English") << ""
+                             << "File %P cannot be written.\r\nTry again!"
+                             << "Save error";
+    QTest::newRow("Italian") << "Italian"
+                             << "Il file %P non può essere scritto.\r\nRiprova!"
                              << "Errore di salvataggio";
-    QTest::newRow("other") << "Deutsch" << "" << "";
+    QTest::newRow("other") << "Deutsch"
+                           << ""
+                           << "";
 }
 
 void TestDocuments::saveCannotWrite()
@@ -343,17 +382,22 @@ void TestDocuments::offeredSave_data()
     QTest::addColumn<QString>("writtenTo");  // file holding the work, "" none
     QTest::addColumn<QString>("notice");     // title|text after the question, "" none
 
-    const QString backup = QStringLiteral("Backup LRC file|Your work is saved in this file: tmp000.lrc");
+    const QString backup =
+        QStringLiteral("Backup LRC file|Your work is saved in this file: tmp000.lrc");
     for (const bool closing : {false, true}) {
         const char* where = closing ? "closing: " : "clear: ";
         const auto row = [&](const char* name) -> QTestData& {
-            return QTest::newRow(qPrintable(QString::fromLatin1(where) + QString::fromLatin1(name)));
+            return QTest::newRow(
+                qPrintable(QString::fromLatin1(where) + QString::fromLatin1(name)));
         };
-        row("no") << closing << "" << false << "chosen" << QStringList{} << "" << "";
-        row("yes, file chosen") << closing << "" << true << "chosen" << QStringList{} << "out.lrc" << "";
-        row("yes, cancelled") << closing << "" << true << "cancel" << QStringList{} << "work/tmp000.lrc" << backup;
-        row("yes, chosen file unwritable") << closing << "" << true << "locked" << QStringList{"locked"}
-                                           << "work/tmp000.lrc" << backup;
+        row("no") << closing << "" << false << "chosen" << QStringList{} << ""
+                  << "";
+        row("yes, file chosen") << closing << "" << true << "chosen" << QStringList{} << "out.lrc"
+                                << "";
+        row("yes, cancelled") << closing << "" << true << "cancel" << QStringList{}
+                              << "work/tmp000.lrc" << backup;
+        row("yes, chosen file unwritable") << closing << "" << true << "locked"
+                                           << QStringList{"locked"} << "work/tmp000.lrc" << backup;
         row("yes, cancelled, current folder unwritable")
             << closing << "" << true << "cancel" << QStringList{"work"} << "home/tmp000.lrc"
             << "Backup LRC file|Your work is saved in this file: %H";
@@ -370,7 +414,8 @@ void TestDocuments::offeredSave_data()
         << "Lavoro non salvato|Non è stato possibile salvare il tuo lavoro in nessun file.\r\n"
            "Né il file scelto né un file di salvataggio possono essere scritti.";
     QTest::newRow("other language, cancelled: the answer still counts")
-        << false << "x" << true << "cancel" << QStringList{} << "work/tmp000.lrc" << "|";
+        << false << "x" << true << "cancel" << QStringList{} << "work/tmp000.lrc"
+        << "|";
 }
 
 void TestDocuments::offeredSave()
@@ -407,20 +452,22 @@ void TestDocuments::offeredSave()
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(question.icon, MessageIcon::None);
     if (!notice.isEmpty())
-        expected << QString(notice).replace(QStringLiteral("%H"),
-                                            QDir::toNativeSeparators(e.path(QStringLiteral("home/tmp000.lrc"))));
+        expected << QString(notice).replace(
+            QStringLiteral("%H"),
+            QDir::toNativeSeparators(e.path(QStringLiteral("home/tmp000.lrc"))));
     QStringList shown;
     for (const Message& m : e.messages.shown.mid(1, atClosing ? e.messages.shown.size() - 2 : -1))
         shown << m.title + u'|' + m.text;
     QCOMPARE(shown, expected);
     if (!notice.isEmpty())
-        QCOMPARE(e.messages.shown.at(1).icon, notice.startsWith(u"Work") || notice.startsWith(u"Lavoro")
-                                                  ? MessageIcon::Error
-                                                  : MessageIcon::Warning);
+        QCOMPARE(e.messages.shown.at(1).icon,
+                 notice.startsWith(u"Work") || notice.startsWith(u"Lavoro") ? MessageIcon::Error
+                                                                            : MessageIcon::Warning);
 
     const QByteArray work("[00:01]caf\xe9\r\n\r\n");
-    for (const QString& place : {QStringLiteral("out.lrc"), QStringLiteral("work/tmp000.lrc"),
-                                 QStringLiteral("home/tmp000.lrc"), QStringLiteral("locked/out.lrc")}) {
+    for (const QString& place :
+         {QStringLiteral("out.lrc"), QStringLiteral("work/tmp000.lrc"),
+          QStringLiteral("home/tmp000.lrc"), QStringLiteral("locked/out.lrc")}) {
         if (place == writtenTo)
             QCOMPARE(e.read(place), work);
         else
@@ -429,7 +476,8 @@ void TestDocuments::offeredSave()
     if (yes) {
         QCOMPARE(e.dialogs.shown.size(), 1);
         QCOMPARE(e.dialogs.shown[0].request.title, QStringLiteral("Save LRC file..."));
-        QCOMPARE(e.dialogs.shown[0].request.filter, QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc"));
+        QCOMPARE(e.dialogs.shown[0].request.filter,
+                 QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc"));
     }
 }
 
@@ -446,7 +494,8 @@ void TestDocuments::clearOnEmptyAsksNothing()
     w.Command8->click();
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.dialogs.shown.isEmpty());
-    for (const QString* field : {&w.Text2, &w.Text3, &w.temp, &w.testo, &w.tempo, &w.Dialogo.FileName})
+    for (const QString* field :
+         {&w.Text2, &w.Text3, &w.temp, &w.testo, &w.tempo, &w.Dialogo.FileName})
         QVERIFY(field->isEmpty());
     QCOMPARE(w.scan_pos, 1);
     QCOMPARE(w.LoadBar->Max(), 0);
@@ -461,17 +510,34 @@ void TestDocuments::closing_data()
     QTest::addColumn<QString>("how"); // "close", "Exit", "Escape", "exitLRC"
     QTest::addColumn<QString>("shown");
 
-    const QString question = QStringLiteral("File not saved|The file LRC is not saved. You will save your work in a file?");
+    const QString question = QStringLiteral(
+        "File not saved|The file LRC is not saved. You will save your work in a file?");
     const QString thanks = QStringLiteral("Quit|Thanks for usiyng Dravik© Songlade!");
-    QTest::newRow("empty editor asks nothing") << "" << "" << "close" << thanks;
-    QTest::newRow("text, answered No") << "" << "a" << "close" << question + u'\n' + thanks;
-    QTest::newRow("by Exit") << "" << "a" << "Exit" << question + u'\n' + thanks;
-    QTest::newRow("by the Escape key") << "" << "a" << "Escape" << question + u'\n' + thanks;
-    QTest::newRow("by the menu") << "" << "" << "exitLRC" << thanks;
-    QTest::newRow("Italian") << "Italian" << "a" << "close"
-                             << "File non salvato|Non è stato salvato nessun file LRC. Vuoi salvare il tuo "
-                                "lavoro in un file?\nUscita|Grazie per aver scelto Dravik© Songlade!";
-    QTest::newRow("other language") << "ITALIAN" << "a" << "close" << "|\n|";
+    QTest::newRow("empty editor asks nothing") << ""
+                                               << ""
+                                               << "close" << thanks;
+    QTest::newRow("text, answered No") << ""
+                                       << "a"
+                                       << "close" << question + u'\n' + thanks;
+    QTest::newRow("by Exit") << ""
+                             << "a"
+                             << "Exit" << question + u'\n' + thanks;
+    QTest::newRow("by the Escape key") << ""
+                                       << "a"
+                                       << "Escape" << question + u'\n' + thanks;
+    QTest::newRow("by the menu") << ""
+                                 << ""
+                                 << "exitLRC" << thanks;
+    QTest::newRow("Italian")
+        << "Italian"
+        << "a"
+        << "close"
+        << "File non salvato|Non è stato salvato nessun file LRC. Vuoi salvare il tuo "
+           "lavoro in un file?\nUscita|Grazie per aver scelto Dravik© Songlade!";
+    QTest::newRow("other language") << "ITALIAN"
+                                    << "a"
+                                    << "close"
+                                    << "|\n|";
 }
 
 void TestDocuments::closing()
@@ -532,7 +598,8 @@ void TestDocuments::about()
     QVERIFY(!lines[2].isEmpty() && !lines[3].isEmpty());
     QCOMPARE(lines[5], QStringLiteral("Visit Dravik© Software Development WebSite"));
     QVERIFY(lines[6].startsWith(QStringLiteral("https://")));
-    QCOMPARE(lines[8], QStringLiteral("For other info please read this file: README.TXT - LEGGIMI.TXT"));
+    QCOMPARE(lines[8],
+             QStringLiteral("For other info please read this file: README.TXT - LEGGIMI.TXT"));
 }
 
 void TestDocuments::changeRule()

@@ -63,8 +63,8 @@ struct DocumentsEditor {
             write(QStringLiteral("program/Normal.lrcm"), templateBytes);
         qputenv("HOME", folder(QStringLiteral("home")).toLocal8Bit());
         files.setCurrentFolder(folder(QStringLiteral("work")));
-        w = std::make_unique<MAIN>(
-            EditorServices{dialogs, messages, settings, files, tray, folder(QStringLiteral("program")), {}});
+        w = std::make_unique<MAIN>(EditorServices{
+            dialogs, messages, settings, files, tray, folder(QStringLiteral("program")), {}});
     }
 
     [[nodiscard]] QString folder(const QString& name) const { return root.filePath(name); }
@@ -87,9 +87,11 @@ struct DocumentsEditor {
     void setLang(const QString& lang)
     {
         if (lang.isEmpty())
-            settings.remove(QStringLiteral("Songlade"), QStringLiteral("Settings"), QStringLiteral("Lang"));
+            settings.remove(QStringLiteral("Songlade"), QStringLiteral("Settings"),
+                            QStringLiteral("Lang"));
         else
-            settings.save(QStringLiteral("Songlade"), QStringLiteral("Settings"), QStringLiteral("Lang"), lang);
+            settings.save(QStringLiteral("Songlade"), QStringLiteral("Settings"),
+                          QStringLiteral("Lang"), lang);
     }
 
     void open(const QString& name)
@@ -103,7 +105,7 @@ struct DocumentsEditor {
     {
         QStringList out;
         const std::pair<const char*, QWidget*> buttons[] = {
-            {"Save", w->Command1},     {"Check", w->Check1}, {"Attach", w->Command5},
+            {"Save", w->Command1},       {"Check", w->Check1},      {"Attach", w->Command5},
             {"Recognize", w->Command10}, {"Transfer", w->Command6}, {"Test", w->Command9}};
         for (const auto& [name, button] : buttons)
             out << QString::fromLatin1(name) + (button->isEnabled() ? u'+' : u'-');

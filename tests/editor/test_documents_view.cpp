@@ -35,17 +35,28 @@ void TestDocumentsView::roundTrip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown"); // toPlainText: paragraphs as \n
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("CR LF lines") << "[00:01]a\r\n[00:02]b\r\n" << "[00:01]a\n[00:02]b\n";
-    QTest::newRow("lone CR") << "a\rb" << "a\u2190b";
-    QTest::newRow("lone LF") << "a\nb" << "a\u2193b";
-    QTest::newRow("LF CR is no break") << "a\n\rb" << "a\u2193\u2190b";
-    QTest::newRow("CR before CR LF") << "a\r\r\nb" << "a\u2190\nb";
-    QTest::newRow("marks at both ends") << "\ra\n" << "\u2190a\u2193";
-    QTest::newRow("real mark characters") << "a\u2190\u2193b\r\n" << "a\u2190\u2193b\n";
-    QTest::newRow("real and stand-in side by side") << "\u2190\r\u2193\n" << "\u2190\u2190\u2193\u2193";
-    QTest::newRow("paragraph separators") << "a\u2028b\u2029c" << "a\u00B6b\u00B6c";
-    QTest::newRow("no-break space and tab") << "a\u00A0\tb" << "a\u00A0\tb";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("CR LF lines") << "[00:01]a\r\n[00:02]b\r\n"
+                                 << "[00:01]a\n[00:02]b\n";
+    QTest::newRow("lone CR") << "a\rb"
+                             << "a\u2190b";
+    QTest::newRow("lone LF") << "a\nb"
+                             << "a\u2193b";
+    QTest::newRow("LF CR is no break") << "a\n\rb"
+                                       << "a\u2193\u2190b";
+    QTest::newRow("CR before CR LF") << "a\r\r\nb"
+                                     << "a\u2190\nb";
+    QTest::newRow("marks at both ends") << "\ra\n"
+                                        << "\u2190a\u2193";
+    QTest::newRow("real mark characters") << "a\u2190\u2193b\r\n"
+                                          << "a\u2190\u2193b\n";
+    QTest::newRow("real and stand-in side by side") << "\u2190\r\u2193\n"
+                                                    << "\u2190\u2190\u2193\u2193";
+    QTest::newRow("paragraph separators") << "a\u2028b\u2029c"
+                                          << "a\u00B6b\u00B6c";
+    QTest::newRow("no-break space and tab") << "a\u00A0\tb"
+                                            << "a\u00A0\tb";
 }
 
 void TestDocumentsView::roundTrip()
@@ -73,12 +84,18 @@ void TestDocumentsView::typingNextToMarks_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("keys"); // "\n" presses Enter, "^" Shift+Enter
     QTest::addColumn<QString>("result");
-    QTest::newRow("after a CR mark") << "a\rb" << 2 << "x" << "a\rxb";
-    QTest::newRow("after an LF mark, a mark look-alike") << "a\nb" << 2 << "\u2193" << "a\n\u2193b";
-    QTest::newRow("before a mark") << "a\rb" << 1 << "x" << "ax\rb";
-    QTest::newRow("Enter") << "ab" << 1 << "\n" << "a\r\nb";
-    QTest::newRow("Shift+Enter is Enter too") << "ab" << 1 << "^" << "a\r\nb";
-    QTest::newRow("Enter after a mark") << "a\r" << 2 << "\nc" << "a\r\r\nc";
+    QTest::newRow("after a CR mark") << "a\rb" << 2 << "x"
+                                     << "a\rxb";
+    QTest::newRow("after an LF mark, a mark look-alike") << "a\nb" << 2 << "\u2193"
+                                                         << "a\n\u2193b";
+    QTest::newRow("before a mark") << "a\rb" << 1 << "x"
+                                   << "ax\rb";
+    QTest::newRow("Enter") << "ab" << 1 << "\n"
+                           << "a\r\nb";
+    QTest::newRow("Shift+Enter is Enter too") << "ab" << 1 << "^"
+                                              << "a\r\nb";
+    QTest::newRow("Enter after a mark") << "a\r" << 2 << "\nc"
+                                        << "a\r\r\nc";
 }
 
 void TestDocumentsView::typingNextToMarks()
@@ -139,9 +156,12 @@ void TestDocumentsView::pasteFromElsewhere_data()
 {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("result");
-    QTest::newRow("bare LF lines") << "a\nb\n" << "a\r\nb\r\n";
-    QTest::newRow("CR LF lines") << "a\r\nb" << "a\r\nb";
-    QTest::newRow("mixed: lone LF kept") << "a\r\nb\nc" << "a\r\nb\nc";
+    QTest::newRow("bare LF lines") << "a\nb\n"
+                                   << "a\r\nb\r\n";
+    QTest::newRow("CR LF lines") << "a\r\nb"
+                                 << "a\r\nb";
+    QTest::newRow("mixed: lone LF kept") << "a\r\nb\nc"
+                                         << "a\r\nb\nc";
 }
 
 void TestDocumentsView::pasteFromElsewhere()
@@ -183,7 +203,9 @@ void TestDocumentsView::readFile_data()
     QTest::newRow("bare LF with a lone CR") << QByteArray("a\rb\n") << "a\rb\r\n";
     QTest::newRow("lone CR only") << QByteArray("a\rb") << "a\rb";
     QTest::newRow("Windows-1252") << QByteArray("caf\xe9\n") << "caf\u00e9\r\n";
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n") << "caf\u00e9\r\n";
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "caf\xC3\xA9\n")
+                                     << "caf\u00e9\r\n";
 }
 
 void TestDocumentsView::readFile()
@@ -204,7 +226,8 @@ void TestDocumentsView::capsLockPanel()
     QApplication::sendEvent(&target, &locked);
     QVERIFY(bar.capsLockShown());
     QVERIFY(bar.panel(4)->isEnabled());
-    QKeyEvent unlocked(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 38, 97, 0x0, QStringLiteral("a"));
+    QKeyEvent unlocked(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 38, 97, 0x0,
+                       QStringLiteral("a"));
     QApplication::sendEvent(&target, &unlocked);
     QVERIFY(!bar.capsLockShown());
 }

@@ -59,7 +59,8 @@ void TestStartup::sequence()
     DocumentsEditor e;
     MAIN& w = *e.w;
     e.settings.save(App, Section, QStringLiteral("Ver"), QStringLiteral("0.9"));
-    w.testo4 = w.testo5 = w.stringa1 = w.stringa3 = w.temp = w.tempo = w.testo = QStringLiteral("x");
+    w.testo4 = w.testo5 = w.stringa1 = w.stringa3 = w.temp = w.tempo = w.testo =
+        QStringLiteral("x");
     w.scan_pos = 9;
     w.line_pos = 9;
     w.roster_slot = QStringLiteral("9");
@@ -76,7 +77,8 @@ void TestStartup::sequence()
     QCOMPARE(w.roster_slot, QStringLiteral("1"));
     QCOMPARE(w.scan_pos, 1);
     QCOMPARE(w.line_pos, 0);
-    for (const QString* field : {&w.testo4, &w.testo5, &w.stringa1, &w.stringa3, &w.temp, &w.tempo, &w.testo})
+    for (const QString* field :
+         {&w.testo4, &w.testo5, &w.stringa1, &w.stringa3, &w.temp, &w.tempo, &w.testo})
         QVERIFY(field->isEmpty());
     QCOMPARE(w.ok, QStringLiteral("0"));
     QVERIFY(e.messages.shown.isEmpty());
@@ -88,10 +90,12 @@ void TestStartup::sequence()
 void TestStartup::rosterKeepsItsEntries()
 {
     DocumentsEditor e;
-    e.settings.save(Roster, QStringLiteral("AppID"), QStringLiteral("Prog1"), QStringLiteral("Other"));
+    e.settings.save(Roster, QStringLiteral("AppID"), QStringLiteral("Prog1"),
+                    QStringLiteral("Other"));
     startUp(*e.w);
     startUp(*e.w); // a second start finds itself
-    QCOMPARE(e.settings.get(Roster, QStringLiteral("AppID"), QStringLiteral("Prog1")), QStringLiteral("Other"));
+    QCOMPARE(e.settings.get(Roster, QStringLiteral("AppID"), QStringLiteral("Prog1")),
+             QStringLiteral("Other"));
     QCOMPARE(e.settings.get(Roster, QStringLiteral("AppID"), QStringLiteral("Prog2")), App);
     QVERIFY(!e.settings.contains(Roster, QStringLiteral("AppID"), QStringLiteral("Prog3")));
 }
@@ -103,11 +107,16 @@ void TestStartup::captions_data()
     QTest::addColumn<QString>("environment"); // LC_ALL
     QTest::addColumn<QString>("lang");        // "-" for no "Lang" at all
     QTest::addColumn<bool>("italian");
-    QTest::newRow("Italian everywhere") << "it_IT.UTF-8" << "Italian" << true;
-    QTest::newRow("Italian setting, English environment") << "en_GB.UTF-8" << "Italian" << false;
-    QTest::newRow("lower-case setting") << "it_IT.UTF-8" << "italian" << false;
-    QTest::newRow("no setting") << "it_IT.UTF-8" << "-" << false;
-    QTest::newRow("empty setting") << "it_IT.UTF-8" << "" << false;
+    QTest::newRow("Italian everywhere") << "it_IT.UTF-8"
+                                        << "Italian" << true;
+    QTest::newRow("Italian setting, English environment") << "en_GB.UTF-8"
+                                                          << "Italian" << false;
+    QTest::newRow("lower-case setting") << "it_IT.UTF-8"
+                                        << "italian" << false;
+    QTest::newRow("no setting") << "it_IT.UTF-8"
+                                << "-" << false;
+    QTest::newRow("empty setting") << "it_IT.UTF-8"
+                                   << "" << false;
 }
 
 void TestStartup::captions()
@@ -122,7 +131,8 @@ void TestStartup::captions()
     env.insert(QStringLiteral("LC_ALL"), environment);
     QProcess child;
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(PrintCaptions), lang});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(PrintCaptions), lang});
     QVERIFY(child.waitForFinished());
     QCOMPARE(child.exitCode(), 0);
     const QStringList shown = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
@@ -139,7 +149,10 @@ int main(int argc, char** argv)
             e.settings.save(App, Section, QStringLiteral("Lang"), QString::fromUtf8(argv[2]));
         startUp(*e.w);
         const QByteArray text = captionsOf(*e.w).join(u'\n').toUtf8();
-        return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) == std::size_t(text.size()) ? 0 : 1;
+        return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) ==
+                       std::size_t(text.size())
+                   ? 0
+                   : 1;
     }
     QApplication app(argc, argv);
     TestStartup test;
