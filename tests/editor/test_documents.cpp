@@ -4,6 +4,7 @@
 
 #include "test_documents_fixture.h"
 
+#include "core/lyricrules.h"
 #include "editor/textjobs.h"
 #include "editor/traycontrol.h"
 #include "widgets/xpprogressbar.h"
@@ -51,6 +52,7 @@ private slots:
     void closing();
     void about();
     void changeRule();
+    void shippedTemplate();
 };
 
 // Each step: "new", "open NAME", "type TEXT", "erase", "clear" (the
@@ -622,6 +624,27 @@ void TestDocuments::changeRule()
     QVERIFY(!w.Command5->isEnabled() && !w.Command9->isEnabled() && !w.testLRC->isEnabled());
     w.documents().syncWorkCopy();
     QCOMPARE(w.testo4, QStringLiteral("[00:01]ab\r\n"));
+}
+
+// The build puts the template beside every program, this test included.
+void TestDocuments::shippedTemplate()
+{
+    DocumentsEditor e;
+    MAIN w(EditorServices{e.dialogs,
+                          e.messages,
+                          e.settings,
+                          e.files,
+                          e.tray,
+                          QCoreApplication::applicationDirPath(),
+                          {}});
+    w.Command4->click();
+    const QString text = w.Text1->lyricText();
+    QVERIFY(!text.isEmpty());
+    QVERIFY(lrc::passesFinalLineBreakTest(text));
+    const QStringList lines = text.chopped(2).split(lrc::CrLf.toString());
+    for (const QString& line : lines)
+        QVERIFY2(lrc::isTaggedLine(line), qPrintable(line));
+    QCOMPARE(w.documents().storedForm().encoding, lrc::TextEncoding::Windows1252);
 }
 
 QTEST_MAIN(TestDocuments)
