@@ -23,6 +23,9 @@ MAIN::MAIN(EditorServices s, QWidget* parent)
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services{s}, Dialogo{s.dialogs}
 {
+    // The pictures live in the editor's static library; make sure the
+    // linker keeps them.
+    Q_INIT_RESOURCE(editor);
     setObjectName(QStringLiteral("MAIN"));
     setWindowTitle(version::titleBase());
     setWindowIcon(QIcon(QStringLiteral(":/editor/songlade.png")));

@@ -23,7 +23,11 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 1, 2, 1);
-    layout->setSpacing(2);
+    layout->setSpacing(3);
+    // Flat sunken panels, the same under every widget style.
+    setStyleSheet(QStringLiteral(
+        "QLabel { border: 1px solid palette(mid); border-right-color: palette(light);"
+        " border-bottom-color: palette(light); padding: 0px 3px; }"));
     const std::array<QString, 5> design = {QStringLiteral("LRC"), QStringLiteral("MP3-WMA"),
                                            QString(), QStringLiteral("BLOC MAIUSC"),
                                            QStringLiteral("17/09/2005")};
