@@ -1,4 +1,5 @@
 #include "editor/mainwindow.h"
+#include "editor/pictures.h"
 
 #include "editor/documentcommands.h"
 #include "editor/languagebutton.h"
@@ -23,12 +24,9 @@ MAIN::MAIN(EditorServices s, QWidget* parent)
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services{s}, Dialogo{s.dialogs}
 {
-    // The pictures live in the editor's static library; make sure the
-    // linker keeps them.
-    Q_INIT_RESOURCE(editor);
     setObjectName(QStringLiteral("MAIN"));
     setWindowTitle(version::titleBase());
-    setWindowIcon(QIcon(QStringLiteral(":/editor/songlade.png")));
+    setWindowIcon(pictures::programIcon());
     buildLayout();
     buildMenus();
     documents_ = std::make_unique<DocumentCommands>(*this);

@@ -2,19 +2,18 @@
 
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
+#include "editor/pictures.h"
 #include "editor/statusbar.h"
 #include "widgets/plasma.h"
 #include "widgets/xpprogressbar.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,11 +37,11 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& cap
     return button;
 }
 
-QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture,
+QToolButton* pictureButton(QWidget* parent, const char* name, pictures::Transport picture,
                            const QString& tip)
 {
     auto* button = named(new QToolButton(parent), name);
-    button->setIcon(parent->style()->standardIcon(picture));
+    button->setIcon(pictures::transportIcon(picture));
     button->setIconSize(QSize(18, 18));
     button->setToolTip(tip);
     button->setAutoRaise(true);
@@ -66,11 +65,10 @@ void MAIN::buildLayout()
     Label1->setFrameShape(QFrame::Panel);
     Label1->setFrameShadow(QFrame::Sunken);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Label1->setMinimumWidth(56);
-    Image1 = pictureButton(this, "Image1", QStyle::SP_MediaPlay, QStringLiteral("Play"));
-    Image2 = pictureButton(this, "Image2", QStyle::SP_MediaPause, QStringLiteral("Pause"));
-    Image3 = pictureButton(this, "Image3", QStyle::SP_MediaStop, QStringLiteral("Stop"));
+    Image1 = pictureButton(this, "Image1", pictures::Transport::Play, QStringLiteral("Play"));
+    Image2 = pictureButton(this, "Image2", pictures::Transport::Pause, QStringLiteral("Pause"));
+    Image3 = pictureButton(this, "Image3", pictures::Transport::Stop, QStringLiteral("Stop"));
     Label2 = named(new QLabel(QStringLiteral(" Dravik© Software Development "), this), "Label2");
     Label2->setToolTip(QStringLiteral("We are the one that you looking for"));
     Label2->setFrameShape(QFrame::Panel);

@@ -5,26 +5,30 @@
 
 namespace platform {
 
-QtTrayIcon::QtTrayIcon(QObject* parent) : TrayIcon(parent), icon_{new QSystemTrayIcon(this)} {
-    connect(icon_, &QSystemTrayIcon::activated, this, &QtTrayIcon::onActivated);
-}
+QtTrayIcon::QtTrayIcon(QObject* parent) : TrayIcon(parent) {}
 
 bool QtTrayIcon::available() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void QtTrayIcon::add(const QIcon& icon, const QString& tip) {
+    // Made when first added, so that a program shows its window first.
+    if (!icon_) {
+        icon_ = new QSystemTrayIcon(this);
+        connect(icon_, &QSystemTrayIcon::activated, this, &QtTrayIcon::onActivated);
+    }
     icon_->setIcon(icon);
     icon_->setToolTip(tip);
     icon_->show();
 }
 
 void QtTrayIcon::remove() {
-    icon_->hide();
+    if (icon_)
+        icon_->hide();
 }
 
 bool QtTrayIcon::visible() const {
-    return icon_->isVisible();
+    return icon_ && icon_->isVisible();
 }
 
 void QtTrayIcon::popUp(QMenu* menu) {

@@ -24,15 +24,14 @@ QImage makeFrame(int phase, const plasma::Palette& colours) {
     return image;
 }
 
-// The 128 colour frames are the same for every emblem: build them once.
+// The 128 colour frames are the same for every emblem: each is built the
+// first time it is shown and kept, so start-up pays for one frame only.
 const QImage& cachedColourFrame(int phase) {
-    static const std::array<QImage, plasma::PhaseCount> frames = [] {
-        std::array<QImage, plasma::PhaseCount> built;
-        for (int i = 0; i < plasma::PhaseCount; ++i)
-            built[i] = makeFrame(2 * i, plasma::palette());
-        return built;
-    }();
-    return frames[(phase / 2) % plasma::PhaseCount];
+    static std::array<QImage, plasma::PhaseCount> frames;
+    QImage& frame = frames[(phase / 2) % plasma::PhaseCount];
+    if (frame.isNull())
+        frame = makeFrame(2 * ((phase / 2) % plasma::PhaseCount), plasma::palette());
+    return frame;
 }
 
 } // namespace
