@@ -26,13 +26,16 @@ void TestTrayIcon::noTrayOffscreen() {
 
 void TestTrayIcon::addAndRemove() {
     QtTrayIcon tray;
-    auto* icon = tray.findChild<QSystemTrayIcon*>();
-    QVERIFY(icon);
+    // Nothing is made before the icon is added, so a window shows first.
+    QVERIFY(!tray.findChild<QSystemTrayIcon*>());
     QVERIFY(!tray.visible());
+    tray.remove(); // harmless before an add
     const QString tip = QStringLiteral("Dravik\u00a9 Songlade v1.7");
     QPixmap picture(16, 16);
     picture.fill(Qt::blue);
     tray.add(QIcon(picture), tip);
+    auto* icon = tray.findChild<QSystemTrayIcon*>();
+    QVERIFY(icon);
     QVERIFY(tray.visible());
     QCOMPARE(icon->toolTip(), tip);
     // The window chooses its menu on each right click.
@@ -62,6 +65,7 @@ void TestTrayIcon::events() {
     QSignalSpy leftUpSpy(&tray, &QtTrayIcon::leftButtonUp);
     QSignalSpy leftDoubleSpy(&tray, &QtTrayIcon::leftDoubleClick);
     QSignalSpy rightUpSpy(&tray, &QtTrayIcon::rightButtonUp);
+    tray.add(QIcon(), QString());
     emit tray.findChild<QSystemTrayIcon*>()->activated(reason);
     QCOMPARE(leftUpSpy.size(), leftUp);
     QCOMPARE(leftDoubleSpy.size(), leftDouble);
