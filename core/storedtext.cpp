@@ -203,4 +203,13 @@ QByteArray encodeStoredText(const StoredText& stored)
     return bytes;
 }
 
+QByteArray encodeLyricFile(const StoredText& stored)
+{
+    QByteArray bytes = encodeStoredText(stored);
+    if (encodingForWrite(stored) == TextEncoding::Windows1252 && hasNonAscii(bytes)
+        && isValidUtf8(bytes))
+        return encodeStoredText({stored.text, TextEncoding::Utf8, stored.byteOrderMark});
+    return bytes;
+}
+
 } // namespace lrc

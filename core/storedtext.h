@@ -38,6 +38,13 @@ struct StoredText {
 // nothing typed is lost.
 [[nodiscard]] QByteArray encodeStoredText(const StoredText& stored);
 
+// The bytes of a lyric file that reads back as this same text. As
+// encodeStoredText(), except that a Windows-1252 text whose bytes would read
+// as UTF-8 (an edited text such as "ß…", whose bytes DF 85 are a valid UTF-8
+// character) is written as UTF-8. An unchanged text read from a file is
+// written back as the same bytes.
+[[nodiscard]] QByteArray encodeLyricFile(const StoredText& stored);
+
 // The encoding encodeStoredText() will use.
 [[nodiscard]] TextEncoding encodingForWrite(const StoredText& stored);
 

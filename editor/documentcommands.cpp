@@ -91,7 +91,7 @@ void DocumentCommands::forgetEncoding()
 
 QByteArray DocumentCommands::encoded(const QString& text) const
 {
-    return lrc::encodeStoredText({text, stored_.encoding, stored_.byteOrderMark});
+    return lrc::encodeLyricFile({text, stored_.encoding, stored_.byteOrderMark});
 }
 
 void DocumentCommands::New()

@@ -179,6 +179,39 @@ private slots:
         QCOMPARE(lrc::decodeStoredText(written).text, stored.text);
     }
 
+    // A lyric file always reads back as the text that was written: a
+    // Windows-1252 text whose bytes happen to be valid UTF-8 is written as
+    // UTF-8, while a text read from a file is written back byte for byte.
+    void lyricFileReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("sharp s and ellipsis") << QStringLiteral("da\u00df\u2026\r\n")
+                                              << hex("6461c39fe280a60d0a");
+        QTest::newRow("A tilde and copyright") << QStringLiteral("\u00c3\u00a9t\r\n")
+                                               << hex("c383c2a9740d0a");
+        QTest::newRow("invalid later stays Windows-1252")
+            << QStringLiteral("\u00c3\u00a9t\u00e9\r\n") << hex("c3a974e90d0a");
+        QTest::newRow("plain accent stays Windows-1252") << QStringLiteral("caf\u00e9\r\n")
+                                                         << hex("636166e90d0a");
+        QTest::newRow("ASCII") << QStringLiteral("[00:01]x\r\n") << QByteArray("[00:01]x\r\n");
+    }
+    void lyricFileReadsBackAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        const QByteArray written = lrc::encodeLyricFile({text});
+        QCOMPARE(written, bytes);
+        QCOMPARE(lrc::decodeStoredText(written).text, text);
+    }
+    void lyricFileKeepsFileBytes()
+    {
+        const QByteArray file = hex("c39f0d0a810d0a"); // valid UTF-8 but for the 81
+        const StoredText stored = lrc::decodeStoredText(file);
+        QCOMPARE(stored.encoding, TextEncoding::Windows1252);
+        QCOMPARE(lrc::encodeLyricFile(stored), file);
+    }
+
     // A file cut at its line breaks decodes piece by piece to the text of
     // the whole, also where a piece starts with U+FEFF.
     void piecesDecodeLikeTheWhole_data()

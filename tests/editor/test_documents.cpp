@@ -276,6 +276,9 @@ void TestDocuments::saveBytes_data()
     QTest::newRow("Windows-1252 file gains an arrow")
         << QByteArray("caf\xe9\r\n") << QStringLiteral("café →\r\n")
         << QByteArray("caf\xC3\xA9 \xE2\x86\x92\r\n");
+    // Its Windows-1252 bytes DF 85 would read back as another character.
+    QTest::newRow("new text whose Windows-1252 bytes read as UTF-8")
+        << none << QStringLiteral("da\u00df\u2026") << QByteArray("da\xC3\x9F\xE2\x80\xA6\r\n");
 }
 
 void TestDocuments::saveBytes()
@@ -300,6 +303,11 @@ void TestDocuments::saveBytes()
 
     QCOMPARE(e.read(QStringLiteral("out.lrc")), saved);
     QVERIFY(e.messages.shown.isEmpty());
+
+    // What was saved opens as the same text.
+    const QString written = w.Text1->lyricText();
+    e.open(QStringLiteral("out.lrc"));
+    QCOMPARE(w.Text1->lyricText(), lrc::withFinalLineBreak(written));
 }
 
 void TestDocuments::saveDialogAndTitle()
