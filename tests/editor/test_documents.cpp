@@ -2,9 +2,9 @@
 // the window's state after each command, the messages in both languages,
 // and the bytes every kind of save writes.
 
+#include "core/lyricrules.h"
 #include "test_documents_fixture.h"
 
-#include "core/lyricrules.h"
 #include "editor/textjobs.h"
 #include "editor/traycontrol.h"
 #include "widgets/xpprogressbar.h"
