@@ -103,6 +103,12 @@ LangWindow* openLanguageWindow(QWidget* owner, platform::SettingsStore& settings
     if (owner)
         owner->setEnabled(false);
     auto* window = new LangWindow(settings, messages, owner);
+    if (owner) {
+        // Over the middle of the window it belongs to.
+        window->adjustSize();
+        const QRect frame = owner->frameGeometry();
+        window->move(frame.center() - QPoint(window->width() / 2, window->height() / 2));
+    }
     window->show();
     return window;
 }
