@@ -26,6 +26,24 @@ QTextCharFormat markFormat(QChar original)
     return format;
 }
 
+// Calls visit(fragment, a, b) for every piece [a, b) of a fragment that
+// lies in [from, to), and blockEnd(block) after each block.
+template <typename Visit, typename BlockEnd>
+void forEachPiece(const QTextDocument* doc, int from, int to, Visit visit, BlockEnd blockEnd)
+{
+    for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int a = std::max(from, fragment.position());
+            const int b = std::min(to, fragment.position() + fragment.length());
+            if (a < b)
+                visit(fragment, a, b);
+        }
+        blockEnd(block);
+    }
+}
+
 // Swaps a flag for the length of a scope.
 class FlagScope {
 public:
@@ -133,24 +151,20 @@ QString LyricEdit::lyricRange(int from, int to) const
     if (from >= to)
         return out;
     out.reserve(to - from + document()->blockCount());
-    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int a = std::max(from, fragment.position());
-            const int b = std::min(to, fragment.position() + fragment.length());
-            if (a >= b)
-                continue;
+    forEachPiece(
+        document(), from, to,
+        [&](const QTextFragment& fragment, int a, int b) {
             const QVariant original = fragment.charFormat().property(StandIn);
             if (original.isValid())
                 out.append(QString(b - a, QChar(char16_t(original.toInt()))));
             else
                 out.append(QStringView(fragment.text()).sliced(a - fragment.position(), b - a));
-        }
-        const int separator = block.position() + block.length() - 1;
-        if (separator >= from && separator < to && block.next().isValid())
-            out.append(CrLf);
-    }
+        },
+        [&](const QTextBlock& block) {
+            const int separator = block.position() + block.length() - 1;
+            if (separator >= from && separator < to && block.next().isValid())
+                out.append(CrLf);
+        });
     return out;
 }
 
@@ -170,16 +184,13 @@ void LyricEdit::onContentsChange(int position, int removed, int added)
 void LyricEdit::plainFormatFor(int from, int to)
 {
     QList<std::pair<int, int>> ranges;
-    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int a = std::max(from, fragment.position());
-            const int b = std::min(to, fragment.position() + fragment.length());
-            if (a < b && fragment.charFormat().hasProperty(StandIn))
+    forEachPiece(
+        document(), from, to,
+        [&](const QTextFragment& fragment, int a, int b) {
+            if (fragment.charFormat().hasProperty(StandIn))
                 ranges.append({a, b});
-        }
-    }
+        },
+        [](const QTextBlock&) {});
     if (ranges.isEmpty())
         return;
     const FlagScope quiet(programmatic_, true);
