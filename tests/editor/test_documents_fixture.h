@@ -3,6 +3,7 @@
 // An editor window over test doubles, with its own program folder, current
 // folder and home folder in a temporary directory.
 
+#include "langsetting.h"
 #include "editor/documentcommands.h"
 #include "editor/editorservices.h"
 #include "editor/lyricedit.h"
@@ -84,15 +85,7 @@ struct DocumentsEditor {
     [[nodiscard]] bool exists(const QString& name) const { return QFileInfo::exists(path(name)); }
 
     // "" removes "Lang"; any other text is stored as it is.
-    void setLang(const QString& lang)
-    {
-        if (lang.isEmpty())
-            settings.remove(QStringLiteral("Songlade"), QStringLiteral("Settings"),
-                            QStringLiteral("Lang"));
-        else
-            settings.save(QStringLiteral("Songlade"), QStringLiteral("Settings"),
-                          QStringLiteral("Lang"), lang);
-    }
+    void setLang(const QString& lang) { setLangSetting(settings, lang); }
 
     void open(const QString& name)
     {

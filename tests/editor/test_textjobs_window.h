@@ -3,6 +3,7 @@
 // An editor window on test doubles: dialogs answer from a script, message
 // boxes are recorded, settings live in memory, the icon is a fake.
 
+#include "langsetting.h"
 #include "editor/editorservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
@@ -22,14 +23,7 @@ struct EditorOnDoubles {
     MAIN w{EditorServices{dialogs, messages, settings, files, tray, QDir::tempPath(), {}}};
 
     // "" for English, or any other value of "Lang".
-    void setLang(const QString& lang) {
-        if (lang.isEmpty())
-            settings.remove(QStringLiteral("Songlade"), QStringLiteral("Settings"),
-                            QStringLiteral("Lang"));
-        else
-            settings.save(QStringLiteral("Songlade"), QStringLiteral("Settings"),
-                          QStringLiteral("Lang"), lang);
-    }
+    void setLang(const QString& lang) { setLangSetting(settings, lang); }
 
     // The names of the buttons Command1..Command12 that are enabled.
     [[nodiscard]] QStringList enabledCommands() const {
