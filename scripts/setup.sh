@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-    libbenchmark-dev
+    libbenchmark-dev libxdamage-dev
     fonts-dejavu-core
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of lyredit to its mapped window, beside a bare Qt window built the
-# same way: median of interleaved runs on a private Xvfb display.
+# Start-up of lyredit to its shown window, beside a bare Qt window built the
+# same way: median of interleaved runs on a private Xvfb display, until the
+# window is mapped and until the program has first drawn into it.
 #   bench/editor/startup.sh [BUILD_DIR] [RUNS]
 # The editor's settings go to a throw-away folder, never the user's.
 set -euo pipefail
