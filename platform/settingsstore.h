@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <map>
+#include <memory>
+
+class QSettings;
+
 namespace platform {
 
 // Per-user text values addressed by application, section and key. An
@@ -25,6 +30,7 @@ public:
     // folder: where the files live; empty means the user's configuration
     // folder.
     explicit QtSettingsStore(QString folder = {});
+    ~QtSettingsStore() override;
 
     [[nodiscard]] QString get(const QString& application, const QString& section,
                               const QString& key) const override;
@@ -35,7 +41,12 @@ public:
     [[nodiscard]] QString fileFor(const QString& application) const;
 
 private:
+    // One open file per application, kept for the program's life, so that
+    // reading a value does not parse the file again.
+    QSettings& settingsFor(const QString& application) const;
+
     QString folder_;
+    mutable std::map<QString, std::unique_ptr<QSettings>> open_;
 };
 
 } // namespace platform

@@ -22,6 +22,7 @@ private slots:
     void roundTrip();
     void remove();
     void applicationsAreSeparate();
+    void seesChangesFromAnotherStore();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -97,6 +98,26 @@ void TestSettingsStore::applicationsAreSeparate() {
     QCOMPARE(store.get(Songlade, QStringLiteral("AppID"), key), QString());
     QVERIFY(!store.remove(Maker, section, key));
     QVERIFY(store.fileFor(Songlade) != store.fileFor(Maker));
+}
+
+// Each message reads "Lang" when it is shown: a store that has already read
+// the file sees what another program (here another store) wrote since.
+void TestSettingsStore::seesChangesFromAnotherStore() {
+    const QString app = QStringLiteral("Songlade");
+    const QString section = QStringLiteral("Settings");
+    const QString key = QStringLiteral("Lang");
+    const QtSettingsStore reader(dir->path());
+    QCOMPARE(reader.get(app, section, key), QString());
+    {
+        QtSettingsStore writer(dir->path());
+        writer.save(app, section, key, QStringLiteral("Italian"));
+    }
+    QCOMPARE(reader.get(app, section, key), QStringLiteral("Italian"));
+    {
+        QtSettingsStore writer(dir->path());
+        QVERIFY(writer.remove(app, section, key));
+    }
+    QCOMPARE(reader.get(app, section, key), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
