@@ -7,6 +7,7 @@
 #include "localisation/catalogue.h"
 #include "localisation/language.h"
 #include "platform/settingsstore.h"
+#include "platform/windowplacement.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ void startUp(MAIN& w)
     // The window goes on screen before anything touches the disk: the
     // settings below are read by nothing during the start, so writing them
     // a moment later changes nothing but how soon the window appears.
+    platform::centreOnScreen(w);
     w.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     w.repaint();

@@ -2,13 +2,13 @@
 
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
+#include "platform/windowplacement.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace importer {
 
@@ -136,11 +136,7 @@ void TXT_LRC::showEvent(QShowEvent* event)
 {
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        platform::centreOnScreen(*this);
     }
     QWidget::showEvent(event);
 }
