@@ -54,7 +54,10 @@ QString prepareImportText(const QString& text)
     return prepared;
 }
 
-void ImportJob::start(const QString& text) { normaliser_.start(prepareImportText(text)); }
+void ImportJob::start(const QString& text)
+{
+    normaliser_.start(prepareImportText(text));
+}
 
 bool ImportJob::run(qsizetype maxLines)
 {

@@ -4,9 +4,18 @@ namespace lrc {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isSign(QChar c) { return c == u'+' || c == u'-'; }
-bool isDecimalSeparator(QChar c) { return c == u'.' || c == u','; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isSign(QChar c)
+{
+    return c == u'+' || c == u'-';
+}
+bool isDecimalSeparator(QChar c)
+{
+    return c == u'.' || c == u',';
+}
 
 } // namespace
 
@@ -24,10 +33,13 @@ bool isNumericPair(QChar first, QChar second)
 bool isTaggedLine(QStringView line)
 {
     return line.size() >= TagLength && line[0] == u'[' && line[6] == u']' && line[3] == u':'
-        && isNumericPair(line[1], line[2]) && isNumericPair(line[4], line[5]);
+           && isNumericPair(line[1], line[2]) && isNumericPair(line[4], line[5]);
 }
 
-QStringView timeCode(QStringView taggedLine) { return taggedLine.mid(1, 5); }
+QStringView timeCode(QStringView taggedLine)
+{
+    return taggedLine.mid(1, 5);
+}
 
 bool passesFinalLineBreakTest(QStringView text)
 {
@@ -38,7 +50,10 @@ bool passesFinalLineBreakTest(QStringView text)
     return text[k - 2] == Cr;
 }
 
-bool endsWithCrLf(QStringView text) { return text.endsWith(CrLf); }
+bool endsWithCrLf(QStringView text)
+{
+    return text.endsWith(CrLf);
+}
 
 QString withFinalLineBreak(const QString& text)
 {

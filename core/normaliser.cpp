@@ -21,7 +21,10 @@ qsizetype findCrLf(QStringView text, qsizetype from)
     return -1;
 }
 
-bool isBreakChar(QChar c) { return c == Cr || c == Lf; }
+bool isBreakChar(QChar c)
+{
+    return c == Cr || c == Lf;
+}
 
 } // namespace
 

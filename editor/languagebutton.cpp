@@ -5,7 +5,8 @@
 
 #include <QPushButton>
 
-void connectLanguageButton(MAIN& window) {
+void connectLanguageButton(MAIN& window)
+{
     QObject::connect(window.Command12, &QPushButton::clicked, &window, [&window] {
         localisation::openLanguageWindow(&window, window.services.settings,
                                          window.services.messages);

@@ -222,8 +222,8 @@ void LyricEdit::keyPressEvent(QKeyEvent* event)
 {
     // Every kind of Enter is a line break: Shift+Enter would otherwise put
     // a line separator inside the line.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & Qt::ShiftModifier)) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & Qt::ShiftModifier)) {
         QKeyEvent plainEnter(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
                              event->text(), event->isAutoRepeat(), ushort(event->count()));
         typed([&] { QPlainTextEdit::keyPressEvent(&plainEnter); }, true);

@@ -50,13 +50,19 @@ QString MAIN::documentPart() const
     return title.startsWith(prefix) ? title.sliced(prefix.size()) : QString();
 }
 
-QString MAIN::panelText(int panel) const { return StatusBar1->panel(panel)->text(); }
+QString MAIN::panelText(int panel) const
+{
+    return StatusBar1->panel(panel)->text();
+}
 
-void MAIN::setPanelText(int panel, const QString& text) { StatusBar1->panel(panel)->setText(text); }
+void MAIN::setPanelText(int panel, const QString& text)
+{
+    StatusBar1->panel(panel)->setText(text);
+}
 
 std::array<QPushButton*, 12> MAIN::commandButtons() const
 {
-    return {Command1, Command2, Command3, Command4, Command5,  Command6,
+    return {Command1, Command2, Command3, Command4,  Command5,  Command6,
             Command7, Command8, Command9, Command10, Command11, Command12};
 }
 

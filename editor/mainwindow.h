@@ -38,15 +38,15 @@ public:
     EditorServices services;
 
     // ---- Transport strip (along the top) ----
-    QSlider* Slider1 = nullptr;      // audio position, in whole seconds
-    QLabel* Label1 = nullptr;        // position display "MM:SS"
-    QToolButton* Image1 = nullptr;   // Play
-    QToolButton* Image2 = nullptr;   // Pause
-    QToolButton* Image3 = nullptr;   // Stop
-    QLabel* Label2 = nullptr;        // the maker's label
+    QSlider* Slider1 = nullptr;    // audio position, in whole seconds
+    QLabel* Label1 = nullptr;      // position display "MM:SS"
+    QToolButton* Image1 = nullptr; // Play
+    QToolButton* Image2 = nullptr; // Pause
+    QToolButton* Image3 = nullptr; // Stop
+    QLabel* Label2 = nullptr;      // the maker's label
 
     // ---- Editor ----
-    LyricEdit* Text1 = nullptr;      // the lyric text being edited
+    LyricEdit* Text1 = nullptr; // the lyric text being edited
 
     // ---- Command column (right edge, top to bottom) ----
     QPushButton* Command4 = nullptr;  // New
@@ -66,35 +66,35 @@ public:
 
     // ---- Bottom ----
     Xp_ProgressBar* LoadBar = nullptr; // busy sign while AutoCheck or Recognize Text runs
-    StatusBar* StatusBar1 = nullptr;   // five panels: document, audio format, date, caps lock, today
+    StatusBar* StatusBar1 = nullptr; // five panels: document, audio format, date, caps lock, today
 
     // ---- Pop-up menus (shown from the notification icon) ----
-    QMenu* mPopupMenu = nullptr;     // "File": the menu twins of the buttons
-    QAction* newLRC = nullptr;       // twin of New
-    QAction* openLRC = nullptr;      // twin of Open
-    QAction* saveLRC = nullptr;      // twin of Save
-    QAction* clearLRC = nullptr;     // twin of Clear
-    QAction* attLRC = nullptr;       // twin of Attach
-    QAction* recLRC = nullptr;       // twin of Recognize Text
-    QAction* transferLRC = nullptr;  // twin of Transfer
-    QAction* testLRC = nullptr;      // twin of Test
-    QAction* min_win = nullptr;      // twin of Minimize (its caption switches to "&Restore")
-    QAction* infoLRC = nullptr;      // twin of Info
-    QAction* exitLRC = nullptr;      // twin of Exit
-    QMenu* rest_menu = nullptr;      // "Restore": shown while the editor is minimised
-    QAction* restwin = nullptr;      // brings the editor back
+    QMenu* mPopupMenu = nullptr;    // "File": the menu twins of the buttons
+    QAction* newLRC = nullptr;      // twin of New
+    QAction* openLRC = nullptr;     // twin of Open
+    QAction* saveLRC = nullptr;     // twin of Save
+    QAction* clearLRC = nullptr;    // twin of Clear
+    QAction* attLRC = nullptr;      // twin of Attach
+    QAction* recLRC = nullptr;      // twin of Recognize Text
+    QAction* transferLRC = nullptr; // twin of Transfer
+    QAction* testLRC = nullptr;     // twin of Test
+    QAction* min_win = nullptr;     // twin of Minimize (its caption switches to "&Restore")
+    QAction* infoLRC = nullptr;     // twin of Info
+    QAction* exitLRC = nullptr;     // twin of Exit
+    QMenu* rest_menu = nullptr;     // "Restore": shown while the editor is minimised
+    QAction* restwin = nullptr;     // brings the editor back
 
     // The open/save dialog shared by Open, Save, the offered saves and Attach.
     platform::CommonDialog Dialogo;
 
     // ---- Hidden fields: flags as small integers in text ----
-    QString ok = QStringLiteral("0");      // "0" loaded/new/cleared, "3" changed, "1" recognised
-    QString ok2 = QStringLiteral("0");     // "1" once an audio file is attached
-    QString example = QStringLiteral("0"); // "1" while the welcome demonstration runs
+    QString ok = QStringLiteral("0");        // "0" loaded/new/cleared, "3" changed, "1" recognised
+    QString ok2 = QStringLiteral("0");       // "1" once an audio file is attached
+    QString example = QStringLiteral("0");   // "1" while the welcome demonstration runs
     QString load_file = QStringLiteral("0"); // "1": a command-line file waits for the test player
     QString filepath = QStringLiteral("file_path"); // folder of the attached audio, with separator
-    QString y = QStringLiteral("0");       // minutes of the audio position
-    QString z = QStringLiteral("0");       // seconds of the audio position
+    QString y = QStringLiteral("0");                // minutes of the audio position
+    QString z = QStringLiteral("0");                // seconds of the audio position
 
     // Work buffers of AutoCheck. testo4 also gets a copy of the editor text
     // on every change; testo4 and testo5 hold some messages while shown.
@@ -106,10 +106,10 @@ public:
     QString car = QStringLiteral("car");
 
     // ---- Window variables ----
-    qsizetype scan_pos = 1;   // Recognize Text's position in the editor text, 1-based
-    int loading_step = 0;     // step 0..9 of the looping progress animation
-    qsizetype line_pos = 0;   // AutoCheck's position of the next line
-    int position_min = 0;     // whole minutes of the audio position
+    qsizetype scan_pos = 1; // Recognize Text's position in the editor text, 1-based
+    int loading_step = 0;   // step 0..9 of the looping progress animation
+    qsizetype line_pos = 0; // AutoCheck's position of the next line
+    int position_min = 0;   // whole minutes of the audio position
     QString roster_slot = QStringLiteral("1");
 
     // ---- Title and status bar ----

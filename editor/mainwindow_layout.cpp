@@ -96,8 +96,8 @@ void MAIN::buildLayout()
                              QStringLiteral("Open a KaraOKe file"), true);
     Command1 = commandButton(this, "Command1", QStringLiteral("Save"),
                              QStringLiteral("Save the KaraOKe file with the text by side"), false);
-    Command8 = commandButton(this, "Command8", QStringLiteral("Clear"), QStringLiteral("Reset all"),
-                             true);
+    Command8 =
+        commandButton(this, "Command8", QStringLiteral("Clear"), QStringLiteral("Reset all"), true);
     Check1 = commandButton(this, "Check1", QStringLiteral("LRC AutoCheck"),
                            QStringLiteral("LRC Automatic Verifier"), false);
     Check1->setCheckable(true);
@@ -105,9 +105,9 @@ void MAIN::buildLayout()
                              QStringLiteral("Attach LRC KaraOKe file to MP3-WMA file"), false);
     Command10 = commandButton(this, "Command10", QStringLiteral("Recognize Text"),
                               QStringLiteral("Recognize the lyrics"), false);
-    Command6 = commandButton(this, "Command6", QStringLiteral("Transfer to Pen Drive"),
-                             QStringLiteral("Transfer MP3-WMA and LRC file to MP3-WMA Pen Drive"),
-                             false);
+    Command6 =
+        commandButton(this, "Command6", QStringLiteral("Transfer to Pen Drive"),
+                      QStringLiteral("Transfer MP3-WMA and LRC file to MP3-WMA Pen Drive"), false);
     Command9 = commandButton(this, "Command9", QStringLiteral("Test"),
                              QStringLiteral("Test LRC file"), false);
     Command12 = commandButton(this, "Command12", QStringLiteral("Language"),
@@ -190,9 +190,9 @@ void MAIN::buildMenus()
     // A menu item only forwards to its button's operation; its enabled
     // state is kept separately from the button's.
     const std::pair<QAction*, QPushButton*> twins[] = {
-        {newLRC, Command4},  {openLRC, Command2},     {saveLRC, Command1}, {clearLRC, Command8},
-        {attLRC, Command5},  {recLRC, Command10},     {transferLRC, Command6},
-        {testLRC, Command9}, {min_win, Command11},    {infoLRC, Command7}, {exitLRC, Command3},
+        {newLRC, Command4},   {openLRC, Command2}, {saveLRC, Command1},     {clearLRC, Command8},
+        {attLRC, Command5},   {recLRC, Command10}, {transferLRC, Command6}, {testLRC, Command9},
+        {min_win, Command11}, {infoLRC, Command7}, {exitLRC, Command3},
     };
     for (const auto& [action, button] : twins)
         connect(action, &QAction::triggered, button, &QPushButton::clicked);

@@ -21,12 +21,12 @@ platform::Message unsupportedFormat(const platform::SettingsStore& settings, con
     const QString x = path.right(3).toUpper();
     return localisation::bufferedMessage(
         settings,
-        {QStringLiteral("Format ") + x +
-             QStringLiteral(" is invalid. Open only an LRC KaraOKe file format.") + CrLf +
-             QStringLiteral("Try again."),
-         QStringLiteral("Il formato ") + x +
-             QStringLiteral(" non è valido. Aprire solo i file con formato LRC KaraOKe.") + CrLf +
-             QStringLiteral("Riprova.")},
+        {QStringLiteral("Format ") + x
+             + QStringLiteral(" is invalid. Open only an LRC KaraOKe file format.") + CrLf
+             + QStringLiteral("Try again."),
+         QStringLiteral("Il formato ") + x
+             + QStringLiteral(" non è valido. Aprire solo i file con formato LRC KaraOKe.") + CrLf
+             + QStringLiteral("Riprova.")},
         testo5, {QStringLiteral("Format unsupported"), QStringLiteral("Formato non supportato")},
         MessageIcon::Error);
 }
@@ -35,10 +35,10 @@ platform::Message fileNotFound(const platform::SettingsStore& settings, const QS
 {
     return localisation::twoLanguageMessage(
         settings,
-        {QStringLiteral("File ") + path + QStringLiteral(" doesn't exist.") + CrLf +
-             QStringLiteral("Try again!"),
-         QStringLiteral("Il file ") + path + QStringLiteral(" non esiste.") + CrLf +
-             QStringLiteral("Riprova!")},
+        {QStringLiteral("File ") + path + QStringLiteral(" doesn't exist.") + CrLf
+             + QStringLiteral("Try again!"),
+         QStringLiteral("Il file ") + path + QStringLiteral(" non esiste.") + CrLf
+             + QStringLiteral("Riprova!")},
         {QStringLiteral("File not found"), QStringLiteral("File non trovato")}, MessageIcon::Error);
 }
 
@@ -46,10 +46,10 @@ platform::Message cannotWrite(const platform::SettingsStore& settings, const QSt
 {
     return localisation::twoLanguageMessage(
         settings,
-        {QStringLiteral("File ") + path + QStringLiteral(" cannot be written.") + CrLf +
-             QStringLiteral("Try again!"),
-         QStringLiteral("Il file ") + path + QStringLiteral(" non può essere scritto.") + CrLf +
-             QStringLiteral("Riprova!")},
+        {QStringLiteral("File ") + path + QStringLiteral(" cannot be written.") + CrLf
+             + QStringLiteral("Try again!"),
+         QStringLiteral("Il file ") + path + QStringLiteral(" non può essere scritto.") + CrLf
+             + QStringLiteral("Riprova!")},
         {QStringLiteral("Save error"), QStringLiteral("Errore di salvataggio")},
         MessageIcon::Error);
 }
@@ -79,10 +79,11 @@ platform::Message workNotSaved(const platform::SettingsStore& settings)
 {
     return localisation::twoLanguageMessage(
         settings,
-        {QStringLiteral("Your work could not be saved in any file.") + CrLf +
-             QStringLiteral("Neither the chosen file nor a backup file could be written."),
-         QStringLiteral("Non è stato possibile salvare il tuo lavoro in nessun file.") + CrLf +
-             QStringLiteral("Né il file scelto né un file di salvataggio possono essere scritti.")},
+        {QStringLiteral("Your work could not be saved in any file.") + CrLf
+             + QStringLiteral("Neither the chosen file nor a backup file could be written."),
+         QStringLiteral("Non è stato possibile salvare il tuo lavoro in nessun file.") + CrLf
+             + QStringLiteral(
+                 "Né il file scelto né un file di salvataggio possono essere scritti.")},
         {QStringLiteral("Work not saved"), QStringLiteral("Lavoro non salvato")},
         MessageIcon::Error);
 }
@@ -99,8 +100,8 @@ platform::Message farewell(const platform::SettingsStore& settings)
 platform::Message about()
 {
     const QStringList lines = {
-        QStringLiteral("Dravik© Songlade v") + version::longForm() +
-            QStringLiteral(" is developed by Dravik© Software Development."),
+        QStringLiteral("Dravik© Songlade v") + version::longForm()
+            + QStringLiteral(" is developed by Dravik© Software Development."),
         QString(),
         QStringLiteral("Dravik© and Songlade are trademarks of Dravik© Software Development."),
         QStringLiteral("Copyright © 2005 Dravik© Software Development. All rights reserved."),

@@ -10,11 +10,13 @@ constexpr int LastComparedSlot = 198;
 
 } // namespace
 
-QString rosterKey(int slot) {
+QString rosterKey(int slot)
+{
     return QStringLiteral("Prog") + QString::number(slot);
 }
 
-void registerInRoster(platform::SettingsStore& settings, const QString& name) {
+void registerInRoster(platform::SettingsStore& settings, const QString& name)
+{
     const auto read = [&](int slot) {
         return settings.get(RosterApplication, RosterSection, rosterKey(slot));
     };

@@ -63,7 +63,8 @@ void startUp(MAIN& w)
     w.stringa3.clear();
 
     if (settings.get(localisation::SettingsApplication, localisation::SettingsSection,
-                     localisation::LangKey) == u"Italian")
+                     localisation::LangKey)
+        == u"Italian")
         applyCatalogueCaptions(w);
 
     // Start with a lyric file named on the command line: joins here, when

@@ -19,21 +19,24 @@ namespace {
 constexpr int LoadingIntervalMs = 40;
 constexpr int LoadingSteps = 10;
 
-QTimer* namedTimer(QObject* parent, const char* name, int interval) {
+QTimer* namedTimer(QObject* parent, const char* name, int interval)
+{
     auto* timer = new QTimer(parent);
     timer->setObjectName(QString::fromLatin1(name));
     timer->setInterval(interval);
     return timer;
 }
 
-void enable(std::initializer_list<QWidget*> widgets, bool on = true) {
+void enable(std::initializer_list<QWidget*> widgets, bool on = true)
+{
     for (QWidget* widget : widgets)
         widget->setEnabled(on);
 }
 
 } // namespace
 
-TextJobs::TextJobs(MAIN& window) : QObject(&window), w{window} {
+TextJobs::TextJobs(MAIN& window) : QObject(&window), w{window}
+{
     Timer1 = namedTimer(this, "Timer1", 0);
     srcVal = namedTimer(this, "srcVal", 0);
     Loading = namedTimer(this, "Loading", LoadingIntervalMs);
@@ -59,26 +62,31 @@ TextJobs::TextJobs(MAIN& window) : QObject(&window), w{window} {
 // A slice works about 8 ms before the timer hands the thread back to the
 // event loop; lines and tags are taken in batches between two looks at the
 // clock.
-void TextJobs::setSlice(qint64 sliceMs, qsizetype batchSize) {
+void TextJobs::setSlice(qint64 sliceMs, qsizetype batchSize)
+{
     sliceMs_ = sliceMs;
     batchSize_ = qMax<qsizetype>(1, batchSize);
 }
 
-bool TextJobs::autoCheckRunning() const {
+bool TextJobs::autoCheckRunning() const
+{
     return w.Check1->isChecked();
 }
 
-bool TextJobs::recognizerRunning() const {
+bool TextJobs::recognizerRunning() const
+{
     return srcVal->isActive();
 }
 
-void TextJobs::stopNormaliser() {
+void TextJobs::stopNormaliser()
+{
     Timer1->stop();
 }
 
 // ---- LRC AutoCheck ----
 
-void TextJobs::Check1_Click(bool) {
+void TextJobs::Check1_Click(bool)
+{
     if (recognizerRunning()) {
         // One job at a time; taking the click back is no switching off.
         const QSignalBlocker quiet(w.Check1);
@@ -104,7 +112,8 @@ void TextJobs::Check1_Click(bool) {
     Timer1->start();
 }
 
-void TextJobs::Check1_Off() {
+void TextJobs::Check1_Off()
+{
     enable({w.Command1, w.Command2, w.Command3, w.Command4, w.Command7, w.Command8, w.Command11,
             w.Command12, w.Text1});
     Loading->stop();
@@ -113,7 +122,8 @@ void TextJobs::Check1_Off() {
     Timer1->stop();
 }
 
-void TextJobs::Timer1_Timer() {
+void TextJobs::Timer1_Timer()
+{
     using Progress = lrc::Normaliser::Progress;
     if (!autoCheckRunning() || normaliser_.progress() == Progress::Finished) {
         Timer1->stop(); // a late tick after the run ended
@@ -140,7 +150,8 @@ void TextJobs::Timer1_Timer() {
     }
 }
 
-void TextJobs::finishAutoCheck() {
+void TextJobs::finishAutoCheck()
+{
     // Replacing the text runs the change rule (ok "3", Attach, Recognize,
     // Test and Transfer disabled).
     w.Text1->setLyricText(w.testo5);
@@ -150,7 +161,8 @@ void TextJobs::finishAutoCheck() {
     Timer1->stop();
 }
 
-void TextJobs::syncNormaliserFields() {
+void TextJobs::syncNormaliserFields()
+{
     w.testo4 = normaliser_.testo4();
     w.testo5 = normaliser_.testo5();
     w.stringa1 = normaliser_.stringa1();
@@ -159,7 +171,8 @@ void TextJobs::syncNormaliserFields() {
 
 // ---- Recognize Text ----
 
-void TextJobs::recognizeText() {
+void TextJobs::recognizeText()
+{
     // The commands are locked while a job runs; a menu item left open
     // across the start of a job must not start a second one.
     if (recognizerRunning() || autoCheckRunning())
@@ -173,7 +186,8 @@ void TextJobs::recognizeText() {
     startScan();
 }
 
-void TextJobs::startScan() {
+void TextJobs::startScan()
+{
     recogniser_.start(w.Text1->lyricText());
     syncRecogniserFields();
     srcVal->start();
@@ -181,7 +195,8 @@ void TextJobs::startScan() {
     Loading->start();
 }
 
-void TextJobs::srcVal_Timer() {
+void TextJobs::srcVal_Timer()
+{
     using Outcome = lrc::Recogniser::Outcome;
     if (recogniser_.outcome() != Outcome::Running) {
         srcVal->stop(); // a late tick after the pass ended
@@ -219,7 +234,8 @@ void TextJobs::srcVal_Timer() {
     }
 }
 
-void TextJobs::completeScan() {
+void TextJobs::completeScan()
+{
     w.car = recogniser_.car();
     w.Text3 = w.tempo;
     w.Text2 = w.testo;
@@ -234,7 +250,8 @@ void TextJobs::completeScan() {
     endScan();
 }
 
-void TextJobs::endScan() {
+void TextJobs::endScan()
+{
     Loading->stop();
     w.LoadBar->setMax(0);
     w.LoadBar->setValue(0);
@@ -245,7 +262,8 @@ void TextJobs::endScan() {
     srcVal->stop();
 }
 
-void TextJobs::syncRecogniserFields() {
+void TextJobs::syncRecogniserFields()
+{
     w.temp = recogniser_.temp();
     w.tempo = recogniser_.tempo();
     w.testo = recogniser_.testo();
@@ -254,7 +272,8 @@ void TextJobs::syncRecogniserFields() {
 
 // ---- Both ----
 
-void TextJobs::Loading_Timer() {
+void TextJobs::Loading_Timer()
+{
     w.LoadBar->setValue(w.loading_step);
     ++w.loading_step;
     if (w.loading_step >= LoadingSteps) {
@@ -263,7 +282,8 @@ void TextJobs::Loading_Timer() {
     }
 }
 
-void TextJobs::showNotStandard(bool wrongFormat) {
+void TextJobs::showNotStandard(bool wrongFormat)
+{
     using localisation::Bilingual;
     const Bilingual text =
         wrongFormat

@@ -9,7 +9,8 @@
 #include <QMenu>
 #include <QPushButton>
 
-TrayControl::TrayControl(MAIN& window) : QObject(&window), w{window} {
+TrayControl::TrayControl(MAIN& window) : QObject(&window), w{window}
+{
     connect(w.Command11, &QPushButton::clicked, this, &TrayControl::Minimize);
     connect(w.restwin, &QAction::triggered, this, &TrayControl::Restore);
 
@@ -19,22 +20,26 @@ TrayControl::TrayControl(MAIN& window) : QObject(&window), w{window} {
     connect(&tray, &platform::TrayIcon::rightButtonUp, this, &TrayControl::iconRightButton);
 }
 
-void TrayControl::addIcon() {
+void TrayControl::addIcon()
+{
     w.services.tray.add(w.windowIcon(),
                         QStringLiteral("Dravik© Songlade v") + version::shortForm());
 }
 
-void TrayControl::removeIcon() {
+void TrayControl::removeIcon()
+{
     w.services.tray.remove();
 }
 
-void TrayControl::setMinWinCaption(const QString& english, const QString& italian) {
+void TrayControl::setMinWinCaption(const QString& english, const QString& italian)
+{
     // Chosen like a message: read "Lang" now.
     w.min_win->setText(
         localisation::pick(localisation::messageLanguage(w.services.settings), english, italian));
 }
 
-void TrayControl::Minimize() {
+void TrayControl::Minimize()
+{
     if (w.isMinimized()) {
         Restore();
         return;
@@ -43,7 +48,8 @@ void TrayControl::Minimize() {
     w.setWindowState((w.windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
 }
 
-void TrayControl::Restore() {
+void TrayControl::Restore()
+{
     setMinWinCaption(QStringLiteral("M&inimize"), QStringLiteral("R&iduci"));
     w.setWindowState(w.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     w.show();
@@ -51,7 +57,8 @@ void TrayControl::Restore() {
     w.activateWindow();
 }
 
-void TrayControl::windowStateChanged() {
+void TrayControl::windowStateChanged()
+{
     // A minimised editor leaves the task bar; the icon brings it back.
     // Without a notification area nothing could, so it stays there. The
     // hiding waits for the event loop: showMinimized() shows the window
@@ -67,12 +74,14 @@ void TrayControl::windowStateChanged() {
         Qt::QueuedConnection);
 }
 
-void TrayControl::iconLeftButton() {
+void TrayControl::iconLeftButton()
+{
     if (w.isEnabled())
         Restore();
 }
 
-void TrayControl::iconRightButton() {
+void TrayControl::iconRightButton()
+{
     // New is disabled while a job or the welcome demonstration runs: no
     // menu then.
     if (!w.isEnabled() || !w.Command4->isEnabled())

@@ -8,8 +8,17 @@ namespace version {
 inline constexpr int Major = 1;
 inline constexpr int Minor = 7;
 inline constexpr int Revision = 5;
-inline QString shortForm() { return QStringLiteral("%1.%2").arg(Major).arg(Minor); }
-inline QString longForm() { return QStringLiteral("%1.%2.0.%3").arg(Major).arg(Minor).arg(Revision); }
+inline QString shortForm()
+{
+    return QStringLiteral("%1.%2").arg(Major).arg(Minor);
+}
+inline QString longForm()
+{
+    return QStringLiteral("%1.%2.0.%3").arg(Major).arg(Minor).arg(Revision);
+}
 // "Songlade v1.7"
-inline QString titleBase() { return QStringLiteral("Songlade v") + shortForm(); }
+inline QString titleBase()
+{
+    return QStringLiteral("Songlade v") + shortForm();
+}
 } // namespace version

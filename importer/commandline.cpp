@@ -110,7 +110,8 @@ int runCommandLine(const QStringList& arguments, std::FILE* out, std::FILE* err)
     }
     QSaveFile lrc(output);
     const auto writeFailed = [&] {
-        print(err, QStringLiteral("lyrimport: cannot write %1: %2\n").arg(output, lrc.errorString()));
+        print(err,
+              QStringLiteral("lyrimport: cannot write %1: %2\n").arg(output, lrc.errorString()));
         lrc.cancelWriting();
         return WriteFailed;
     };

@@ -4,9 +4,15 @@
 
 namespace importer {
 
-bool isTxtPath(const QString& path) { return path.endsWith(QLatin1String(".txt")); }
+bool isTxtPath(const QString& path)
+{
+    return path.endsWith(QLatin1String(".txt"));
+}
 
-QString refusedFormat(const QString& path) { return path.right(3).toUpper(); }
+QString refusedFormat(const QString& path)
+{
+    return path.right(3).toUpper();
+}
 
 QString formatUnsupportedText(const QString& path)
 {

@@ -14,9 +14,9 @@ namespace importer {
 
 TXT_LRC::TXT_LRC(platform::FileDialogs& dialogs, platform::MessageBoxes& messages,
                  platform::FileSystem& files, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
       messages_{messages}, files_{files}, Dialogo{dialogs}
 {
     buildControls();
@@ -29,7 +29,10 @@ TXT_LRC::TXT_LRC(platform::FileDialogs& dialogs, platform::MessageBoxes& message
     connect(Command3, &QPushButton::clicked, this, &TXT_LRC::Command3_Click);
 }
 
-void TXT_LRC::showPicture(const QLabel* picture) { Image3->setPixmap(picture->pixmap()); }
+void TXT_LRC::showPicture(const QLabel* picture)
+{
+    Image3->setPixmap(picture->pixmap());
+}
 
 void TXT_LRC::setCommandsEnabled(bool enabled)
 {
@@ -55,8 +58,9 @@ void TXT_LRC::Command2_Click()
             showError(QStringLiteral("Format unsupported"), formatUnsupportedText(path));
         } else if (platform::ReadResult read = files_.readAll(path); !read.ok) {
             // Nothing changes: an earlier result stays ready for Import.
-            showError(QStringLiteral("File not readable"),
-                      QStringLiteral("The file \"%1\" cannot be read.\r\n%2").arg(path, read.error));
+            showError(
+                QStringLiteral("File not readable"),
+                QStringLiteral("The file \"%1\" cannot be read.\r\n%2").arg(path, read.error));
         } else {
             setCommandsEnabled(false);
             lrc::StoredText stored = lrc::decodeStoredText(read.bytes);
@@ -92,7 +96,10 @@ void TXT_LRC::Command1_Click()
 }
 
 // Exit
-void TXT_LRC::Command3_Click() { close(); }
+void TXT_LRC::Command3_Click()
+{
+    close();
+}
 
 void TXT_LRC::Timer1_Timer()
 {

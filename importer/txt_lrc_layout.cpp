@@ -45,8 +45,8 @@ void TXT_LRC::buildControls()
                           QStringLiteral("Open TXT file"));
     Command1 = makeButton(this, "Command1", QStringLiteral("Import to LRC KaraOKe file"),
                           QStringLiteral("Import TXT file to LRC KaraOKe file"));
-    Command3 = makeButton(this, "Command3", QStringLiteral("Exit"),
-                          QStringLiteral("Exit to Windows"));
+    Command3 =
+        makeButton(this, "Command3", QStringLiteral("Exit"), QStringLiteral("Exit to Windows"));
     Command1->setEnabled(false);
 
     const qreal ratio = devicePixelRatioF();

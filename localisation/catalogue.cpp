@@ -55,7 +55,8 @@ constexpr std::array<Entry, 35> Catalogue{{
 
 } // namespace
 
-QString catalogueText(int id, CatalogueLanguage language) {
+QString catalogueText(int id, CatalogueLanguage language)
+{
     if (id < 1 || id > static_cast<int>(Catalogue.size()))
         return {};
     const Entry& entry = Catalogue[static_cast<std::size_t>(id - 1)];
@@ -63,12 +64,14 @@ QString catalogueText(int id, CatalogueLanguage language) {
                                                                      : entry.english);
 }
 
-bool environmentIsItalian() {
+bool environmentIsItalian()
+{
     // On Unix the system locale follows LC_ALL, then LC_MESSAGES, then LANG.
     return QLocale::system().language() == QLocale::Italian;
 }
 
-QString lookup(int id) {
+QString lookup(int id)
+{
     return catalogueText(id, environmentIsItalian() ? CatalogueLanguage::Italian
                                                     : CatalogueLanguage::English);
 }

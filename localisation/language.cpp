@@ -4,7 +4,8 @@
 
 namespace localisation {
 
-MessageLanguage messageLanguage(const platform::SettingsStore& settings) {
+MessageLanguage messageLanguage(const platform::SettingsStore& settings)
+{
     const QString lang = settings.get(SettingsApplication, SettingsSection, LangKey);
     if (lang.isEmpty())
         return MessageLanguage::English;
@@ -13,7 +14,8 @@ MessageLanguage messageLanguage(const platform::SettingsStore& settings) {
     return MessageLanguage::Neither;
 }
 
-QString pick(MessageLanguage language, const QString& english, const QString& italian) {
+QString pick(MessageLanguage language, const QString& english, const QString& italian)
+{
     switch (language) {
     case MessageLanguage::English:
         return english;
@@ -25,20 +27,23 @@ QString pick(MessageLanguage language, const QString& english, const QString& it
     return {};
 }
 
-QString pick(MessageLanguage language, const Bilingual& text) {
+QString pick(MessageLanguage language, const Bilingual& text)
+{
     return text.fixed ? text.english : pick(language, text.english, text.italian);
 }
 
 platform::Message twoLanguageMessage(const platform::SettingsStore& settings, const Bilingual& text,
                                      const Bilingual& title, platform::MessageIcon icon,
-                                     platform::MessageButtons buttons) {
+                                     platform::MessageButtons buttons)
+{
     const MessageLanguage language = messageLanguage(settings);
     return {pick(language, text), pick(language, title), icon, buttons};
 }
 
 platform::Message bufferedMessage(const platform::SettingsStore& settings, const Bilingual& text,
                                   const QString& bufferContent, const Bilingual& title,
-                                  platform::MessageIcon icon, platform::MessageButtons buttons) {
+                                  platform::MessageIcon icon, platform::MessageButtons buttons)
+{
     const MessageLanguage language = messageLanguage(settings);
     const bool chosen = text.fixed || language != MessageLanguage::Neither;
     return {chosen ? pick(language, text) : bufferContent, pick(language, title), icon, buttons};

@@ -34,7 +34,9 @@ enum class MessageLanguage { English, Italian, Neither };
 //   Bilingual{u"Songlade"_s}             fixed
 struct Bilingual {
     Bilingual(QString english, QString italian)
-        : english{std::move(english)}, italian{std::move(italian)} {}
+        : english{std::move(english)}, italian{std::move(italian)}
+    {
+    }
     explicit Bilingual(QString fixedText) : english{std::move(fixedText)}, fixed{true} {}
 
     QString english;

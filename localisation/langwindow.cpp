@@ -23,7 +23,8 @@ const QString ReloadPrompt = QStringLiteral("Reload program for apply this langu
 LangWindow::LangWindow(platform::SettingsStore& settings, platform::MessageBoxes& messages,
                        QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_{settings},
-      messages_{messages}, owner_{owner} {
+      messages_{messages}, owner_{owner}
+{
     setObjectName(QStringLiteral("lang"));
     setWindowTitle(Title);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,7 +58,8 @@ LangWindow::LangWindow(platform::SettingsStore& settings, platform::MessageBoxes
     layout->addWidget(Command1);
 }
 
-void LangWindow::Combo1_Click(int index) {
+void LangWindow::Combo1_Click(int index)
+{
     const QString choice = Combo1->itemText(index);
     if (choice == u"Italian") {
         settings_.save(SettingsApplication, SettingsSection, LangKey, choice);
@@ -73,23 +75,27 @@ void LangWindow::Combo1_Click(int index) {
                           platform::MessageButtons::Ok});
 }
 
-void LangWindow::Command1_Click() {
+void LangWindow::Command1_Click()
+{
     close();
 }
 
-void LangWindow::releaseOwner() {
+void LangWindow::releaseOwner()
+{
     if (owner_)
         owner_->setEnabled(true);
 }
 
-void LangWindow::closeEvent(QCloseEvent* event) {
+void LangWindow::closeEvent(QCloseEvent* event)
+{
     // However the window goes (OK, or the window manager's close key), the
     // editor must not stay disabled.
     releaseOwner();
     event->accept();
 }
 
-bool LangWindow::eventFilter(QObject* watched, QEvent* event) {
+bool LangWindow::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -99,7 +105,8 @@ bool LangWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 LangWindow* openLanguageWindow(QWidget* owner, platform::SettingsStore& settings,
-                               platform::MessageBoxes& messages) {
+                               platform::MessageBoxes& messages)
+{
     if (owner)
         owner->setEnabled(false);
     auto* window = new LangWindow(settings, messages, owner);

@@ -41,10 +41,19 @@ QDateTime LocalFileSystem::lastModified(const QString& path)
     return info.exists() ? info.lastModified() : QDateTime();
 }
 
-bool LocalFileSystem::remove(const QString& path) { return QFile::remove(path); }
+bool LocalFileSystem::remove(const QString& path)
+{
+    return QFile::remove(path);
+}
 
-QString LocalFileSystem::currentFolder() { return QDir::currentPath(); }
+QString LocalFileSystem::currentFolder()
+{
+    return QDir::currentPath();
+}
 
-bool LocalFileSystem::setCurrentFolder(const QString& path) { return QDir::setCurrent(path); }
+bool LocalFileSystem::setCurrentFolder(const QString& path)
+{
+    return QDir::setCurrent(path);
+}
 
 } // namespace platform

@@ -12,8 +12,9 @@ QString QtFileDialogs::toQtFilter(const QString& filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString& description = parts[i];
         const QString& pattern = parts[i + 1];
-        filters << (description.contains(pattern) ? description
-                                                  : description + QStringLiteral(" (%1)").arg(pattern));
+        filters << (description.contains(pattern)
+                        ? description
+                        : description + QStringLiteral(" (%1)").arg(pattern));
     }
     if (filters.isEmpty() && !filter.isEmpty())
         filters << filter;

@@ -7,11 +7,13 @@ namespace platform {
 
 QtTrayIcon::QtTrayIcon(QObject* parent) : TrayIcon(parent) {}
 
-bool QtTrayIcon::available() const {
+bool QtTrayIcon::available() const
+{
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void QtTrayIcon::add(const QIcon& icon, const QString& tip) {
+void QtTrayIcon::add(const QIcon& icon, const QString& tip)
+{
     // Made when first added, so that a program shows its window first.
     if (!icon_) {
         icon_ = new QSystemTrayIcon(this);
@@ -22,21 +24,25 @@ void QtTrayIcon::add(const QIcon& icon, const QString& tip) {
     icon_->show();
 }
 
-void QtTrayIcon::remove() {
+void QtTrayIcon::remove()
+{
     if (icon_)
         icon_->hide();
 }
 
-bool QtTrayIcon::visible() const {
+bool QtTrayIcon::visible() const
+{
     return icon_ && icon_->isVisible();
 }
 
-void QtTrayIcon::popUp(QMenu* menu) {
+void QtTrayIcon::popUp(QMenu* menu)
+{
     if (menu)
         menu->popup(QCursor::pos());
 }
 
-void QtTrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason) {
+void QtTrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)
+{
     switch (reason) {
     case QSystemTrayIcon::Trigger:
         emit leftButtonUp();

@@ -8,7 +8,10 @@ namespace platform {
 
 namespace {
 
-QString keyPath(const QString& section, const QString& key) { return section + u'/' + key; }
+QString keyPath(const QString& section, const QString& key)
+{
+    return section + u'/' + key;
+}
 
 } // namespace
 
@@ -43,16 +46,15 @@ QString QtSettingsStore::get(const QString& application, const QString& section,
     return settings.value(keyPath(section, key)).toString();
 }
 
-void QtSettingsStore::save(const QString& application, const QString& section,
-                           const QString& key, const QString& value)
+void QtSettingsStore::save(const QString& application, const QString& section, const QString& key,
+                           const QString& value)
 {
     QSettings& settings = settingsFor(application);
     settings.setValue(keyPath(section, key), value);
     settings.sync();
 }
 
-bool QtSettingsStore::remove(const QString& application, const QString& section,
-                             const QString& key)
+bool QtSettingsStore::remove(const QString& application, const QString& section, const QString& key)
 {
     QSettings& settings = settingsFor(application);
     if (!settings.contains(keyPath(section, key)))

@@ -19,8 +19,7 @@ public:
     virtual void save(const QString& application, const QString& section, const QString& key,
                       const QString& value) = 0;
     // Fails (returns false) when the key is absent.
-    virtual bool remove(const QString& application, const QString& section,
-                        const QString& key) = 0;
+    virtual bool remove(const QString& application, const QString& section, const QString& key) = 0;
 };
 
 // Keeps each application's values in its own INI file under the user's

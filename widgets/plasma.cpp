@@ -13,7 +13,8 @@ constexpr int DefaultTickMs = 16;
 // A screen that claims a very high rate still gets no more than this.
 constexpr int MinTickMs = 8;
 
-QImage makeFrame(int phase, const plasma::Palette& colours) {
+QImage makeFrame(int phase, const plasma::Palette& colours)
+{
     const plasma::Map& map = plasma::map();
     QImage image(plasma::MapSize, plasma::MapSize, QImage::Format_RGB32);
     for (int y = 0; y < plasma::MapSize; ++y) {
@@ -26,7 +27,8 @@ QImage makeFrame(int phase, const plasma::Palette& colours) {
 
 // The 128 colour frames are the same for every emblem: each is built the
 // first time it is shown and kept, so start-up pays for one frame only.
-const QImage& cachedColourFrame(int phase) {
+const QImage& cachedColourFrame(int phase)
+{
     static std::array<QImage, plasma::PhaseCount> frames;
     QImage& frame = frames[(phase / 2) % plasma::PhaseCount];
     if (frame.isNull())
@@ -36,7 +38,8 @@ const QImage& cachedColourFrame(int phase) {
 
 } // namespace
 
-Plasma::Plasma(QWidget* parent) : QWidget(parent), Draw(new QTimer(this)) {
+Plasma::Plasma(QWidget* parent) : QWidget(parent), Draw(new QTimer(this))
+{
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMaximumSize(MaxSide, MaxSide);
     Draw->setObjectName(QStringLiteral("Draw"));
@@ -45,25 +48,30 @@ Plasma::Plasma(QWidget* parent) : QWidget(parent), Draw(new QTimer(this)) {
     watchWindow();
 }
 
-QImage Plasma::colourFrame(int phase) {
+QImage Plasma::colourFrame(int phase)
+{
     return cachedColourFrame(phase);
 }
 
-QImage Plasma::greyFrame(int phase) {
+QImage Plasma::greyFrame(int phase)
+{
     return makeFrame(phase, plasma::greyPalette());
 }
 
-void Plasma::tick() {
+void Plasma::tick()
+{
     phase_ = plasma::nextPhase(phase_);
     frame_ = cachedColourFrame(phase_);
     update();
 }
 
-bool Plasma::isAnimating() const {
+bool Plasma::isAnimating() const
+{
     return Draw->isActive();
 }
 
-int Plasma::tickInterval() const {
+int Plasma::tickInterval() const
+{
     const QScreen* s = screen();
     const qreal rate = s ? s->refreshRate() : 0.0;
     if (rate <= 1.0)
@@ -71,29 +79,34 @@ int Plasma::tickInterval() const {
     return qMax(MinTickMs, qRound(1000.0 / rate));
 }
 
-void Plasma::paintEvent(QPaintEvent*) {
+void Plasma::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.drawImage(0, 0, frame_);
 }
 
-void Plasma::resizeEvent(QResizeEvent* event) {
+void Plasma::resizeEvent(QResizeEvent* event)
+{
     QWidget::resizeEvent(event);
     // Someone may have lifted the maximum size; the emblem still stays small.
     if (width() > MaxSide || height() > MaxSide)
         resize(qMin(width(), MaxSide), qMin(height(), MaxSide));
 }
 
-void Plasma::showEvent(QShowEvent* event) {
+void Plasma::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     updateTimer();
 }
 
-void Plasma::hideEvent(QHideEvent* event) {
+void Plasma::hideEvent(QHideEvent* event)
+{
     QWidget::hideEvent(event);
     Draw->stop();
 }
 
-void Plasma::changeEvent(QEvent* event) {
+void Plasma::changeEvent(QEvent* event)
+{
     QWidget::changeEvent(event);
     switch (event->type()) {
     case QEvent::EnabledChange:
@@ -119,13 +132,15 @@ void Plasma::changeEvent(QEvent* event) {
     }
 }
 
-bool Plasma::eventFilter(QObject* watched, QEvent* event) {
+bool Plasma::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == watchedWindow_ && event->type() == QEvent::WindowStateChange)
         updateTimer();
     return QWidget::eventFilter(watched, event);
 }
 
-void Plasma::watchWindow() {
+void Plasma::watchWindow()
+{
     QWidget* top = window();
     if (top == watchedWindow_)
         return;
@@ -136,8 +151,10 @@ void Plasma::watchWindow() {
         watchedWindow_->installEventFilter(this);
 }
 
-void Plasma::updateTimer() {
-    const bool run = ownEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
+void Plasma::updateTimer()
+{
+    const bool run =
+        ownEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
     if (!run) {
         Draw->stop();
         return;

@@ -25,12 +25,14 @@ constexpr std::array<KeyEntry, 7> Keys{{
 
 // The value from a towards b at step i of n, the change cut to a multiple
 // of 4 towards a (integer division truncates towards zero).
-constexpr int between(int a, int b, int i, int n) {
+constexpr int between(int a, int b, int i, int n)
+{
     return a + (b - a) * i / (n * 4) * 4;
 }
 
 template <std::size_t Columns>
-void copyColumns(Map& map, const std::uint8_t (&rows)[MapSize][Columns], int firstColumn) {
+void copyColumns(Map& map, const std::uint8_t (&rows)[MapSize][Columns], int firstColumn)
+{
     for (int y = 0; y < MapSize; ++y)
         for (std::size_t x = 0; x < Columns; ++x)
             map[y][firstColumn + x] = rows[y][x];
@@ -38,7 +40,8 @@ void copyColumns(Map& map, const std::uint8_t (&rows)[MapSize][Columns], int fir
 
 } // namespace
 
-void LoadPalette(Palette& palette, Palette& greyPalette) {
+void LoadPalette(Palette& palette, Palette& greyPalette)
+{
     palette[0] = palette[1] = qRgb(0, 0, 0);
     for (std::size_t k = 0; k + 1 < Keys.size(); ++k) {
         const KeyEntry& a = Keys[k];
@@ -59,7 +62,8 @@ void LoadPalette(Palette& palette, Palette& greyPalette) {
     }
 }
 
-void LoadBottom(Map& map) {
+void LoadBottom(Map& map)
+{
     // clang-format off
     static constexpr std::uint8_t Rows[MapSize][30] = {
         { 73,  73,  65,  73,  81,  89,  81,  81,  97, 105, 105, 129, 129, 145, 145, 145, 153, 153, 161, 161, 153, 153, 153, 161, 161, 177, 193, 209, 225, 225},
@@ -117,7 +121,8 @@ void LoadBottom(Map& map) {
     copyColumns(map, Rows, 20);
 }
 
-void LoadLeft(Map& map) {
+void LoadLeft(Map& map)
+{
     // clang-format off
     static constexpr std::uint8_t Rows[MapSize][20] = {
         { 97,  97,  97,  97, 105,  97, 105, 121, 129, 145, 145, 145, 145, 137, 129, 129, 105,  89,  81,  89},
@@ -175,7 +180,8 @@ void LoadLeft(Map& map) {
     copyColumns(map, Rows, 0);
 }
 
-const Map& map() {
+const Map& map()
+{
     static const Map m = [] {
         Map built{};
         LoadBottom(built);
@@ -190,7 +196,8 @@ struct Palettes {
     Palette colour{};
     Palette grey{};
 };
-const Palettes& palettes() {
+const Palettes& palettes()
+{
     static const Palettes p = [] {
         Palettes built;
         LoadPalette(built.colour, built.grey);
@@ -200,10 +207,12 @@ const Palettes& palettes() {
 }
 } // namespace
 
-const Palette& palette() {
+const Palette& palette()
+{
     return palettes().colour;
 }
-const Palette& greyPalette() {
+const Palette& greyPalette()
+{
     return palettes().grey;
 }
 

@@ -29,13 +29,15 @@ void LoadLeft(Map& map);
 
 // The palette entry shown for a map value at a phase. Sums above 255 wrap
 // to sum - 255, so entry 0 is never shown.
-[[nodiscard]] constexpr int paletteIndex(int mapValue, int phase) {
+[[nodiscard]] constexpr int paletteIndex(int mapValue, int phase)
+{
     const int i = mapValue + phase;
     return i > 255 ? i - 255 : i;
 }
 
 // The phase after the given one.
-[[nodiscard]] constexpr int nextPhase(int phase) {
+[[nodiscard]] constexpr int nextPhase(int phase)
+{
     const int next = phase + 2;
     return next > 255 ? 0 : next;
 }

@@ -33,23 +33,27 @@ constexpr std::array<LookColour, LookCount> LookColours{{
     {qRgb(206, 40, 40), true},
 }};
 
-int mixChannel(int from, int to, double amount) {
+int mixChannel(int from, int to, double amount)
+{
     return qBound(0, qRound(from + (to - from) * amount), 255);
 }
 
-QRgb mix(QRgb from, QRgb to, double amount) {
+QRgb mix(QRgb from, QRgb to, double amount)
+{
     return qRgb(mixChannel(qRed(from), qRed(to), amount),
                 mixChannel(qGreen(from), qGreen(to), amount),
                 mixChannel(qBlue(from), qBlue(to), amount));
 }
 
-QRgb shade(QRgb base, double amount) {
+QRgb shade(QRgb base, double amount)
+{
     return amount >= 0 ? mix(base, qRgb(255, 255, 255), amount) : mix(base, qRgb(0, 0, 0), -amount);
 }
 
 // A block in the look's colour; fade mixes it towards the background, for
 // the marquee's trailing blocks.
-QImage makeBlock(const LookColour& colour, double fade) {
+QImage makeBlock(const LookColour& colour, double fade)
+{
     QImage block(BlockWidth, BlockHeight, QImage::Format_RGB32);
     const auto& rows = colour.metallic ? MetalShade : SoftShade;
     for (int y = 0; y < BlockHeight; ++y) {
@@ -60,7 +64,8 @@ QImage makeBlock(const LookColour& colour, double fade) {
     return block;
 }
 
-std::array<Look, LookCount> makeLooks() {
+std::array<Look, LookCount> makeLooks()
+{
     std::array<Look, LookCount> looks;
     for (int i = 0; i < LookCount; ++i)
         looks[i] = {makeBlock(LookColours[i], 0.62), makeBlock(LookColours[i], 0.32),
@@ -72,7 +77,8 @@ std::array<Look, LookCount> makeLooks() {
 // a light inner shadow (darker at the top, as if the trough were sunk), and
 // a ring in the background colour, so blocks that touch it do not show a
 // seam.
-QImage makeFrame() {
+QImage makeFrame()
+{
     const QRgb outline = qRgb(112, 112, 112);
     const QRgb shadowTop = qRgb(212, 212, 212);
     const QRgb shadowSide = qRgb(226, 226, 226);
@@ -109,12 +115,14 @@ QImage makeFrame() {
 
 } // namespace
 
-const Look& look(int index) {
+const Look& look(int index)
+{
     static const std::array<Look, LookCount> looks = makeLooks();
     return looks.at(static_cast<std::size_t>(index));
 }
 
-const QImage& blankBlock() {
+const QImage& blankBlock()
+{
     static const QImage blank = [] {
         QImage image(BlockWidth, BlockHeight, QImage::Format_RGB32);
         image.fill(Background);
@@ -123,7 +131,8 @@ const QImage& blankBlock() {
     return blank;
 }
 
-const QImage& framePicture() {
+const QImage& framePicture()
+{
     static const QImage frame = makeFrame();
     return frame;
 }

@@ -14,37 +14,43 @@ constexpr int MarqueePitch = 5;
 
 } // namespace
 
-Xp_ProgressBar::Xp_ProgressBar(QWidget* parent) : QWidget(parent), pc(xp::look(0)) {
+Xp_ProgressBar::Xp_ProgressBar(QWidget* parent) : QWidget(parent), pc(xp::look(0))
+{
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Xp_ProgressBar::setMin(int v) {
+void Xp_ProgressBar::setMin(int v)
+{
     if (v > max_)
         return;
     min_ = v;
     emit propertyChanged(QStringLiteral("Min"));
 }
 
-void Xp_ProgressBar::setMax(int v) {
+void Xp_ProgressBar::setMax(int v)
+{
     if (v < min_)
         return;
     max_ = v;
     emit propertyChanged(QStringLiteral("Max"));
 }
 
-void Xp_ProgressBar::setStyle(int v) {
+void Xp_ProgressBar::setStyle(int v)
+{
     style_ = v;
     emit propertyChanged(QStringLiteral("Style"));
 }
 
-void Xp_ProgressBar::setProgressLook(int v) {
+void Xp_ProgressBar::setProgressLook(int v)
+{
     look_ = v;
     if (v >= 0 && v < xp::LookCount)
         pc = xp::look(v);
     emit propertyChanged(QStringLiteral("ProgressLook"));
 }
 
-void Xp_ProgressBar::setValue(int v) {
+void Xp_ProgressBar::setValue(int v)
+{
     value_ = qMin(v, max_);
     ensureSurface();
     if (style_ == 0)
@@ -57,24 +63,28 @@ void Xp_ProgressBar::setValue(int v) {
     emit propertyChanged(QStringLiteral("Value"));
 }
 
-void Xp_ProgressBar::resizeEvent(QResizeEvent* event) {
+void Xp_ProgressBar::resizeEvent(QResizeEvent* event)
+{
     QWidget::resizeEvent(event);
     clearBar();
 }
 
-void Xp_ProgressBar::paintEvent(QPaintEvent* event) {
+void Xp_ProgressBar::paintEvent(QPaintEvent* event)
+{
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
     if (!surface_.isNull())
         painter.drawImage(0, 0, surface_);
 }
 
-void Xp_ProgressBar::ensureSurface() {
+void Xp_ProgressBar::ensureSurface()
+{
     if (surface_.size() != size())
         clearBar();
 }
 
-void Xp_ProgressBar::clearBar() {
+void Xp_ProgressBar::clearBar()
+{
     const int w = width();
     const int h = height();
     surface_ = QImage(qMax(w, 1), qMax(h, 1), QImage::Format_ARGB32_Premultiplied);
@@ -112,25 +122,29 @@ void Xp_ProgressBar::clearBar() {
     update();
 }
 
-void Xp_ProgressBar::resetSegments() {
+void Xp_ProgressBar::resetSegments()
+{
     next_x = 4;
     threshold = 0;
     seg_count = 0;
 }
 
-void Xp_ProgressBar::drawBlock(QPainter& painter, const QImage& picture, int x, int width) {
+void Xp_ProgressBar::drawBlock(QPainter& painter, const QImage& picture, int x, int width)
+{
     const int h = height() - 2 * Border;
     if (width <= 0 || h <= 0)
         return;
     painter.drawImage(QRect(x, Border, width, h), picture);
 }
 
-void Xp_ProgressBar::beginBlocks(QPainter& painter) {
+void Xp_ProgressBar::beginBlocks(QPainter& painter)
+{
     painter.begin(&surface_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-void Xp_ProgressBar::segmentedStep() {
+void Xp_ProgressBar::segmentedStep()
+{
     const int w = width();
     if (value_ <= min_ || value_ == max_) {
         if (value_ <= min_)
@@ -166,7 +180,8 @@ void Xp_ProgressBar::segmentedStep() {
     next_x += SegmentPitch;
 }
 
-void Xp_ProgressBar::marqueeStep() {
+void Xp_ProgressBar::marqueeStep()
+{
     const int w = width();
     const int p = marquee_x;
     QPainter painter;

@@ -19,9 +19,9 @@ constexpr qsizetype All = std::numeric_limits<qsizetype>::max();
 // first line is not empty: Recognize Text stops at once on such a text.
 QString lyrics(qsizetype size)
 {
-    static const char16_t* const words[] = {u"love", u"night", u"heart", u"fire",
-                                            u"dance", u"rain", u"moon", u"sky",
-                                            u"sing", u"away", u"perch\u00E9", u"dream"};
+    static const char16_t* const words[] = {u"love",  u"night", u"heart",       u"fire",
+                                            u"dance", u"rain",  u"moon",        u"sky",
+                                            u"sing",  u"away",  u"perch\u00E9", u"dream"};
     QString text;
     text.reserve(size + 128);
     for (int line = 1; text.size() < size; ++line) {
@@ -47,8 +47,8 @@ QString lyrics(qsizetype size)
 // lines, and a "[" in most lines' text.
 QString awkward(qsizetype size)
 {
-    static const char16_t* const lines[] = {u"a\rb\nc", u"", u"x[y", u"\n", u"[00:0\r1]z\n",
-                                            u"", u"la la\r", u"[1 :30]"};
+    static const char16_t* const lines[] = {u"a\rb\nc",      u"", u"x[y",     u"\n",
+                                            u"[00:0\r1]z\n", u"", u"la la\r", u"[1 :30]"};
     QString text;
     text.reserve(size + 32);
     for (int line = 0; text.size() < size; ++line) {
@@ -105,7 +105,8 @@ void recognise(benchmark::State& state)
 QByteArray fileBytes(qsizetype size, bool utf8)
 {
     const QString text = lyrics(size);
-    return lrc::encodeStoredText({text, utf8 ? lrc::TextEncoding::Utf8 : lrc::TextEncoding::Windows1252});
+    return lrc::encodeStoredText(
+        {text, utf8 ? lrc::TextEncoding::Utf8 : lrc::TextEncoding::Windows1252});
 }
 
 void decode(benchmark::State& state)

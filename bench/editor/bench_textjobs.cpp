@@ -22,7 +22,8 @@ namespace {
 constexpr qsizetype TextBytes = 10 * 1024 * 1024;
 
 // Lines of about 40 characters; every fifth untagged, one in twenty empty.
-QString lyricText(bool tagged) {
+QString lyricText(bool tagged)
+{
     QString text;
     text.reserve(TextBytes + 64);
     for (int i = 0; text.size() < TextBytes; ++i) {
@@ -49,7 +50,8 @@ struct Window {
 };
 
 // Runs the event loop until done() holds; the milliseconds it took.
-template <typename Done> double spinUntil(Done done) {
+template <typename Done> double spinUntil(Done done)
+{
     QElapsedTimer clock;
     clock.start();
     while (!done())
@@ -57,7 +59,8 @@ template <typename Done> double spinUntil(Done done) {
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-void AutoCheckInWindow(benchmark::State& state) {
+void AutoCheckInWindow(benchmark::State& state)
+{
     const QString input = lyricText(false);
     Window window;
     MAIN& w = window.w;
@@ -74,7 +77,8 @@ void AutoCheckInWindow(benchmark::State& state) {
     state.counters["result_chars"] = double(w.Text1->lyricText().size());
 }
 
-void RecognizeTextInWindow(benchmark::State& state) {
+void RecognizeTextInWindow(benchmark::State& state)
+{
     const QString input = lyricText(true);
     Window window;
     MAIN& w = window.w;
@@ -92,7 +96,8 @@ void RecognizeTextInWindow(benchmark::State& state) {
 }
 
 // Setting the 10 MB text into the editor alone, for scale.
-void SetTextInEditor(benchmark::State& state) {
+void SetTextInEditor(benchmark::State& state)
+{
     const QString input = lyricText(true);
     Window window;
     for (auto _ : state) {
@@ -108,7 +113,8 @@ BENCHMARK(AutoCheckInWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 BENCHMARK(RecognizeTextInWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SetTextInEditor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -25,16 +25,18 @@
 
 namespace {
 
-double cpuSeconds() {
+double cpuSeconds()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Runs the event loop for the given time; the share of one core used
 // meanwhile, in per cent.
-double measure(int seconds) {
+double measure(int seconds)
+{
     const double before = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -46,7 +48,8 @@ double measure(int seconds) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     int seconds = 10;

@@ -32,8 +32,9 @@ struct Shown {
 
 // Watches every top-level window the program creates: its MapNotify, then
 // the first damage the program does to that window by drawing into it.
-Shown waitForDrawnWindow(Display* display, Window root, int damageEvent,
-                         Clock::time_point start, double timeoutSeconds) {
+Shown waitForDrawnWindow(Display* display, Window root, int damageEvent, Clock::time_point start,
+                         double timeoutSeconds)
+{
     const auto deadline = start + std::chrono::duration<double>(timeoutSeconds);
     const int fd = ConnectionNumber(display);
     const auto since = [&] {
@@ -72,7 +73,8 @@ Shown waitForDrawnWindow(Display* display, Window root, int damageEvent,
 }
 
 // From fork to the first mapped window and to the first drawing in it.
-Shown timeOne(Display* display, Window root, int damageEvent, const char* program) {
+Shown timeOne(Display* display, Window root, int damageEvent, const char* program)
+{
     XSync(display, True); // drop stale events
     const auto start = Clock::now();
     const pid_t child = fork();
@@ -87,7 +89,8 @@ Shown timeOne(Display* display, Window root, int damageEvent, const char* progra
     return shown;
 }
 
-double median(std::vector<double> values) {
+double median(std::vector<double> values)
+{
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
@@ -95,7 +98,8 @@ double median(std::vector<double> values) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s RUNS PROGRAM [PROGRAM...]\n", argv[0]);
         return 2;
@@ -138,13 +142,12 @@ int main(int argc, char** argv) {
         const double base = median(times[0]);
         for (int p = 0; p < programs; ++p) {
             const double m = median(times[p]);
-            std::printf("  %-38s median %7.1f ms over %zu runs (min %.1f, max %.1f)  x%.2f\n",
-                        argv[2 + p], m, times[p].size(),
-                        times[p].empty() ? 0.0
-                                         : *std::min_element(times[p].begin(), times[p].end()),
-                        times[p].empty() ? 0.0
-                                         : *std::max_element(times[p].begin(), times[p].end()),
-                        base > 0 ? m / base : 0.0);
+            std::printf(
+                "  %-38s median %7.1f ms over %zu runs (min %.1f, max %.1f)  x%.2f\n", argv[2 + p],
+                m, times[p].size(),
+                times[p].empty() ? 0.0 : *std::min_element(times[p].begin(), times[p].end()),
+                times[p].empty() ? 0.0 : *std::max_element(times[p].begin(), times[p].end()),
+                base > 0 ? m / base : 0.0);
         }
     };
     report("window mapped (an empty frame):", mapped);

@@ -18,8 +18,8 @@ namespace {
 // a few accented letters when latin1 is set (Windows-1252).
 QByteArray lyrics(qsizetype size, bool accents)
 {
-    static const char* const words[] = {"love", "night", "heart", "fire", "dance", "rain",
-                                        "moon", "sky", "sing", "away", "tonight", "dream"};
+    static const char* const words[] = {"love", "night", "heart", "fire", "dance",   "rain",
+                                        "moon", "sky",   "sing",  "away", "tonight", "dream"};
     QByteArray text;
     text.reserve(size + 128);
     for (int line = 0; text.size() < size; ++line) {

@@ -10,7 +10,8 @@ namespace {
 
 // One tick: switch to the next frame and paint the widget, as the screen
 // would, into an image.
-void BM_PlasmaTick(benchmark::State& state) {
+void BM_PlasmaTick(benchmark::State& state)
+{
     Plasma plasma;
     plasma.resize(41, 41);
     QImage target(41, 41, QImage::Format_ARGB32_Premultiplied);
@@ -23,7 +24,8 @@ void BM_PlasmaTick(benchmark::State& state) {
 BENCHMARK(BM_PlasmaTick);
 
 // Building a frame from the map and palette, as the grey still does.
-void BM_PlasmaBuildFrame(benchmark::State& state) {
+void BM_PlasmaBuildFrame(benchmark::State& state)
+{
     int phase = 0;
     for (auto _ : state) {
         QImage frame = Plasma::greyFrame(phase);
@@ -34,7 +36,8 @@ void BM_PlasmaBuildFrame(benchmark::State& state) {
 BENCHMARK(BM_PlasmaBuildFrame);
 
 // One write of Value to a marquee bar of the editor's size.
-void BM_MarqueeWrite(benchmark::State& state) {
+void BM_MarqueeWrite(benchmark::State& state)
+{
     Xp_ProgressBar bar;
     bar.setMax(10);
     bar.setStyle(1);
@@ -50,7 +53,8 @@ void BM_MarqueeWrite(benchmark::State& state) {
 BENCHMARK(BM_MarqueeWrite)->Arg(200)->Arg(600);
 
 // One write of Value to a segmented bar, including the clears at Min.
-void BM_SegmentedWrite(benchmark::State& state) {
+void BM_SegmentedWrite(benchmark::State& state)
+{
     Xp_ProgressBar bar;
     bar.resize(200, 17);
     int value = 0;
@@ -64,7 +68,8 @@ BENCHMARK(BM_SegmentedWrite);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);

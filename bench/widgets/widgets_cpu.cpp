@@ -19,16 +19,18 @@
 
 namespace {
 
-double cpuSeconds() {
+double cpuSeconds()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Runs the event loop for the given time and returns the share of one core
 // used meanwhile, in per cent.
-double measure(int seconds) {
+double measure(int seconds)
+{
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -38,7 +40,8 @@ double measure(int seconds) {
     return 100.0 * (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
 }
 
-void addShowcase(QGridLayout* grid, QWidget* window) {
+void addShowcase(QGridLayout* grid, QWidget* window)
+{
     const char* names[] = {"master", "blue",    "bluemet",   "goldmet",
                            "grmet",  "greymet", "orangemet", "redmet"};
     auto* driver = new QTimer(window);
@@ -63,7 +66,8 @@ void addShowcase(QGridLayout* grid, QWidget* window) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     int seconds = 10;

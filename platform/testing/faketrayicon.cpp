@@ -4,19 +4,22 @@
 
 namespace platform::testing {
 
-void FakeTrayIcon::add(const QIcon& newIcon, const QString& newTip) {
+void FakeTrayIcon::add(const QIcon& newIcon, const QString& newTip)
+{
     icon = newIcon;
     tip = newTip;
     visible_ = true;
     ++added;
 }
 
-void FakeTrayIcon::remove() {
+void FakeTrayIcon::remove()
+{
     visible_ = false;
     ++removed;
 }
 
-void FakeTrayIcon::popUp(QMenu* menu) {
+void FakeTrayIcon::popUp(QMenu* menu)
+{
     poppedUp.append(menu);
 }
 

@@ -8,7 +8,10 @@ const QString CR = QStringLiteral("\r");
 const QString LF = QStringLiteral("\n");
 const QString CRLF = QStringLiteral("\r\n");
 
-bool isDigit(const QString& c) { return c.size() == 1 && c[0] >= u'0' && c[0] <= u'9'; }
+bool isDigit(const QString& c)
+{
+    return c.size() == 1 && c[0] >= u'0' && c[0] <= u'9';
+}
 
 } // namespace
 
@@ -58,8 +61,8 @@ bool isNumericPair(const QString& pair)
 bool isTaggedLine(const QString& line)
 {
     return mid(line, 1, 1) == QStringLiteral("[") && mid(line, 7, 1) == QStringLiteral("]")
-        && isNumericPair(mid(line, 2, 2)) && isNumericPair(mid(line, 5, 2))
-        && mid(line, 4, 1) == QStringLiteral(":");
+           && isNumericPair(mid(line, 2, 2)) && isNumericPair(mid(line, 5, 2))
+           && mid(line, 4, 1) == QStringLiteral(":");
 }
 
 bool passesFinalLineBreakTest(const QString& text)

@@ -146,7 +146,8 @@ private slots:
             // The raw text, and the same text after AutoCheck as the user
             // would recognise it.
             QString normalised;
-            for (const auto variant : {Normaliser::Variant::Editor, Normaliser::Variant::Importer}) {
+            for (const auto variant :
+                 {Normaliser::Variant::Editor, Normaliser::Variant::Importer}) {
                 const QString result = compareNormaliser(text, variant);
                 if (variant == Normaliser::Variant::Editor)
                     normalised = result;

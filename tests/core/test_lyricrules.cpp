@@ -35,9 +35,12 @@ private slots:
         QTest::newRow("two separators") << "[.,:30]x" << false;
         QTest::newRow("sign and point") << "[-.:30]x" << false;
         QTest::newRow("tab before digit") << "[\t5:30]x" << false;
-        QTest::newRow("no-break space before digit") << QStringView(u"[\u00A05:30]x").toString() << false;
-        QTest::newRow("full-width digits") << QStringView(u"[\uFF10\uFF10:30]x").toString() << false;
-        QTest::newRow("Arabic-Indic digits") << QStringView(u"[\u0661\u0662:30]x").toString() << false;
+        QTest::newRow("no-break space before digit")
+            << QStringView(u"[\u00A05:30]x").toString() << false;
+        QTest::newRow("full-width digits")
+            << QStringView(u"[\uFF10\uFF10:30]x").toString() << false;
+        QTest::newRow("Arabic-Indic digits")
+            << QStringView(u"[\u0661\u0662:30]x").toString() << false;
         QTest::newRow("CR in the tag") << "[00:0\r]x" << false;
         QTest::newRow("six characters") << "[00:00" << false;
         QTest::newRow("empty") << "" << false;

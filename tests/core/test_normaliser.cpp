@@ -145,7 +145,9 @@ private slots:
         QString input = first + "\r\n";
         QString expected = "[00:00]" + first + "\r\n";
         for (int i = 0; i < 2000; ++i) {
-            const QString line = i % 3 == 0 ? QString() : QString("[%1:00]line %2").arg(i % 100, 2, 10, QChar(u'0')).arg(i);
+            const QString line =
+                i % 3 == 0 ? QString()
+                           : QString("[%1:00]line %2").arg(i % 100, 2, 10, QChar(u'0')).arg(i);
             input += line + "\r\n";
             expected += line + "\r\n";
         }

@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(r.testo(), testo);
         QCOMPARE(r.temp(), temp);
         // car is written only by a completed pass.
-        QCOMPARE(r.car(), outcome == Outcome::Completed ? QString::number(testo.size()) : QString("car"));
+        QCOMPARE(r.car(),
+                 outcome == Outcome::Completed ? QString::number(testo.size()) : QString("car"));
         QCOMPARE(r.step(), outcome);
     }
 
@@ -137,7 +138,9 @@ private slots:
         QString tempo;
         QString testo;
         for (int i = 0; i < lines; ++i) {
-            const QString code = QString("%1:%2").arg(i / 60 % 100, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+            const QString code = QString("%1:%2")
+                                     .arg(i / 60 % 100, 2, 10, QChar(u'0'))
+                                     .arg(i % 60, 2, 10, QChar(u'0'));
             const QString words = QString("line %1 of the song").arg(i);
             text += "[" + code + "]" + words + "\r\n";
             if (i % 7 == 0)

@@ -14,8 +14,14 @@ Q_DECLARE_METATYPE(lrc::TextEncoding)
 
 namespace {
 
-QByteArray hex(const char* digits) { return QByteArray::fromHex(digits); }
-QString str(QStringView text) { return text.toString(); }
+QByteArray hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
+QString str(QStringView text)
+{
+    return text.toString();
+}
 
 const QByteArray Bom = hex("efbbbf");
 
@@ -186,14 +192,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("sharp s and ellipsis") << QStringLiteral("da\u00df\u2026\r\n")
-                                              << hex("6461c39fe280a60d0a");
-        QTest::newRow("A tilde and copyright") << QStringLiteral("\u00c3\u00a9t\r\n")
-                                               << hex("c383c2a9740d0a");
+        QTest::newRow("sharp s and ellipsis")
+            << QStringLiteral("da\u00df\u2026\r\n") << hex("6461c39fe280a60d0a");
+        QTest::newRow("A tilde and copyright")
+            << QStringLiteral("\u00c3\u00a9t\r\n") << hex("c383c2a9740d0a");
         QTest::newRow("invalid later stays Windows-1252")
             << QStringLiteral("\u00c3\u00a9t\u00e9\r\n") << hex("c3a974e90d0a");
-        QTest::newRow("plain accent stays Windows-1252") << QStringLiteral("caf\u00e9\r\n")
-                                                         << hex("636166e90d0a");
+        QTest::newRow("plain accent stays Windows-1252")
+            << QStringLiteral("caf\u00e9\r\n") << hex("636166e90d0a");
         QTest::newRow("ASCII") << QStringLiteral("[00:01]x\r\n") << QByteArray("[00:01]x\r\n");
     }
     void lyricFileReadsBackAsWritten()
@@ -255,7 +261,9 @@ private slots:
     {
         QFETCH(int, kind);
         std::mt19937 rng(1234 + kind);
-        const auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        const auto below = [&](int n) {
+            return static_cast<int>(rng() % static_cast<unsigned>(n));
+        };
         for (int i = 0; i < 3000; ++i) {
             QByteArray bytes = kind == 2 ? Bom : QByteArray();
             const int length = below(64);
@@ -281,7 +289,8 @@ private slots:
             QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString decoded = decoder.decode(body);
             QCOMPARE(lrc::isValidUtf8(body), !decoder.hasError());
-            const bool hasHighByte = std::any_of(body.begin(), body.end(), [](char b) { return b & 0x80; });
+            const bool hasHighByte =
+                std::any_of(body.begin(), body.end(), [](char b) { return b & 0x80; });
             const bool utf8 = !decoder.hasError() && (hasHighByte || bytes.startsWith(Bom));
             QCOMPARE(stored.encoding, utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252);
             if (utf8)

@@ -3,11 +3,11 @@
 // An editor window over test doubles, with its own program folder, current
 // folder and home folder in a temporary directory.
 
-#include "langsetting.h"
 #include "editor/documentcommands.h"
 #include "editor/editorservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
+#include "langsetting.h"
 #include "platform/filesystem.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"

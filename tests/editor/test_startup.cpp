@@ -149,8 +149,8 @@ int main(int argc, char** argv)
             e.settings.save(App, Section, QStringLiteral("Lang"), QString::fromUtf8(argv[2]));
         startUp(*e.w);
         const QByteArray text = captionsOf(*e.w).join(u'\n').toUtf8();
-        return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) ==
-                       std::size_t(text.size())
+        return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout)
+                       == std::size_t(text.size())
                    ? 0
                    : 1;
     }

@@ -3,10 +3,10 @@
 // An editor window on test doubles: dialogs answer from a script, message
 // boxes are recorded, settings live in memory, the icon is a fake.
 
-#include "langsetting.h"
 #include "editor/editorservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
+#include "langsetting.h"
 #include "platform/filesystem.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"
@@ -26,7 +26,8 @@ struct EditorOnDoubles {
     void setLang(const QString& lang) { setLangSetting(settings, lang); }
 
     // The names of the buttons Command1..Command12 that are enabled.
-    [[nodiscard]] QStringList enabledCommands() const {
+    [[nodiscard]] QStringList enabledCommands() const
+    {
         QStringList names;
         for (const QPushButton* button : w.commandButtons()) {
             if (button->isEnabled())
@@ -36,7 +37,8 @@ struct EditorOnDoubles {
     }
 };
 
-inline QStringList commandNames(std::initializer_list<int> numbers) {
+inline QStringList commandNames(std::initializer_list<int> numbers)
+{
     QStringList names;
     for (int n : numbers)
         names << QStringLiteral("Command%1").arg(n);

@@ -27,7 +27,8 @@ class TestTray : public QObject {
     std::unique_ptr<EditorOnDoubles> e;
     MAIN* w = nullptr;
 
-    [[nodiscard]] Menu lastMenu() const {
+    [[nodiscard]] Menu lastMenu() const
+    {
         if (e->tray.poppedUp.isEmpty())
             return Menu::None;
         const QMenu* menu = e->tray.poppedUp.back();
@@ -35,14 +36,16 @@ class TestTray : public QObject {
                : menu == w->mPopupMenu ? Menu::File
                                        : Menu::None;
     }
-    void minimiseByCommand() {
+    void minimiseByCommand()
+    {
         w->Command11->click();
         QVERIFY(w->isMinimized());
         QCoreApplication::processEvents();
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         e = std::make_unique<EditorOnDoubles>();
         w = &e->w;
         w->show();
@@ -51,7 +54,8 @@ private slots:
     }
     void cleanup() { e.reset(); }
 
-    void iconAddedAndRemoved() {
+    void iconAddedAndRemoved()
+    {
         QCOMPARE(e->tray.added, 1);
         QVERIFY(e->tray.visible());
         QCOMPARE(e->tray.tip, QStringLiteral("Dravik© Songlade v1.7"));
@@ -61,7 +65,8 @@ private slots:
         QVERIFY(!e->tray.visible());
     }
 
-    void iconEvents_data() {
+    void iconEvents_data()
+    {
         QTest::addColumn<EditorState>("state");
         QTest::addColumn<IconEvent>("event");
         QTest::addColumn<bool>("shownAfter");
@@ -80,7 +85,8 @@ private slots:
         QTest::newRow("New disabled, right") << S::NewDisabled << I::Right << true << Menu::None;
         QTest::newRow("New disabled, left") << S::NewDisabled << I::Left << true << Menu::None;
     }
-    void iconEvents() {
+    void iconEvents()
+    {
         QFETCH(EditorState, state);
         QFETCH(IconEvent, event);
         QFETCH(bool, shownAfter);
@@ -118,7 +124,8 @@ private slots:
         QVERIFY(e->tray.poppedUp.size() <= 1);
     }
 
-    void minWinCaptionFollowsLang_data() {
+    void minWinCaptionFollowsLang_data()
+    {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("whileMinimised");
         QTest::addColumn<QString>("afterRestore");
@@ -132,7 +139,8 @@ private slots:
                                << ""
                                << "";
     }
-    void minWinCaptionFollowsLang() {
+    void minWinCaptionFollowsLang()
+    {
         QFETCH(QString, lang);
         QFETCH(QString, whileMinimised);
         QFETCH(QString, afterRestore);
@@ -146,7 +154,8 @@ private slots:
         QCOMPARE(w->min_win->text(), afterRestore);
     }
 
-    void minimizeTwinRestoresAMinimisedEditor() {
+    void minimizeTwinRestoresAMinimisedEditor()
+    {
         minimiseByCommand();
         w->min_win->trigger();
         QVERIFY(w->isVisible());
@@ -156,7 +165,8 @@ private slots:
 
     // Minimising by any means hides the editor, as when the test player
     // opens.
-    void anyMinimiseHides() {
+    void anyMinimiseHides()
+    {
         w->showMinimized();
         QTRY_VERIFY(!w->isVisible());
         QCOMPARE(w->min_win->text(), QStringLiteral("M&inimize"));
@@ -166,7 +176,8 @@ private slots:
 
     // Without a notification area nothing could bring a hidden editor
     // back, so a minimised editor stays in the task bar.
-    void withoutNotificationAreaStaysInTaskBar() {
+    void withoutNotificationAreaStaysInTaskBar()
+    {
         e->tray.setAvailable(false);
         minimiseByCommand();
         QVERIFY(w->isVisible());
@@ -174,7 +185,8 @@ private slots:
         QVERIFY(!w->isMinimized());
     }
 
-    void languageButtonOpensLanguageWindow() {
+    void languageButtonOpensLanguageWindow()
+    {
         w->Command12->click();
         auto* lang = w->findChild<localisation::LangWindow*>();
         QVERIFY(lang);

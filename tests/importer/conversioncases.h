@@ -10,7 +10,7 @@ inline QByteArray longText(int lines)
     QByteArray text;
     for (int i = 0; i < lines; ++i)
         text += (i % 7 == 0 ? QByteArray("[01:02]tagged ") : QByteArray("plain line "))
-            + QByteArray::number(i) + "\r\n";
+                + QByteArray::number(i) + "\r\n";
     return text;
 }
 
@@ -19,7 +19,7 @@ inline QByteArray longTextConverted(int lines)
     QByteArray lrc;
     for (int i = 0; i < lines; ++i)
         lrc += (i % 7 == 0 ? QByteArray("[01:02]tagged ") : QByteArray("[00:00]plain line "))
-            + QByteArray::number(i) + "\r\n";
+               + QByteArray::number(i) + "\r\n";
     return lrc;
 }
 
@@ -33,8 +33,10 @@ inline void addConversionRows()
         << QByteArray("[00:01]hello\r\n\r\n[00:05]world\r\n")
         << QByteArray("[00:01]hello\r\n[00:00]\r\n[00:05]world\r\n");
     QTest::newRow("only CR LF") << QByteArray("\r\n") << QByteArray("[00:00]\r\n");
-    QTest::newRow("no final break") << QByteArray("a\r\nb") << QByteArray("[00:00]a\r\n[00:00]b\r\n");
-    QTest::newRow("LF lines") << QByteArray("a\n\nb\n") << QByteArray("[00:00]a\r\n[00:00]\r\n[00:00]b\r\n");
+    QTest::newRow("no final break")
+        << QByteArray("a\r\nb") << QByteArray("[00:00]a\r\n[00:00]b\r\n");
+    QTest::newRow("LF lines") << QByteArray("a\n\nb\n")
+                              << QByteArray("[00:00]a\r\n[00:00]\r\n[00:00]b\r\n");
     QTest::newRow("CR lines") << QByteArray("a\rb") << QByteArray("[00:00]a\r\n[00:00]b\r\n");
     QTest::newRow("one line") << QByteArray("hello") << QByteArray("[00:00]hello\r\n");
     QTest::newRow("empty file") << QByteArray() << QByteArray("\r\n");
@@ -44,8 +46,8 @@ inline void addConversionRows()
     QTest::newRow("lone LF inside a later line stays")
         << QByteArray("line1\r\nline with\nLF inside\r\n")
         << QByteArray("[00:00]line1\r\n[00:00]line with\nLF inside\r\n");
-    QTest::newRow("lone CR at a line end goes") << QByteArray("a\r\r\nb\r\n")
-                                                << QByteArray("[00:00]a\r\n[00:00]b\r\n");
+    QTest::newRow("lone CR at a line end goes")
+        << QByteArray("a\r\r\nb\r\n") << QByteArray("[00:00]a\r\n[00:00]b\r\n");
     QTest::newRow("longer tag forms are not tags")
         << QByteArray("[00:01.50]x\r\n[ar:Someone]\r\n[1 :30]y\r\n")
         << QByteArray("[00:00][00:01.50]x\r\n[00:00][ar:Someone]\r\n[1 :30]y\r\n");
@@ -56,7 +58,9 @@ inline void addConversionRows()
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFhello\nworld")
                                     << QByteArray("\xEF\xBB\xBF[00:00]hello\r\n[00:00]world\r\n");
     QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << QByteArray("\xEF\xBB\xBF\r\n");
-    QTest::newRow("BOM on text that is not UTF-8")
-        << QByteArray("\xEF\xBB\xBF" "caf\xE9\r\n") << QByteArray("[00:00]\xEF\xBB\xBF" "caf\xE9\r\n");
+    QTest::newRow("BOM on text that is not UTF-8") << QByteArray("\xEF\xBB\xBF"
+                                                                 "caf\xE9\r\n")
+                                                   << QByteArray("[00:00]\xEF\xBB\xBF"
+                                                                 "caf\xE9\r\n");
     QTest::newRow("past 32,766 characters") << longText(5000) << longTextConverted(5000);
 }

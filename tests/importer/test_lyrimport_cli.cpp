@@ -88,21 +88,26 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("error");
-        QTest::newRow("upper-case name") << "SONG.TXT" << "out.lrc" << 2
+        QTest::newRow("upper-case name") << "SONG.TXT"
+                                         << "out.lrc" << 2
                                          << "lyrimport: {in}: the TXT format is not supported; the "
                                             "input must be a file whose name ends in \".txt\"\n";
         QTest::newRow("lyric file as input")
-            << "song.lrc" << "out.lrc" << 2
+            << "song.lrc"
+            << "out.lrc" << 2
             << "lyrimport: {in}: the LRC format is not supported; the input must be a file whose "
                "name ends in \".txt\"\n";
-        QTest::newRow("missing input") << "missing.txt" << "out.lrc" << 3
-                                       << "lyrimport: cannot read {in}: No such file or directory\n";
-        QTest::newRow("folder as input") << "folder.txt" << "out.lrc" << 3
-                                         << "lyrimport: cannot read {in}: It is a folder.\n";
+        QTest::newRow("missing input")
+            << "missing.txt"
+            << "out.lrc" << 3 << "lyrimport: cannot read {in}: No such file or directory\n";
+        QTest::newRow("folder as input")
+            << "folder.txt"
+            << "out.lrc" << 3 << "lyrimport: cannot read {in}: It is a folder.\n";
         QTest::newRow("output in a missing folder")
-            << "song.txt" << "no such folder/out.lrc" << 4 << "lyrimport: cannot write {out}: ";
-        QTest::newRow("folder as output")
-            << "song.txt" << "folder.txt" << 4 << "lyrimport: cannot write {out}: ";
+            << "song.txt"
+            << "no such folder/out.lrc" << 4 << "lyrimport: cannot write {out}: ";
+        QTest::newRow("folder as output") << "song.txt"
+                                          << "folder.txt" << 4 << "lyrimport: cannot write {out}: ";
     }
     void failures()
     {
@@ -135,17 +140,17 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
         const QByteArray hint = "Try 'lyrimport --help'.\n";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("lyrimport 1.7.0.5\n")
-                                 << QByteArray();
-        QTest::newRow("short version") << QStringList{"-v"} << 0
-                                       << QByteArray("lyrimport 1.7.0.5\n") << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QByteArray("lyrimport 1.7.0.5\n") << QByteArray();
+        QTest::newRow("short version")
+            << QStringList{"-v"} << 0 << QByteArray("lyrimport 1.7.0.5\n") << QByteArray();
         QTest::newRow("one path") << QStringList{"a.txt"} << 1 << QByteArray()
                                   << "lyrimport: expected an input and an output file\n" + hint;
         QTest::newRow("three paths") << QStringList{"a.txt", "b.lrc", "c.lrc"} << 1 << QByteArray()
                                      << "lyrimport: expected an input and an output file\n" + hint;
-        QTest::newRow("unknown option") << QStringList{"--fast", "a.txt", "b.lrc"} << 1
-                                        << QByteArray()
-                                        << "lyrimport: unknown option '--fast'\n" + hint;
+        QTest::newRow("unknown option")
+            << QStringList{"--fast", "a.txt", "b.lrc"} << 1 << QByteArray()
+            << "lyrimport: unknown option '--fast'\n" + hint;
     }
     void arguments()
     {

@@ -189,8 +189,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("format");
-        QTest::newRow("upper case") << "SONG.TXT" << "TXT";
-        QTest::newRow("lyric file") << "song.lrc" << "LRC";
+        QTest::newRow("upper case") << "SONG.TXT"
+                                    << "TXT";
+        QTest::newRow("lyric file") << "song.lrc"
+                                    << "LRC";
     }
     void refusedName()
     {
@@ -304,8 +306,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing.txt" << "No such file or directory";
-        QTest::newRow("folder") << "folder.txt" << "It is a folder.";
+        QTest::newRow("missing") << "missing.txt"
+                                 << "No such file or directory";
+        QTest::newRow("folder") << "folder.txt"
+                                << "It is a folder.";
     }
     void unreadableFile()
     {

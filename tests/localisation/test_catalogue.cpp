@@ -25,7 +25,8 @@ private slots:
     void environment();
 };
 
-void TestCatalogue::texts_data() {
+void TestCatalogue::texts_data()
+{
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("italian");
@@ -72,7 +73,8 @@ void TestCatalogue::texts_data() {
     row(35, "We are the one that you looking for", "Siamo ci\u00f2 di cui hai bisogno");
 }
 
-void TestCatalogue::texts() {
+void TestCatalogue::texts()
+{
     QFETCH(int, id);
     QFETCH(QString, english);
     QFETCH(QString, italian);
@@ -80,14 +82,16 @@ void TestCatalogue::texts() {
     QCOMPARE(localisation::catalogueText(id, CatalogueLanguage::Italian), italian);
 }
 
-void TestCatalogue::unknownIds_data() {
+void TestCatalogue::unknownIds_data()
+{
     QTest::addColumn<int>("id");
     QTest::newRow("0") << 0;
     QTest::newRow("36") << 36;
     QTest::newRow("-1") << -1;
 }
 
-void TestCatalogue::unknownIds() {
+void TestCatalogue::unknownIds()
+{
     QFETCH(int, id);
     QCOMPARE(localisation::catalogueText(id, CatalogueLanguage::English), QString());
     QCOMPARE(localisation::catalogueText(id, CatalogueLanguage::Italian), QString());
@@ -95,7 +99,8 @@ void TestCatalogue::unknownIds() {
 
 // The system locale is read once per process, so each environment gets a
 // child process of its own.
-void TestCatalogue::environment_data() {
+void TestCatalogue::environment_data()
+{
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QString>("expected"); // what lookup(12) returns
 
@@ -113,7 +118,8 @@ void TestCatalogue::environment_data() {
         << QStringList{"LC_MESSAGES=it_IT.UTF-8", "LANG=en_US.UTF-8"} << "Lingua";
 }
 
-void TestCatalogue::environment() {
+void TestCatalogue::environment()
+{
     QFETCH(QStringList, variables);
     QFETCH(QString, expected);
 
@@ -131,11 +137,12 @@ void TestCatalogue::environment() {
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()), expected);
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc == 2 && qstrcmp(argv[1], PrintLookup) == 0) {
         const QByteArray text = localisation::lookup(12).toUtf8();
-        return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) ==
-                       std::size_t(text.size())
+        return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout)
+                       == std::size_t(text.size())
                    ? 0
                    : 1;
     }

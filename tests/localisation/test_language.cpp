@@ -19,12 +19,14 @@ const QString Section = QStringLiteral("Settings");
 const QString Lang = QStringLiteral("Lang");
 
 // "absent" leaves the key out; every other value is stored as it is.
-void setLang(MemorySettingsStore& settings, const QString& value) {
+void setLang(MemorySettingsStore& settings, const QString& value)
+{
     if (value != u"absent")
         settings.save(App, Section, Lang, value);
 }
 
-void addLangRows() {
+void addLangRows()
+{
     QTest::addColumn<QString>("lang");
     QTest::addColumn<MessageLanguage>("language");
     QTest::newRow("absent") << "absent" << MessageLanguage::English;
@@ -57,7 +59,8 @@ private slots:
     void bufferedMessage();
 };
 
-void TestLanguage::rule() {
+void TestLanguage::rule()
+{
     QFETCH(QString, lang);
     QFETCH(MessageLanguage, language);
     MemorySettingsStore settings;
@@ -66,7 +69,8 @@ void TestLanguage::rule() {
 }
 
 // Only application "Songlade", section "Settings" holds the language.
-void TestLanguage::otherSettingsDoNotCount() {
+void TestLanguage::otherSettingsDoNotCount()
+{
     MemorySettingsStore settings;
     settings.save(QStringLiteral("Other"), Section, Lang, QStringLiteral("Italian"));
     settings.save(App, QStringLiteral("Other"), Lang, QStringLiteral("Italian"));
@@ -75,7 +79,8 @@ void TestLanguage::otherSettingsDoNotCount() {
 }
 
 // Nothing is remembered between messages: a change shows in the next one.
-void TestLanguage::readAtEachCall() {
+void TestLanguage::readAtEachCall()
+{
     MemorySettingsStore settings;
     const auto text = [&] {
         return localisation::twoLanguageMessage(settings, Text, Title, MessageIcon::Error).text;
@@ -87,7 +92,8 @@ void TestLanguage::readAtEachCall() {
     QCOMPARE(text(), "File not found");
 }
 
-void TestLanguage::message_data() {
+void TestLanguage::message_data()
+{
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
@@ -105,7 +111,8 @@ void TestLanguage::message_data() {
                              << "";
 }
 
-void TestLanguage::message() {
+void TestLanguage::message()
+{
     QFETCH(QString, lang);
     QFETCH(QString, text);
     QFETCH(QString, title);
@@ -123,7 +130,8 @@ void TestLanguage::message() {
 
 // A one-language title stays under every setting; so does a one-language
 // text.
-void TestLanguage::fixedTexts_data() {
+void TestLanguage::fixedTexts_data()
+{
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("text");
     QTest::newRow("absent") << "absent"
@@ -134,7 +142,8 @@ void TestLanguage::fixedTexts_data() {
                            << "";
 }
 
-void TestLanguage::fixedTexts() {
+void TestLanguage::fixedTexts()
+{
     QFETCH(QString, lang);
     QFETCH(QString, text);
     MemorySettingsStore settings;
@@ -151,7 +160,8 @@ void TestLanguage::fixedTexts() {
              "Welcome");
 }
 
-void TestLanguage::bufferedMessage_data() {
+void TestLanguage::bufferedMessage_data()
+{
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
@@ -170,7 +180,8 @@ void TestLanguage::bufferedMessage_data() {
                              << "";
 }
 
-void TestLanguage::bufferedMessage() {
+void TestLanguage::bufferedMessage()
+{
     QFETCH(QString, lang);
     QFETCH(QString, text);
     QFETCH(QString, title);

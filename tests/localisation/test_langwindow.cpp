@@ -21,7 +21,8 @@ const QString App = QStringLiteral("Songlade");
 const QString Section = QStringLiteral("Settings");
 const QString Lang = QStringLiteral("Lang");
 
-Message reload(const QString& language) {
+Message reload(const QString& language)
+{
     return {QStringLiteral("Reload program for apply this language: ") + language,
             QStringLiteral("Change Language"), MessageIcon::Information, MessageButtons::Ok};
 }
@@ -56,7 +57,8 @@ private:
     QPointer<LangWindow> lang;
 };
 
-void TestLangWindow::init() {
+void TestLangWindow::init()
+{
     owner = std::make_unique<QWidget>();
     owner->show();
     settings = {};
@@ -65,12 +67,14 @@ void TestLangWindow::init() {
     QVERIFY(lang);
 }
 
-void TestLangWindow::cleanup() {
+void TestLangWindow::cleanup()
+{
     owner.reset(); // takes the language window with it
     QVERIFY(!lang);
 }
 
-void TestLangWindow::clickItem(int row) {
+void TestLangWindow::clickItem(int row)
+{
     lang->Combo1->showPopup();
     QAbstractItemView* view = lang->Combo1->view();
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
@@ -78,11 +82,13 @@ void TestLangWindow::clickItem(int row) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
 }
 
-void TestLangWindow::closeAndFlush() {
+void TestLangWindow::closeAndFlush()
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestLangWindow::looks() {
+void TestLangWindow::looks()
+{
     QCOMPARE(lang->objectName(), "lang");
     QCOMPARE(lang->windowTitle(), "Change Language");
     QVERIFY(lang->isVisible());
@@ -103,14 +109,16 @@ void TestLangWindow::looks() {
     QCOMPARE(lang->Command1->text(), "OK");
 }
 
-void TestLangWindow::ownerDisabledWhileOpen() {
+void TestLangWindow::ownerDisabledWhileOpen()
+{
     QVERIFY(!owner->isEnabled());
     QVERIFY(lang->isEnabled());
     QVERIFY(lang->Combo1->isEnabled());
     QVERIFY(lang->Command1->isEnabled());
 }
 
-void TestLangWindow::chooseWithMouse() {
+void TestLangWindow::chooseWithMouse()
+{
     // The setting is stored before the message comes up.
     QString storedWhileShown;
     messages.onShow([&](const Message&) { storedWhileShown = settings.get(App, Section, Lang); });
@@ -124,7 +132,8 @@ void TestLangWindow::chooseWithMouse() {
     QCOMPARE(messages.last(), reload(QStringLiteral("English")));
 }
 
-void TestLangWindow::chooseItalianTwice() {
+void TestLangWindow::chooseItalianTwice()
+{
     clickItem(1);
     clickItem(1);
     QCOMPARE(settings.get(App, Section, Lang), "Italian");
@@ -133,13 +142,15 @@ void TestLangWindow::chooseItalianTwice() {
                                              reload(QStringLiteral("Italian"))}));
 }
 
-void TestLangWindow::chooseEnglish_data() {
+void TestLangWindow::chooseEnglish_data()
+{
     QTest::addColumn<bool>("stored");
     QTest::newRow("Lang stored") << true;
     QTest::newRow("no Lang") << false;
 }
 
-void TestLangWindow::chooseEnglish() {
+void TestLangWindow::chooseEnglish()
+{
     QFETCH(bool, stored);
     if (stored)
         settings.save(App, Section, Lang, QStringLiteral("italian"));
@@ -150,7 +161,8 @@ void TestLangWindow::chooseEnglish() {
 }
 
 // The arrow keys move the selection through the list, each move a choice.
-void TestLangWindow::chooseWithKeyboard() {
+void TestLangWindow::chooseWithKeyboard()
+{
     settings.save(App, Section, Lang, QStringLiteral("Italian"));
     lang->Combo1->setFocus();
     QTest::keyClick(lang->Combo1, Qt::Key_Down); // English
@@ -165,7 +177,8 @@ void TestLangWindow::chooseWithKeyboard() {
                              reload(QStringLiteral("English"))}));
 }
 
-void TestLangWindow::typingStoresNothing() {
+void TestLangWindow::typingStoresNothing()
+{
     lang->Combo1->setFocus();
     lang->Combo1->clearEditText();
     QTest::keyClicks(lang->Combo1, QStringLiteral("Italian"));
@@ -177,7 +190,8 @@ void TestLangWindow::typingStoresNothing() {
     QVERIFY(messages.shown.isEmpty());
 }
 
-void TestLangWindow::okEnablesOwnerAndCloses() {
+void TestLangWindow::okEnablesOwnerAndCloses()
+{
     settings.save(App, Section, Lang, QStringLiteral("Italian"));
     QTest::mouseClick(lang->Command1, Qt::LeftButton);
     QVERIFY(owner->isEnabled());
@@ -190,7 +204,8 @@ void TestLangWindow::okEnablesOwnerAndCloses() {
 
 // Without a close box the window manager's close key can still close it;
 // the editor must not stay disabled then.
-void TestLangWindow::closingOtherwiseEnablesOwner() {
+void TestLangWindow::closingOtherwiseEnablesOwner()
+{
     QVERIFY(lang->close());
     QVERIFY(owner->isEnabled());
     closeAndFlush();

@@ -11,7 +11,8 @@ using Slots = QMap<int, QString>; // slot number -> stored value
 
 const QString Roster = QStringLiteral("Dravik\u00a9 Software Development/AppID/Prog");
 
-MemorySettingsStore storeWith(const Slots& entries) {
+MemorySettingsStore storeWith(const Slots& entries)
+{
     MemorySettingsStore store;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         store.values.insert(Roster + QString::number(it.key()), it.value());
@@ -19,14 +20,16 @@ MemorySettingsStore storeWith(const Slots& entries) {
 }
 
 // Slots first..last hold names of other programs.
-Slots others(int first, int last) {
+Slots others(int first, int last)
+{
     Slots entries;
     for (int n = first; n <= last; ++n)
         entries.insert(n, QStringLiteral("Other%1").arg(n));
     return entries;
 }
 
-Slots with(Slots entries, const Slots& more) {
+Slots with(Slots entries, const Slots& more)
+{
     entries.insert(more);
     return entries;
 }
@@ -42,7 +45,8 @@ private slots:
     void otherName();
 };
 
-void TestRoster::registration_data() {
+void TestRoster::registration_data()
+{
     QTest::addColumn<Slots>("before");
     QTest::addColumn<Slots>("after");
 
@@ -67,7 +71,8 @@ void TestRoster::registration_data() {
     QTest::newRow("full to 250") << others(1, 250) << with(others(1, 250), {{251, s}});
 }
 
-void TestRoster::registration() {
+void TestRoster::registration()
+{
     QFETCH(Slots, before);
     QFETCH(Slots, after);
     MemorySettingsStore store = storeWith(before);
@@ -77,7 +82,8 @@ void TestRoster::registration() {
 
 // The search compares entries up to 198 only, so a name that sits only in
 // slot 199 or later is added again at every start.
-void TestRoster::slot199IsNeverFound() {
+void TestRoster::slot199IsNeverFound()
+{
     const QString s = QStringLiteral("Songlade");
     MemorySettingsStore store = storeWith(with(others(1, 198), {{199, s}}));
     registerInRoster(store);
@@ -87,7 +93,8 @@ void TestRoster::slot199IsNeverFound() {
     QCOMPARE(store.values.size(), 201);
 }
 
-void TestRoster::otherName() {
+void TestRoster::otherName()
+{
     MemorySettingsStore store = storeWith({{1, QStringLiteral("Songlade")}});
     registerInRoster(store, QStringLiteral("Penmark"));
     registerInRoster(store, QStringLiteral("Penmark"));

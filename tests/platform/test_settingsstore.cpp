@@ -28,12 +28,14 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
 };
 
-void TestSettingsStore::init() {
+void TestSettingsStore::init()
+{
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
 }
 
-void TestSettingsStore::absentReadsEmpty() {
+void TestSettingsStore::absentReadsEmpty()
+{
     const QtSettingsStore store(dir->path());
     QCOMPARE(store.get(Songlade, QStringLiteral("Settings"), QStringLiteral("Lang")), QString());
     QCOMPARE(store.get(Maker, QStringLiteral("AppID"), QStringLiteral("Prog1")), QString());
@@ -41,7 +43,8 @@ void TestSettingsStore::absentReadsEmpty() {
 
 // Values come back exactly as stored, also through a fresh store (a new
 // start of the program).
-void TestSettingsStore::roundTrip_data() {
+void TestSettingsStore::roundTrip_data()
+{
     QTest::addColumn<QString>("application");
     QTest::addColumn<QString>("value");
     QTest::newRow("plain") << Songlade << "Italian";
@@ -56,7 +59,8 @@ void TestSettingsStore::roundTrip_data() {
     QTest::newRow("maker's roster") << Maker << "Songlade";
 }
 
-void TestSettingsStore::roundTrip() {
+void TestSettingsStore::roundTrip()
+{
     QFETCH(QString, application);
     QFETCH(QString, value);
     const QString section = QStringLiteral("AppID");
@@ -72,7 +76,8 @@ void TestSettingsStore::roundTrip() {
     QCOMPARE(again.get(application, section, key), value);
 }
 
-void TestSettingsStore::remove() {
+void TestSettingsStore::remove()
+{
     QtSettingsStore store(dir->path());
     const QString section = QStringLiteral("Settings");
     const QString lang = QStringLiteral("Lang");
@@ -89,7 +94,8 @@ void TestSettingsStore::remove() {
     QCOMPARE(store.get(Songlade, section, QStringLiteral("Ver")), "1.7.0.5");
 }
 
-void TestSettingsStore::applicationsAreSeparate() {
+void TestSettingsStore::applicationsAreSeparate()
+{
     QtSettingsStore store(dir->path());
     const QString section = QStringLiteral("Settings");
     const QString key = QStringLiteral("Lang");
@@ -102,7 +108,8 @@ void TestSettingsStore::applicationsAreSeparate() {
 
 // Each message reads "Lang" when it is shown: a store that has already read
 // the file sees what another program (here another store) wrote since.
-void TestSettingsStore::seesChangesFromAnotherStore() {
+void TestSettingsStore::seesChangesFromAnotherStore()
+{
     const QString app = QStringLiteral("Songlade");
     const QString section = QStringLiteral("Settings");
     const QString key = QStringLiteral("Lang");

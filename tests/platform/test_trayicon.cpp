@@ -19,12 +19,14 @@ private slots:
     void popUp();
 };
 
-void TestTrayIcon::noTrayOffscreen() {
+void TestTrayIcon::noTrayOffscreen()
+{
     const QtTrayIcon tray;
     QVERIFY(!tray.available());
 }
 
-void TestTrayIcon::addAndRemove() {
+void TestTrayIcon::addAndRemove()
+{
     QtTrayIcon tray;
     // Nothing is made before the icon is added, so a window shows first.
     QVERIFY(!tray.findChild<QSystemTrayIcon*>());
@@ -44,7 +46,8 @@ void TestTrayIcon::addAndRemove() {
     QVERIFY(!tray.visible());
 }
 
-void TestTrayIcon::events_data() {
+void TestTrayIcon::events_data()
+{
     QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
     QTest::addColumn<int>("leftUp");
     QTest::addColumn<int>("leftDouble");
@@ -56,7 +59,8 @@ void TestTrayIcon::events_data() {
     QTest::newRow("unknown") << QSystemTrayIcon::Unknown << 0 << 0 << 0;
 }
 
-void TestTrayIcon::events() {
+void TestTrayIcon::events()
+{
     QFETCH(QSystemTrayIcon::ActivationReason, reason);
     QFETCH(int, leftUp);
     QFETCH(int, leftDouble);
@@ -72,7 +76,8 @@ void TestTrayIcon::events() {
     QCOMPARE(rightUpSpy.size(), rightUp);
 }
 
-void TestTrayIcon::popUp() {
+void TestTrayIcon::popUp()
+{
     QtTrayIcon tray;
     QMenu menu;
     menu.addAction(QStringLiteral("&Restore window"));

@@ -9,7 +9,8 @@ const std::array<int, 50> Row0{97,  97,  97,  97,  105, 97,  105, 121, 129, 145,
                                81,  81,  97,  105, 105, 129, 129, 145, 145, 145, 153, 153, 161,
                                161, 153, 153, 153, 161, 161, 177, 193, 209, 225, 225};
 
-void tickTo(Plasma& p, int phase) {
+void tickTo(Plasma& p, int phase)
+{
     while (p.phase() != phase)
         p.tick();
 }
@@ -37,7 +38,8 @@ private slots:
     void timerFollowsVisibility();
 };
 
-void TestPlasma::paletteEntries_data() {
+void TestPlasma::paletteEntries_data()
+{
     QTest::addColumn<int>("entry");
     QTest::addColumn<QColor>("colour");
 
@@ -56,13 +58,15 @@ void TestPlasma::paletteEntries_data() {
     QTest::newRow("255 key") << 255 << QColor(0, 0, 0);
 }
 
-void TestPlasma::paletteEntries() {
+void TestPlasma::paletteEntries()
+{
     QFETCH(int, entry);
     QFETCH(QColor, colour);
     QCOMPARE(QColor(plasma::palette()[entry]), colour);
 }
 
-void TestPlasma::paletteSteps() {
+void TestPlasma::paletteSteps()
+{
     // Every channel a multiple of 4; between keys each channel moves one way.
     const auto& pal = plasma::palette();
     for (int i = 0; i < plasma::PaletteSize; ++i) {
@@ -86,7 +90,8 @@ void TestPlasma::paletteSteps() {
     }
 }
 
-void TestPlasma::greyEntries_data() {
+void TestPlasma::greyEntries_data()
+{
     QTest::addColumn<int>("entry");
     QTest::addColumn<int>("grey");
 
@@ -100,19 +105,22 @@ void TestPlasma::greyEntries_data() {
     QTest::newRow("193: 27.72") << 193 << 28;
 }
 
-void TestPlasma::greyEntries() {
+void TestPlasma::greyEntries()
+{
     QFETCH(int, entry);
     QFETCH(int, grey);
     QCOMPARE(QColor(plasma::greyPalette()[entry]), QColor(grey, grey, grey));
 }
 
-void TestPlasma::firstRow() {
+void TestPlasma::firstRow()
+{
     const plasma::Map& map = plasma::map();
     for (int x = 0; x < plasma::MapSize; ++x)
         QCOMPARE(int(map[0][x]), Row0[x]);
 }
 
-void TestPlasma::mapShape() {
+void TestPlasma::mapShape()
+{
     const plasma::Map& map = plasma::map();
     long sum = 0;
     for (int y = 0; y < plasma::MapSize; ++y) {
@@ -138,7 +146,8 @@ void TestPlasma::mapShape() {
     QVERIFY2(mean > 96 && mean < 108, qPrintable(QString::number(mean)));
 }
 
-void TestPlasma::phaseSequence() {
+void TestPlasma::phaseSequence()
+{
     Plasma p;
     QCOMPARE(p.phase(), 0);
     p.tick();
@@ -152,7 +161,8 @@ void TestPlasma::phaseSequence() {
     QCOMPARE(p.phase(), 2);
 }
 
-void TestPlasma::paletteIndex_data() {
+void TestPlasma::paletteIndex_data()
+{
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("phase");
     QTest::addColumn<int>("entry");
@@ -165,13 +175,15 @@ void TestPlasma::paletteIndex_data() {
     QTest::newRow("97 + 100") << 97 << 100 << 197;
 }
 
-void TestPlasma::paletteIndex() {
+void TestPlasma::paletteIndex()
+{
     QFETCH(int, value);
     QFETCH(int, phase);
     QTEST(plasma::paletteIndex(value, phase), "entry");
 }
 
-void TestPlasma::frameColours() {
+void TestPlasma::frameColours()
+{
     Plasma p;
     tickTo(p, 254);
     const QImage& f = p.frame();
@@ -188,7 +200,8 @@ void TestPlasma::frameColours() {
     QCOMPARE(p.frame().pixel(49, 11), plasma::palette()[233]);
 }
 
-void TestPlasma::sizeLimit_data() {
+void TestPlasma::sizeLimit_data()
+{
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<QSize>("got");
     QTest::newRow("60 x 60") << QSize(60, 60) << QSize(49, 49);
@@ -196,7 +209,8 @@ void TestPlasma::sizeLimit_data() {
     QTest::newRow("editor's 41 x 41") << QSize(41, 41) << QSize(41, 41);
 }
 
-void TestPlasma::sizeLimit() {
+void TestPlasma::sizeLimit()
+{
     QFETCH(QSize, asked);
     Plasma p;
     p.resize(asked);
@@ -210,7 +224,8 @@ void TestPlasma::sizeLimit() {
     QTEST(lifted.size(), "got");
 }
 
-void TestPlasma::disableShowsGreyStill() {
+void TestPlasma::disableShowsGreyStill()
+{
     Plasma p;
     p.show();
     tickTo(p, 40);
@@ -235,7 +250,8 @@ void TestPlasma::disableShowsGreyStill() {
 
 // A window disabled while another window of the program is open keeps its
 // emblem running in colour; only the emblem's own switch stops it.
-void TestPlasma::disabledWindowKeepsColour() {
+void TestPlasma::disabledWindowKeepsColour()
+{
     QWidget window;
     auto* p = new Plasma(&window);
     window.show();
@@ -250,7 +266,8 @@ void TestPlasma::disabledWindowKeepsColour() {
     QVERIFY(p->isAnimating());
 }
 
-void TestPlasma::timerFollowsVisibility() {
+void TestPlasma::timerFollowsVisibility()
+{
     QWidget window;
     auto* p = new Plasma(&window);
     p->resize(41, 41);

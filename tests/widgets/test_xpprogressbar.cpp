@@ -9,7 +9,8 @@ namespace {
 // Each run of block pixels on the middle row of the bar's inner area, as
 // (left edge, width). The frame's outer two rings are left out; the third
 // ring is the background colour, so blocks touching it still count.
-QList<QPoint> blockRuns(const QImage& surface) {
+QList<QPoint> blockRuns(const QImage& surface)
+{
     const QRgb background = qRgb(255, 255, 255);
     const int y = surface.height() / 2;
     QList<QPoint> runs;
@@ -28,14 +29,16 @@ struct Bar {
     Xp_ProgressBar bar;
     QImage empty; // the freshly cleared surface
 
-    Bar(int width, int style, int look = 1, int height = 17) {
+    Bar(int width, int style, int look = 1, int height = 17)
+    {
         bar.setStyle(style);
         bar.setProgressLook(look);
         bar.resize(width, height);
         bar.show();
         empty = bar.surface();
     }
-    void writeUpTo(int first, int last) {
+    void writeUpTo(int first, int last)
+    {
         for (int v = first; v <= last; ++v)
             bar.setValue(v);
     }
@@ -70,7 +73,8 @@ private slots:
     void tinyBars();
 };
 
-void TestXpProgressBar::rangeWrites_data() {
+void TestXpProgressBar::rangeWrites_data()
+{
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
     QTest::addColumn<QString>("property");
@@ -87,7 +91,8 @@ void TestXpProgressBar::rangeWrites_data() {
     QTest::newRow("Max 0 over Min 0") << 0 << 100 << "Max" << 0 << 0 << 0 << true;
 }
 
-void TestXpProgressBar::rangeWrites() {
+void TestXpProgressBar::rangeWrites()
+{
     QFETCH(int, min);
     QFETCH(int, max);
     QFETCH(QString, property);
@@ -107,7 +112,8 @@ void TestXpProgressBar::rangeWrites() {
     QTEST(!spy.isEmpty(), "reported");
 }
 
-void TestXpProgressBar::propertyNames_data() {
+void TestXpProgressBar::propertyNames_data()
+{
     QTest::addColumn<Write>("write");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("readBack");
@@ -121,7 +127,8 @@ void TestXpProgressBar::propertyNames_data() {
                                   << 9;
 }
 
-void TestXpProgressBar::propertyNames() {
+void TestXpProgressBar::propertyNames()
+{
     QFETCH(Write, write);
     QFETCH(QString, name);
 
@@ -140,7 +147,8 @@ void TestXpProgressBar::propertyNames() {
     QTEST(read.value(name), "readBack");
 }
 
-void TestXpProgressBar::clearsToEmptyFrame() {
+void TestXpProgressBar::clearsToEmptyFrame()
+{
     Bar b(60, 1);
     const QImage& s = b.empty;
     QCOMPARE(s.size(), QSize(60, 17));
@@ -159,7 +167,8 @@ void TestXpProgressBar::clearsToEmptyFrame() {
     QCOMPARE(b.bar.marqueeX(), 4);
 }
 
-void TestXpProgressBar::marqueeMoves_data() {
+void TestXpProgressBar::marqueeMoves_data()
+{
     QTest::addColumn<int>("lastWrite");
     QTest::addColumn<QList<QPoint>>("runs");
     QTest::addColumn<int>("marqueeX");
@@ -177,7 +186,8 @@ void TestXpProgressBar::marqueeMoves_data() {
     QTest::newRow("and moves on") << 13 << QList<QPoint>{{7, 4}, {12, 4}, {17, 4}} << 12;
 }
 
-void TestXpProgressBar::marqueeMoves() {
+void TestXpProgressBar::marqueeMoves()
+{
     QFETCH(int, lastWrite);
     QFETCH(QList<QPoint>, runs);
 
@@ -195,7 +205,8 @@ void TestXpProgressBar::marqueeMoves() {
     }
 }
 
-void TestXpProgressBar::marqueeClears_data() {
+void TestXpProgressBar::marqueeClears_data()
+{
     QTest::addColumn<int>("max");
     QTest::addColumn<int>("value");
 
@@ -204,7 +215,8 @@ void TestXpProgressBar::marqueeClears_data() {
     QTest::newRow("callers stop with Max 0, Value 0") << 0 << 0;
 }
 
-void TestXpProgressBar::marqueeClears() {
+void TestXpProgressBar::marqueeClears()
+{
     QFETCH(int, max);
     QFETCH(int, value);
 
@@ -225,7 +237,8 @@ void TestXpProgressBar::marqueeClears() {
     QCOMPARE(blockRuns(b.bar.surface()), (QList<QPoint>{{4, 4}, {9, 4}, {14, 4}}));
 }
 
-void TestXpProgressBar::segmentedFill_data() {
+void TestXpProgressBar::segmentedFill_data()
+{
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("lastWrite");
     QTest::addColumn<QList<QPoint>>("runs");
@@ -241,7 +254,8 @@ void TestXpProgressBar::segmentedFill_data() {
         << 40 << 63 << QList<QPoint>{{4, 8}, {14, 8}, {24, 8}, {34, 3}} << 4;
 }
 
-void TestXpProgressBar::segmentedFill() {
+void TestXpProgressBar::segmentedFill()
+{
     QFETCH(int, width);
     QFETCH(int, lastWrite);
 
@@ -252,7 +266,8 @@ void TestXpProgressBar::segmentedFill() {
     QTEST(b.bar.nextSegmentX(), "nextX");
 }
 
-void TestXpProgressBar::segmentedMaxAndMin() {
+void TestXpProgressBar::segmentedMaxAndMin()
+{
     Bar b(200, 0, 0);
     b.writeUpTo(1, 14);
     const QImage drawn = b.bar.surface();
@@ -269,13 +284,15 @@ void TestXpProgressBar::segmentedMaxAndMin() {
     QCOMPARE(b.bar.nextSegmentX(), 4);
 }
 
-void TestXpProgressBar::looks_data() {
+void TestXpProgressBar::looks_data()
+{
     QTest::addColumn<int>("look");
     for (int i = 0; i < xp::LookCount; ++i)
         QTest::addRow("look %d", i) << i;
 }
 
-void TestXpProgressBar::looks() {
+void TestXpProgressBar::looks()
+{
     QFETCH(int, look);
 
     Bar b(60, 1, look == 0 ? 1 : 0);
@@ -294,7 +311,8 @@ void TestXpProgressBar::looks() {
             QVERIFY(xp::look(other)[2] != xp::look(look)[2]);
 }
 
-void TestXpProgressBar::unknownLookKeepsPictures() {
+void TestXpProgressBar::unknownLookKeepsPictures()
+{
     Xp_ProgressBar bar;
     bar.setProgressLook(3);
     bar.setProgressLook(9);
@@ -304,7 +322,8 @@ void TestXpProgressBar::unknownLookKeepsPictures() {
     QCOMPARE(bar.pictures()[0], xp::look(3)[0]);
 }
 
-void TestXpProgressBar::valueBeforeFirstResize() {
+void TestXpProgressBar::valueBeforeFirstResize()
+{
     // A bar written to before it is ever shown still draws at its size.
     Xp_ProgressBar bar;
     bar.setStyle(1);
@@ -314,7 +333,8 @@ void TestXpProgressBar::valueBeforeFirstResize() {
     QCOMPARE(blockRuns(bar.surface()), (QList<QPoint>{{4, 4}, {9, 4}, {14, 4}}));
 }
 
-void TestXpProgressBar::tinyBars_data() {
+void TestXpProgressBar::tinyBars_data()
+{
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("style");
@@ -324,7 +344,8 @@ void TestXpProgressBar::tinyBars_data() {
     QTest::newRow("segments 12 x 6") << 12 << 6 << 0;
 }
 
-void TestXpProgressBar::tinyBars() {
+void TestXpProgressBar::tinyBars()
+{
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, style);
