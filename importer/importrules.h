@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storedtext.h"
+#include "songlade_version.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +10,7 @@
 // command line so that both convert by exactly the same rules.
 namespace importer {
 
-inline constexpr auto ProgramVersion = "1.7.0.5";
+inline constexpr auto ProgramVersion = songlade_version::LongForm;
 
 // Only names ending in exactly ".txt" are opened; the test is
 // case-sensitive, so "SONG.TXT" is refused.
