@@ -8,7 +8,6 @@
 #include "widgets/xpprogressbar.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -64,8 +63,7 @@ TextJobs::TextJobs(MAIN& window) : QObject(&window), w{window}
 // clock.
 void TextJobs::setSlice(qint64 sliceMs, qsizetype batchSize)
 {
-    sliceMs_ = sliceMs;
-    batchSize_ = qMax<qsizetype>(1, batchSize);
+    pace_ = {qMax<qsizetype>(1, batchSize), sliceMs};
 }
 
 bool TextJobs::autoCheckRunning() const
@@ -133,11 +131,9 @@ void TextJobs::Timer1_Timer()
     // in place instead of copying it on every slice.
     w.testo5.clear();
 
-    QElapsedTimer clock;
-    clock.start();
-    Progress progress = normaliser_.run(batchSize_);
-    while (progress == Progress::Running && clock.elapsed() < sliceMs_)
-        progress = normaliser_.run(batchSize_);
+    const Progress progress = lrc::runSlice(
+        pace_, [this](qsizetype n) { return normaliser_.run(n); },
+        [](Progress p) { return p != Progress::Running; });
     syncNormaliserFields();
 
     if (progress == Progress::Finished) {
@@ -206,11 +202,9 @@ void TextJobs::srcVal_Timer()
     w.tempo.clear();
     w.testo.clear();
 
-    QElapsedTimer clock;
-    clock.start();
-    Outcome outcome = recogniser_.run(batchSize_);
-    while (outcome == Outcome::Running && clock.elapsed() < sliceMs_)
-        outcome = recogniser_.run(batchSize_);
+    const Outcome outcome = lrc::runSlice(
+        pace_, [this](qsizetype n) { return recogniser_.run(n); },
+        [](Outcome o) { return o != Outcome::Running; });
     syncRecogniserFields();
     if (outcome == Outcome::Running)
         return;

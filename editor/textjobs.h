@@ -2,6 +2,7 @@
 
 #include "core/normaliser.h"
 #include "core/recogniser.h"
+#include "core/slice.h"
 
 #include <QObject>
 
@@ -63,8 +64,7 @@ private:
     void showNotStandard(bool wrongFormat);
 
     MAIN& w;
-    qint64 sliceMs_ = 8;
-    qsizetype batchSize_ = 256;
+    lrc::SlicePace pace_;
     lrc::Normaliser normaliser_{lrc::Normaliser::Variant::Editor};
     lrc::Recogniser recogniser_;
 };

@@ -5,7 +5,6 @@
 #include "platform/windowplacement.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -103,14 +102,10 @@ void TXT_LRC::Command3_Click()
 
 void TXT_LRC::Timer1_Timer()
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        if (job_.run(pace_.batchLines)) {
-            finishRun();
-            return;
-        }
-    } while (clock.elapsed() < pace_.budgetMs);
+    const bool finished = lrc::runSlice(
+        pace_, [this](qsizetype n) { return job_.run(n); }, [](bool done) { return done; });
+    if (finished)
+        finishRun();
 }
 
 void TXT_LRC::finishRun()

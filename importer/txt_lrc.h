@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/importjob.h"
+#include "core/slice.h"
 #include "importer/importrules.h"
 #include "platform/filedialog.h"
 
@@ -17,13 +18,6 @@ class MessageBoxes;
 
 namespace importer {
 
-// How much of a run one tick of Timer1 does: batches of lines until the
-// time budget is spent, so that a large file keeps the window responsive.
-struct TickPace {
-    qsizetype batchLines = 512;
-    int budgetMs = 8;
-};
-
 // The window of lyrimport: open a plain text file, convert it in steps,
 // save the result as a lyric file.
 class TXT_LRC : public QWidget {
@@ -32,7 +26,8 @@ public:
     TXT_LRC(platform::FileDialogs& dialogs, platform::MessageBoxes& messages,
             platform::FileSystem& files, QWidget* parent = nullptr);
 
-    void setPace(TickPace pace) { pace_ = pace; }
+    // How much of a run one tick of Timer1 does.
+    void setPace(lrc::SlicePace pace) { pace_ = pace; }
 
     // Held state, read by tests.
     [[nodiscard]] const QString& heldText() const { return Text1; }
@@ -74,7 +69,7 @@ private:
     QString Text1;                  // the file's text during a run, the result after it
     Spelling spelling_;             // how the opened file was encoded; the result keeps it
     lrc::ImportJob job_;            // the normaliser's buffers testo4, testo5, stringa1, line_pos
-    TickPace pace_;
+    lrc::SlicePace pace_{512, 8};
     bool centred_ = false;
 };
 
