@@ -18,7 +18,10 @@ QString FatImage::unavailable()
 {
     if (!QFileInfo::exists(QStringLiteral("/dev/fuse")))
         return QStringLiteral("no /dev/fuse on this machine");
-    for (const char* tool : {"mkfs.vfat", "fusefat", "fusermount", "mdir", "mcopy"}) {
+    if (QStandardPaths::findExecutable(QStringLiteral("fusermount")).isEmpty()
+        && QStandardPaths::findExecutable(QStringLiteral("fusermount3")).isEmpty())
+        return QStringLiteral("fusermount is missing: run scripts/setup.sh");
+    for (const char* tool : {"mkfs.vfat", "fusefat", "mdir", "mcopy"}) {
         const QString name = QString::fromLatin1(tool);
         if (QStandardPaths::findExecutable(name).isEmpty()
             && QStandardPaths::findExecutable(

@@ -29,7 +29,7 @@ mount)
     exit 1
     ;;
 unmount)
-    fusermount -u "$2"
+    if command -v fusermount >/dev/null; then fusermount -u "$2"; else fusermount3 -u "$2"; fi
     for _ in $(seq 50); do
         mounted "$2" || exit 0
         sleep 0.1
