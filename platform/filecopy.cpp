@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -16,6 +18,9 @@
 namespace platform {
 
 namespace {
+
+// How much lower than the program the copy's thread runs.
+constexpr int CopyNiceness = 5;
 
 // Large enough that a FUSE driver gets big writes, small enough that a
 // stop request is seen within a moment.
@@ -78,6 +83,10 @@ class LocalCopyTask final : public CopyTask {
 public:
     LocalCopyTask(const QString& source, const QString& destination)
         : worker_{[this, source, destination] {
+              // The window's thread comes first: a copy may wait a moment,
+              // a window that cannot repaint is what the user sees.
+              ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)),
+                            ::getpriority(PRIO_PROCESS, 0) + CopyNiceness);
               result_ = copyFileDurably(source, destination, stop_);
               finished_.store(true, std::memory_order_release);
           }}
