@@ -24,8 +24,9 @@ QString refusedFormat(const QString& path)
 
 QString formatUnsupportedText(const QString& path)
 {
-    return QStringLiteral("The %1 format is not supported.\r\n"
-                          "Choose an icon file whose name ends in \".ico\" and try again.")
+    return QStringLiteral("Format %1 unsupported: only a file whose name ends in \".ico\" "
+                          "(in small letters) is taken.\r\n"
+                          "Choose an icon file and try again.")
         .arg(refusedFormat(path));
 }
 

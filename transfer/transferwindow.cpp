@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace pendrive {
 
@@ -92,7 +93,25 @@ void transfer::Command1_Click()
     job_.begin(PenDrive->current());
     Time.start();
     progress_ = new stat(services_.settings, this);
+    placeProgress();
     progress_->show();
+}
+
+// Below this window rather than over it, so that the counter and the file
+// copied last stay in sight while the marquee runs.
+void transfer::placeProgress()
+{
+    const QRect frame = frameGeometry();
+    const QSize size = progress_->frameGeometry().size();
+    QPoint at(frame.center().x() - size.width() / 2, frame.bottom() + 12);
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        if (at.y() + size.height() > free.bottom())
+            at.setY(frame.top() - 12 - size.height());
+        at.setX(qBound(free.left(), at.x(), qMax(free.left(), free.right() - size.width())));
+        at.setY(qMax(free.top(), at.y()));
+    }
+    progress_->move(at);
 }
 
 // Close

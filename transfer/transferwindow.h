@@ -76,6 +76,7 @@ private:
     void setPhase(TransferPhase phase);
     void showState();
     void closeProgress();
+    void placeProgress();
     void endRun(TransferPhase phase, const platform::Message* message);
 
     void Command1_Click();

@@ -54,7 +54,7 @@ void transfer::buildControls()
     PenDrive = new platform::DriveList(services_.drives, this);
     PenDrive->setObjectName(QStringLiteral("PenDrive"));
     PenDrive->setToolTip(QStringLiteral("Select Pen Drive"));
-    PenDrive->setMinimumWidth(360);
+    PenDrive->setMinimumWidth(460); // wide enough for the caption and a long mount point
 
     Command1 = makeButton(this, "Command1", QStringLiteral("Start"),
                           QStringLiteral("Start the transfer to MP3-WMA Pen Drive"));

@@ -223,9 +223,9 @@ void TestSetIcon::openIco()
         QVERIFY(t.messages.shown.isEmpty());
     } else {
         QCOMPARE(t.messages.shown,
-                 (QList<Message>{{QStringLiteral("The %1 format is not supported.\r\nChoose an "
-                                                 "icon file whose name ends in \".ico\" and try "
-                                                 "again.")
+                 (QList<Message>{{QStringLiteral("Format %1 unsupported: only a file whose name "
+                                                 "ends in \".ico\" (in small letters) is "
+                                                 "taken.\r\nChoose an icon file and try again.")
                                       .arg(refused),
                                   QStringLiteral("Format unsupported"), MessageIcon::Error}}));
     }

@@ -516,6 +516,8 @@ void TestTransferWindow::progressWindow()
     QVERIFY(p);
     QCOMPARE(p->objectName(), QStringLiteral("stat"));
     QCOMPARE(p->parentWidget(), t.w.data()); // owned by the transfer window
+    // Beside it, not over the counter.
+    QVERIFY(!p->frameGeometry().intersects(t.w->frameGeometry()));
     QCOMPARE(p->windowTitle(), QStringLiteral("Copiyng files..."));
     QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(p->windowFlags() & Qt::WindowMinimizeButtonHint));
