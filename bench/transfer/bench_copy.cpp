@@ -6,8 +6,9 @@
 //
 // Prints one line per measure, in milliseconds. copy_vs_cp.sh runs it on a
 // FAT image beside cp + sync.
+#include "platform/drivelist.h"
 #include "platform/filecopy.h"
-#include "platform/testing/fakedrives.h"
+#include "platform/linuxdrives.h"
 #include "platform/testing/fakes.h"
 #include "transfer/transferhost.h"
 #include "transfer/transferwindow.h"
@@ -80,8 +81,9 @@ WindowRun windowRun(const QString& source, const QString& drive)
     host.folder = QFileInfo(source).absolutePath() + u'/';
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
-    platform::testing::FakeDrives drives;
-    drives.setDrives({{QStringLiteral("PENDRIVE (%1)").arg(drive), drive}});
+    // The real drives: their look at the mount table every few seconds
+    // counts too.
+    platform::LinuxDrives drives;
     platform::LocalFileCopier copier;
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.mp3")));
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.lrc")));
@@ -104,6 +106,15 @@ WindowRun windowRun(const QString& source, const QString& drive)
     clock.start();
     sinceLast.start();
     probe.start();
+    const QList<platform::Drive> entries = window->PenDrive->entries();
+    const auto ours = std::find_if(entries.begin(), entries.end(), [&](const platform::Drive& d) {
+        return d.root == QFileInfo(drive).absoluteFilePath();
+    });
+    if (ours == entries.end()) {
+        std::fprintf(stderr, "%s is not in the drive list\n", qPrintable(drive));
+        std::exit(1);
+    }
+    window->PenDrive->setCurrentIndex(int(ours - entries.begin()));
     window->Command1->click();
     loop.exec();
     WindowRun run{double(clock.nsecsElapsed()) / 1e6, double(longest) / 1e6};
