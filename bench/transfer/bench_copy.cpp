@@ -69,6 +69,7 @@ double copierMs(const QString& source, const QString& drive)
 struct WindowRun {
     double totalMs = 0;
     double longestPauseMs = 0;
+    double longestIdlePauseMs = 0; // the same window, before Start, as long again
 };
 
 // The whole transfer in its window, with a probe timer every few
@@ -94,18 +95,29 @@ WindowRun windowRun(const QString& source, const QString& drive)
     QElapsedTimer clock;
     QElapsedTimer sinceLast;
     qint64 longest = 0;
+    qint64 idleUntilNs = -1; // while idle: how long to watch
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(ProbeMs);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         longest = std::max(longest, sinceLast.nsecsElapsed() - ProbeMs * 1000000);
         sinceLast.restart();
-        if (!messages.shown.isEmpty())
+        if (idleUntilNs >= 0 ? clock.nsecsElapsed() >= idleUntilNs : !messages.shown.isEmpty())
             loop.quit();
     });
+
+    // What a busy machine does to an idle window, for comparison: the copy
+    // cannot do better than that.
+    idleUntilNs = 1500 * 1000000LL;
     clock.start();
     sinceLast.start();
     probe.start();
+    loop.exec();
+    const qint64 idleLongest = longest;
+    idleUntilNs = -1;
+    longest = 0;
+    clock.start();
+    sinceLast.start();
     const QList<platform::Drive> entries = window->PenDrive->entries();
     const auto ours = std::find_if(entries.begin(), entries.end(), [&](const platform::Drive& d) {
         return d.root == QFileInfo(drive).absoluteFilePath();
@@ -117,7 +129,8 @@ WindowRun windowRun(const QString& source, const QString& drive)
     window->PenDrive->setCurrentIndex(int(ours - entries.begin()));
     window->Command1->click();
     loop.exec();
-    WindowRun run{double(clock.nsecsElapsed()) / 1e6, double(longest) / 1e6};
+    WindowRun run{double(clock.nsecsElapsed()) / 1e6, double(longest) / 1e6,
+                  double(idleLongest) / 1e6};
     if (messages.shown.isEmpty() || messages.last().title != QLatin1String("Operation complete")) {
         std::fprintf(stderr, "transfer failed: %s\n",
                      messages.shown.isEmpty() ? "" : qPrintable(messages.last().text));
@@ -152,14 +165,18 @@ int main(int argc, char** argv)
     QList<double> copies;
     QList<double> totals;
     QList<double> pauses;
+    QList<double> idlePauses;
     for (int i = 0; i < runs; ++i) {
         copies.append(copierMs(source, drive));
         const WindowRun run = windowRun(source, drive);
         totals.append(run.totalMs);
         pauses.append(run.longestPauseMs);
+        idlePauses.append(run.longestIdlePauseMs);
     }
     std::printf("copier_ms %.1f\n", median(copies));
     std::printf("window_transfer_ms %.1f\n", median(totals));
     std::printf("longest_pause_ms %.1f\n", *std::max_element(pauses.begin(), pauses.end()));
+    std::printf("longest_idle_pause_ms %.1f\n",
+                *std::max_element(idlePauses.begin(), idlePauses.end()));
     return 0;
 }

@@ -32,6 +32,7 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 : > "$work/times.copier"
 : > "$work/times.window"
 : > "$work/pauses"
+: > "$work/idle"
 for _ in $(seq "$runs"); do
     rm -f "$work/pen/song.mp3"; sync
     t0=$(now); cp "$work/song/song.mp3" "$work/pen/song.mp3"; sync; t1=$(now)
@@ -41,12 +42,15 @@ for _ in $(seq "$runs"); do
     awk '/^copier_ms/ { print $2 }' <<< "$out" >> "$work/times.copier"
     awk '/^window_transfer_ms/ { print $2 }' <<< "$out" >> "$work/times.window"
     awk '/^longest_pause_ms/ { print $2 }' <<< "$out" >> "$work/pauses"
+    awk '/^longest_idle_pause_ms/ { print $2 }' <<< "$out" >> "$work/idle"
 done
 
 cp_ms=$(median < "$work/times.cp" | awk '{ printf "%.1f", $1 / 1000 }')
 copier_ms=$(median < "$work/times.copier")
 window_ms=$(median < "$work/times.window")
 pause_ms=$(sort -n "$work/pauses" | tail -n 1)
+pause_median=$(median < "$work/pauses")
+idle_ms=$(sort -n "$work/idle" | tail -n 1)
 
 printf 'file            50 MB to a FAT image (fusefat), %d runs each\n' "$runs"
 printf 'cp + sync       median %8.1f ms\n' "$cp_ms"
@@ -54,5 +58,7 @@ printf 'copier          median %8.1f ms   ratio %.2f (target <= 1.20)\n' \
     "$copier_ms" "$(echo "$copier_ms / $cp_ms" | bc -l)"
 printf 'whole transfer  median %8.1f ms   ratio %.2f (song.lrc too, 100 ms steps)\n' \
     "$window_ms" "$(echo "$window_ms / $cp_ms" | bc -l)"
-printf 'longest pause of the event loop   %6.1f ms (target <= 50; the worst of all runs)\n' \
-    "$pause_ms"
+printf 'longest pause of the event loop   %6.1f ms worst run, %.1f ms median run (target <= 50)\n' \
+    "$pause_ms" "$pause_median"
+printf '  the same window idle, no copy    %6.1f ms worst run (what the machine allows; load %s)\n' \
+    "$idle_ms" "$(cut -d' ' -f1 /proc/loadavg)"
