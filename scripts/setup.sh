@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the suite needs to build, run and test,
-# only when some are missing.
+# only when some are missing. The drive tests make FAT images (dosfstools),
+# mount them in user space (fusefat) and read them back (mtools).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libbenchmark-dev libxdamage-dev
     fonts-dejavu-core clang-format
+    dosfstools fusefat mtools
 )
 
 missing=()

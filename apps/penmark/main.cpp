@@ -1,0 +1,35 @@
+// penmark: gives a pen drive its own icon. --help and --version answer
+// without a display; otherwise it opens its window.
+#include "driveicon/commandline.h"
+#include "driveicon/set_icon.h"
+#include "platform/filecopy.h"
+#include "platform/filesystem.h"
+#include "platform/linuxdrives.h"
+#include "platform/qtfiledialogs.h"
+#include "platform/qtmessageboxes.h"
+#include "songlade_version.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    if (const auto status = driveicon::answerInfoOptions(argc, argv, stdout))
+        return *status;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("penmark"));
+    QApplication::setApplicationVersion(QLatin1String(songlade_version::LongForm));
+    // The windowing system has taken its own options out of argv by now.
+    if (const auto status = driveicon::refuseArguments(argc, argv, stderr))
+        return *status;
+
+    platform::QtFileDialogs dialogs;
+    platform::QtMessageBoxes messages;
+    platform::LocalFileSystem files;
+    platform::LinuxDrives drives;
+    platform::LocalFileCopier copier;
+    driveicon::SET_ICON window({dialogs, messages, files, drives, copier});
+    QApplication::setWindowIcon(window.windowIcon());
+    window.show();
+    return QApplication::exec();
+}

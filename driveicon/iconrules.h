@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What penmark writes to a drive and which icon files it takes.
+namespace driveicon {
+
+inline constexpr auto IconFileName = "ICON.ICO";
+inline constexpr auto AutorunFileName = "AUTORUN.INF";
+
+// The text of AUTORUN.INF as the window holds it, without the final line
+// break.
+[[nodiscard]] QString autorunText();
+
+// The bytes of AUTORUN.INF: the text and CR LF, 26 bytes of ASCII.
+[[nodiscard]] QByteArray autorunBytes(const QString& text);
+
+// Only names ending in exactly ".ico" are taken; "photo.ICO" is refused.
+[[nodiscard]] bool isIcoPath(const QString& path);
+
+// The refused format: the name's last three characters in capitals.
+[[nodiscard]] QString refusedFormat(const QString& path);
+
+// The text of the "Format unsupported" message for a refused name.
+[[nodiscard]] QString formatUnsupportedText(const QString& path);
+
+} // namespace driveicon

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/drives.h"
+
+#include <QByteArrayView>
+#include <QTimer>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace platform {
+
+// One line of the mount table, as far as choosing drives needs it.
+struct MountedVolume {
+    QString root;       // where it is mounted
+    QString device;     // "/dev/sdb1", or the source a FUSE file system names
+    QString fileSystem; // "vfat", "fuse.fusefat"
+    bool readOnly = false;
+
+    friend bool operator==(const MountedVolume&, const MountedVolume&) = default;
+};
+
+// The volumes of /proc/self/mountinfo text, in its order.
+[[nodiscard]] QList<MountedVolume> parseMountInfo(QByteArrayView text);
+
+// Kernel and desktop file systems that hold no user files (proc, tmpfs,
+// cgroup, ...), network shares, and whatever is mounted under /proc, /sys,
+// /dev or /run other than /run/media. A network share is left out as well:
+// it is no pen drive, and asking a server that does not answer about its
+// space would freeze the window.
+[[nodiscard]] bool isPseudoVolume(const MountedVolume& volume);
+
+// What choosing asks of the system about a volume; tests answer from tables.
+struct DriveProbe {
+    std::function<bool(const MountedVolume&)> removable;
+    std::function<bool(const QString& root)> writable;
+    std::function<QString(const MountedVolume&)> label; // empty when it has none
+};
+
+// The drives of a mount table: pseudo and read-only file systems and those
+// the user cannot write to are left out; removable ones come first, then
+// the rest, each group in mount-table order. A later mount on the same
+// folder hides the earlier one. The text is "LABEL (/mount/point)", with
+// the device's name where there is no label.
+[[nodiscard]] QList<Drive> chooseDrives(const QList<MountedVolume>& table, const DriveProbe& probe);
+
+// The block device's own "removable" flag in sysfs (a partition asks its
+// disk); false for anything that is not a block device.
+[[nodiscard]] bool blockDeviceRemovable(const QString& device,
+                                        const QString& sysRoot = QStringLiteral("/sys"));
+
+// Mounted under /media or /run/media, where desktops mount plugged-in
+// drives, or a block device whose flag says removable.
+[[nodiscard]] bool isRemovableVolume(const MountedVolume& volume);
+
+// The drives of this Linux system. The list is read again when the mount
+// table changes (the kernel flags /proc/self/mountinfo), and every two
+// seconds besides, which also notices a drive becoming read-only.
+class LinuxDrives final : public Drives {
+    Q_OBJECT
+public:
+    explicit LinuxDrives(QObject* parent = nullptr);
+    ~LinuxDrives() override;
+
+    [[nodiscard]] QList<Drive> list() const override { return drives_; }
+    [[nodiscard]] FileError notReady(const Drive& drive) const override;
+
+    // Reads the mount table now; emits changed() when the list differs.
+    void refresh();
+
+    static constexpr int PollMs = 2000;
+
+private:
+    [[nodiscard]] static QList<Drive> readDrives();
+
+    QList<Drive> drives_;
+    QTimer poll_;
+    int mountTable_ = -1;
+    QSocketNotifier* mountTableChanged_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,423 @@
+// penmark's window SET_ICON, with the dialogs, messages and drives played by
+// doubles and a folder standing in for the drive.
+#include "driveicon/iconrules.h"
+#include "driveicon/set_icon.h"
+#include "platform/drivelist.h"
+#include "platform/filecopy.h"
+#include "platform/filesystem.h"
+#include "platform/testing/fakedrives.h"
+#include "platform/testing/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+using driveicon::SetIconControls;
+using driveicon::SetIconTransition;
+using platform::Message;
+using platform::MessageIcon;
+
+Q_DECLARE_METATYPE(SetIconControls)
+Q_DECLARE_METATYPE(SetIconTransition)
+
+namespace {
+
+const QByteArray Autorun = QByteArrayLiteral("[AUTORUN]\r\nICON=ICON.ICO\r\n");
+const Message DriveMessage{QStringLiteral("Drive not ready or removed! Choose another drive."),
+                           QStringLiteral("I/O Error"), MessageIcon::Warning};
+const Message AlreadyRemoved{QStringLiteral("Icon already removed!"), QStringLiteral("File Error"),
+                             MessageIcon::Warning};
+const Message Transferred{
+    QStringLiteral("Operation complete! Remove and reconnect your Pen Drive for apply icon."),
+    QStringLiteral("Transfer complete!"), MessageIcon::Information};
+const Message Removed{
+    QStringLiteral("Operation complete! Remove and reconnect your Pen Drive for apply changes."),
+    QStringLiteral("Operation complete"), MessageIcon::Information};
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The window on two drives, the first a folder of the test; two icon files
+// wait beside it.
+struct IconWindow {
+    QTemporaryDir dir;
+    platform::testing::ScriptedFileDialogs dialogs;
+    platform::testing::RecordingMessageBoxes messages;
+    platform::LocalFileSystem files;
+    platform::testing::FakeDrives drives;
+    platform::LocalFileCopier copier;
+    platform::Drive pen;
+    platform::Drive other{QStringLiteral("sdc1 (/media/anna/OTHER)"),
+                          QStringLiteral("/media/anna/OTHER")};
+    QByteArray icon = QByteArrayLiteral("\0\0\1\0\1\0 icon one");
+    QByteArray secondIcon = QByteArrayLiteral("\0\0\1\0\1\0 the second icon");
+    std::unique_ptr<driveicon::SET_ICON> w;
+
+    IconWindow()
+    {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pen")));
+        pen = {QStringLiteral("PENDRIVE (%1)").arg(drivePath()), drivePath()};
+        QVERIFY(write(dir.filePath(QStringLiteral("photo.ico")), icon));
+        QVERIFY(write(dir.filePath(QStringLiteral("second.ico")), secondIcon));
+        drives.setDrives({pen, other});
+        w = std::make_unique<driveicon::SET_ICON>(
+            driveicon::SetIconServices{dialogs, messages, files, drives, copier});
+        w->show();
+    }
+
+    [[nodiscard]] QString drivePath() const { return dir.filePath(QStringLiteral("pen")); }
+    [[nodiscard]] QString onDrive(const char* name) const
+    {
+        return drivePath() + u'/' + QLatin1String(name);
+    }
+    [[nodiscard]] QStringList onDriveNames() const
+    {
+        return QDir(drivePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    void chooseIcon(const QString& name)
+    {
+        dialogs.answer(name.isEmpty() ? QString() : dir.filePath(name));
+        w->Command2->click();
+        QCOMPARE(dialogs.pending(), 0);
+    }
+};
+
+} // namespace
+
+class TestSetIcon : public QObject {
+    Q_OBJECT
+private slots:
+    void controls();
+    void transitions_data();
+    void transitions();
+    void openIco_data();
+    void openIco();
+    void transferTwice();
+    void autorunReplacedWhole();
+    void autorunNotWritable();
+    void transferWithoutIcon();
+    void remove_data();
+    void remove();
+    void driveGoesAway_data();
+    void driveGoesAway();
+    void pickingADrive();
+    void exit_data();
+    void exit();
+    void commandLine_data();
+    void commandLine();
+};
+
+void TestSetIcon::controls()
+{
+    IconWindow t;
+    driveicon::SET_ICON& w = *t.w;
+    QCOMPARE(w.objectName(), QStringLiteral("SET_ICON"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Setup Icon"));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!w.windowIcon().isNull());
+
+    const struct {
+        QPushButton* button;
+        const char* name;
+        const char* text;
+        const char* tip;
+        bool enabled;
+    } buttons[] = {
+        {w.Command2, "Command2", "Open ICO icon file", "Open ICO file", true},
+        {w.Command4, "Command4", "Remove icon", "Remove Pen Drive icon", true},
+        {w.Command3, "Command3", "Exit", "Exit to Windows", true},
+        {w.Command1, "Command1", "Transfer to Pen Drive", "Transfer to Pen Drive", false},
+    };
+    for (const auto& [button, name, text, tip, enabled] : buttons) {
+        QCOMPARE(button->objectName(), QLatin1String(name));
+        QCOMPARE(button->text(), QLatin1String(text));
+        QCOMPARE(button->toolTip(), QLatin1String(tip));
+        QCOMPARE(button->isEnabled(), enabled);
+    }
+    QCOMPARE(w.PenDrive->objectName(), QStringLiteral("PenDrive"));
+    QCOMPARE(w.PenDrive->toolTip(), QStringLiteral("Select Pen Drive"));
+    QCOMPARE(w.PenDrive->current(), t.pen);
+    QVERIFY(w.Image3->isVisible());
+    QVERIFY(!w.Image1->isVisible());
+    QVERIFY(!w.Image2->isVisible());
+    QVERIFY(!w.showsBusyPicture());
+    QVERIFY(w.Image1->pixmap().toImage() != w.Image2->pixmap().toImage());
+    QCOMPARE(w.chosenIcon(), QString());
+    QCOMPARE(w.autorun(), QStringLiteral("[AUTORUN]\r\nICON=ICON.ICO"));
+    QCOMPARE(driveicon::autorunBytes(w.autorun()), Autorun);
+    QCOMPARE(Autorun.size(), 26);
+}
+
+void TestSetIcon::transitions_data()
+{
+    QTest::addColumn<SetIconControls>("before");
+    QTest::addColumn<SetIconTransition>("transition");
+    QTest::addColumn<SetIconControls>("after");
+    // Transfer, Open, Exit, Remove, drive list
+    const SetIconControls start{false, true, true, true, true};
+    const SetIconControls chosen{true, true, true, true, true};
+    QTest::newRow("load") << chosen << SetIconTransition::Load << start;
+    QTest::newRow("icon chosen") << start << SetIconTransition::IconChosen << chosen;
+    QTest::newRow("command ended") << chosen << SetIconTransition::CommandEnded << start;
+    QTest::newRow("command ended, list re-enabled")
+        << SetIconControls{true, true, true, true, false} << SetIconTransition::CommandEnded
+        << start;
+}
+
+void TestSetIcon::transitions()
+{
+    QFETCH(SetIconControls, before);
+    QFETCH(SetIconTransition, transition);
+    QFETCH(SetIconControls, after);
+    QVERIFY(driveicon::after(transition, before) == after);
+}
+
+void TestSetIcon::openIco_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("refused"); // the format the refusal names
+    QTest::newRow("photo.ico") << "photo.ico" << true << "";
+    QTest::newRow("photo.ICO") << "photo.ICO" << false << "ICO";
+    QTest::newRow("photo.Ico") << "photo.Ico" << false << "ICO";
+    QTest::newRow("picture.png") << "picture.png" << false << "PNG";
+    QTest::newRow("cancel") << "" << false << "";
+}
+
+void TestSetIcon::openIco()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QFETCH(QString, refused);
+    IconWindow t;
+    bool busyWhileOpen = false;
+    t.dialogs.onShow([&] { busyWhileOpen = t.w->showsBusyPicture(); });
+    t.chooseIcon(name);
+
+    QCOMPARE(t.dialogs.shown.size(), 1);
+    QCOMPARE(t.dialogs.shown[0].request.title, QStringLiteral("Open ICO file..."));
+    QCOMPARE(t.dialogs.shown[0].request.filter, QStringLiteral("ICO file (*.ico)|*.ico"));
+    QVERIFY(busyWhileOpen);
+    QVERIFY(!t.w->showsBusyPicture());
+    QCOMPARE(t.w->dialog().FileName, QString());
+    QCOMPARE(t.w->Command1->isEnabled(), accepted);
+    QCOMPARE(t.w->chosenIcon(), accepted ? t.dir.filePath(name) : QString());
+    if (refused.isEmpty()) {
+        QVERIFY(t.messages.shown.isEmpty());
+    } else {
+        QCOMPARE(t.messages.shown,
+                 (QList<Message>{{QStringLiteral("Format %1 unsupported: only a file whose name "
+                                                 "ends in \".ico\" (in small letters) is "
+                                                 "taken.\r\nChoose an icon file and try again.")
+                                      .arg(refused),
+                                  QStringLiteral("Format unsupported"), MessageIcon::Error}}));
+    }
+}
+
+// The second transfer replaces both files; the drive holds nothing else.
+void TestSetIcon::transferTwice()
+{
+    IconWindow t;
+    for (const auto& [name, bytes] :
+         {std::pair{"photo.ico", t.icon}, std::pair{"second.ico", t.secondIcon}}) {
+        t.chooseIcon(QLatin1String(name));
+        bool busyWhileShown = false;
+        t.messages.onShow([&](const Message&) { busyWhileShown = t.w->showsBusyPicture(); });
+        t.w->Command1->click();
+        QCOMPARE(t.messages.last(), Transferred);
+        QVERIFY(busyWhileShown);
+        QVERIFY(!t.w->showsBusyPicture());
+        QCOMPARE(read(t.onDrive("ICON.ICO")), bytes);
+        QCOMPARE(read(t.onDrive("AUTORUN.INF")), Autorun);
+        QCOMPARE(t.onDriveNames(),
+                 (QStringList{QStringLiteral("AUTORUN.INF"), QStringLiteral("ICON.ICO")}));
+        QVERIFY(!t.w->Command1->isEnabled());
+        QVERIFY(t.w->PenDrive->isEnabled());
+        QCOMPARE(t.w->chosenIcon(), QString());
+    }
+    QCOMPARE(t.messages.shown.size(), 2);
+}
+
+void TestSetIcon::autorunReplacedWhole()
+{
+    IconWindow t;
+    QVERIFY(
+        write(t.onDrive("AUTORUN.INF"),
+              QByteArrayLiteral("[autorun]\r\nopen=setup.exe\r\nlabel=Songs\r\nicon=old.ico\r\n")));
+    t.chooseIcon(QStringLiteral("photo.ico"));
+    t.w->Command1->click();
+    QCOMPARE(t.messages.last(), Transferred);
+    QCOMPARE(read(t.onDrive("AUTORUN.INF")), Autorun);
+}
+
+// AUTORUN.INF cannot be written (a folder of that name is in the way):
+// the drive message, and ICON.ICO stays; the path stays chosen.
+void TestSetIcon::autorunNotWritable()
+{
+    IconWindow t;
+    QVERIFY(QDir(t.drivePath()).mkdir(QStringLiteral("AUTORUN.INF")));
+    t.chooseIcon(QStringLiteral("photo.ico"));
+    t.w->Command1->click();
+    QCOMPARE(t.messages.shown, QList<Message>{DriveMessage});
+    QCOMPARE(read(t.onDrive("ICON.ICO")), t.icon);
+    QCOMPARE(t.w->chosenIcon(), t.dir.filePath(QStringLiteral("photo.ico")));
+    QVERIFY(!t.w->Command1->isEnabled());
+    QVERIFY(!t.w->showsBusyPicture());
+}
+
+void TestSetIcon::transferWithoutIcon()
+{
+    IconWindow t;
+    t.w->Command1->setEnabled(true); // never so without an icon, but the command checks anyway
+    t.w->Command1->click();
+    QCOMPARE(t.messages.shown,
+             (QList<Message>{{QStringLiteral("Choose another icon and try again!"),
+                              QStringLiteral("Setup Icon"), MessageIcon::Information}}));
+    QVERIFY(t.onDriveNames().isEmpty());
+    QVERIFY(!t.w->Command1->isEnabled());
+}
+
+void TestSetIcon::remove_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<bool>("autorun");
+    QTest::addColumn<Message>("message");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("both files") << true << true << Removed << QStringList{};
+    QTest::newRow("only ICON.ICO") << true << false << AlreadyRemoved << QStringList{};
+    QTest::newRow("only AUTORUN.INF")
+        << false << true << AlreadyRemoved << QStringList{"AUTORUN.INF"};
+    QTest::newRow("none") << false << false << AlreadyRemoved << QStringList{};
+}
+
+void TestSetIcon::remove()
+{
+    QFETCH(bool, icon);
+    QFETCH(bool, autorun);
+    QFETCH(Message, message);
+    QFETCH(QStringList, left);
+    IconWindow t;
+    QVERIFY(write(t.onDrive("keep.mp3"), QByteArrayLiteral("song")));
+    if (icon)
+        QVERIFY(write(t.onDrive("ICON.ICO"), t.icon));
+    if (autorun)
+        QVERIFY(write(t.onDrive("AUTORUN.INF"), Autorun));
+    t.chooseIcon(QStringLiteral("photo.ico"));
+    QVERIFY(t.w->Command1->isEnabled());
+
+    t.w->Command4->click();
+    QCOMPARE(t.messages.shown, QList<Message>{message});
+    left.append(QStringLiteral("keep.mp3"));
+    QCOMPARE(t.onDriveNames(), left);
+    QVERIFY(!t.w->Command1->isEnabled());
+    QVERIFY(!t.w->showsBusyPicture());
+}
+
+void TestSetIcon::driveGoesAway_data()
+{
+    QTest::addColumn<bool>("transfer"); // else Remove
+    QTest::newRow("transfer") << true;
+    QTest::newRow("remove") << false;
+}
+
+// The chosen drive is pulled out: it stays chosen, and the command says
+// it is gone instead of writing anywhere else.
+void TestSetIcon::driveGoesAway()
+{
+    QFETCH(bool, transfer);
+    IconWindow t;
+    QVERIFY(write(t.onDrive("ICON.ICO"), t.icon));
+    t.chooseIcon(QStringLiteral("photo.ico"));
+    t.drives.setDrives({t.other});
+    QCOMPARE(t.w->PenDrive->current(), t.pen);
+    QVERIFY(t.messages.shown.isEmpty());
+
+    (transfer ? t.w->Command1 : t.w->Command4)->click();
+    QCOMPARE(t.messages.shown, QList<Message>{DriveMessage});
+    QCOMPARE(t.onDriveNames(), QStringList{QStringLiteral("ICON.ICO")});
+    QVERIFY(!t.w->Command1->isEnabled());
+    QCOMPARE(t.w->chosenIcon(), t.dir.filePath(QStringLiteral("photo.ico")));
+}
+
+void TestSetIcon::pickingADrive()
+{
+    IconWindow t;
+    t.drives.setNotReady(t.other.root, platform::FileError::fromErrno(ENOMEDIUM));
+    t.w->PenDrive->setCurrentIndex(1);
+    QCOMPARE(t.messages.shown, QList<Message>{DriveMessage});
+    QCOMPARE(t.w->PenDrive->current(), t.other);
+    t.w->PenDrive->setCurrentIndex(0);
+    QCOMPARE(t.messages.shown.size(), 1);
+}
+
+void TestSetIcon::exit_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestSetIcon::exit()
+{
+    QFETCH(bool, escape);
+    IconWindow t;
+    if (escape)
+        QTest::keyClick(t.w.get(), Qt::Key_Escape);
+    else
+        t.w->Command3->click();
+    QVERIFY(!t.w->isVisible());
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestSetIcon::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "penmark 1.7.0.5\n"
+                               << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "penmark 1.7.0.5\n"
+                        << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: penmark [--help | --version]"
+                            << "";
+    QTest::newRow("an argument") << QStringList{"drive"} << 1 << ""
+                                 << "penmark: unexpected argument 'drive'\nTry 'penmark --help'.\n";
+}
+
+void TestSetIcon::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess penmark;
+    penmark.start(QStringLiteral(PENMARK_PROGRAM), arguments);
+    QVERIFY(penmark.waitForFinished());
+    QCOMPARE(penmark.exitCode(), status);
+    const QString printed = QString::fromUtf8(penmark.readAllStandardOutput());
+    const QString complained = QString::fromUtf8(penmark.readAllStandardError());
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+    if (!err.isEmpty())
+        QVERIFY2(complained.endsWith(err), qPrintable(complained));
+}
+
+QTEST_MAIN(TestSetIcon)
+#include "test_set_icon.moc"

@@ -1,0 +1,127 @@
+// The Linux drives and the copier on a real FAT file system: a FAT image
+// mounted with fusefat as the pen drive, read back with mtools.
+#include "../support/fatimage.h"
+#include "platform/filecopy.h"
+#include "platform/linuxdrives.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+using platform::Drive;
+using platform::FileError;
+
+namespace {
+
+constexpr int SettleMs = 3 * platform::LinuxDrives::PollMs;
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(seed);
+    for (char& c : bytes)
+        c = char(generator.bounded(256));
+    return bytes;
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestFatDrive : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void listedWhileMounted();
+    void copiesLandWhole();
+    void fullDrive();
+
+private:
+    std::unique_ptr<QTemporaryDir> work_;
+};
+
+void TestFatDrive::initTestCase()
+{
+    if (const QString why = FatImage::unavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+}
+
+void TestFatDrive::init()
+{
+    work_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(work_->isValid());
+}
+
+void TestFatDrive::listedWhileMounted()
+{
+    FatImage pen(2048);
+    QVERIFY2(pen.made(), qPrintable(pen.lastError()));
+    platform::LinuxDrives drives;
+    QSignalSpy changes(&drives, &platform::Drives::changed);
+    const Drive expected{QStringLiteral("fusefat (%1)").arg(pen.mountPoint()), pen.mountPoint()};
+    QVERIFY(!drives.list().contains(expected));
+
+    QVERIFY2(pen.mount(), qPrintable(pen.lastError()));
+    QTRY_VERIFY_WITH_TIMEOUT(drives.list().contains(expected), SettleMs);
+    QVERIFY(changes.count() >= 1);
+    QCOMPARE(drives.notReady(expected), FileError{});
+
+    QVERIFY2(pen.unmount(), qPrintable(pen.lastError()));
+    // The empty folder stays behind, but nothing written there would reach
+    // the drive.
+    QVERIFY(QFile::exists(pen.mountPoint()));
+    QCOMPARE(drives.notReady(expected).code, ENOMEDIUM);
+    QCOMPARE(drives.notReady(expected).text, qt_error_string(ENOMEDIUM));
+    QTRY_VERIFY_WITH_TIMEOUT(!drives.list().contains(expected), SettleMs);
+}
+
+void TestFatDrive::copiesLandWhole()
+{
+    FatImage pen(4096);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    const QString source = work_->filePath(QStringLiteral("Song.mp3"));
+    const QByteArray audio = randomBytes(1536 * 1024 + 3, 1);
+    QVERIFY(write(source, audio));
+    QVERIFY(write(pen.onDrive(QStringLiteral("song.mp3")), QByteArrayLiteral("old")));
+
+    platform::LocalFileCopier copier;
+    QCOMPARE(copier.copy(source, pen.onDrive(QStringLiteral("song.mp3"))), FileError{});
+
+    // Read past the mount, straight from the image, while it is mounted:
+    // the copy is on the drive when the copier says so.
+    QCOMPARE(pen.mdir(), QStringList{QStringLiteral("song.mp3")});
+    QCOMPARE(pen.mcopy(QStringLiteral("song.mp3")), audio);
+    QFile onDrive(pen.onDrive(QStringLiteral("song.mp3")));
+    QVERIFY(onDrive.open(QIODevice::ReadOnly));
+    QCOMPARE(onDrive.readAll(), audio);
+}
+
+// A file that does not fit is refused before anything is written; what
+// was on the drive stays.
+void TestFatDrive::fullDrive()
+{
+    FatImage pen(1024);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    QVERIFY(write(pen.onDrive(QStringLiteral("song.lrc")), QByteArrayLiteral("[00:01]la\r\n")));
+    const QString source = work_->filePath(QStringLiteral("song.mp3"));
+    QVERIFY(write(source, randomBytes(1200 * 1024, 2)));
+
+    platform::LocalFileCopier copier;
+    const FileError error = copier.copy(source, pen.onDrive(QStringLiteral("song.mp3")));
+    QCOMPARE(error.code, ENOSPC);
+    QCOMPARE(error.text, qt_error_string(ENOSPC));
+    QCOMPARE(pen.mdir(), QStringList{QStringLiteral("song.lrc")});
+    QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), QByteArrayLiteral("[00:01]la\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestFatDrive)
+#include "test_fatdrive.moc"

@@ -1,0 +1,144 @@
+// The song's name, the names on the drive, the copies of each step and the
+// window's states.
+#include "transfer/transferphase.h"
+#include "transfer/transferrules.h"
+
+#include <QTest>
+
+using pendrive::SongFile;
+using pendrive::StepPlan;
+using pendrive::TransferControls;
+using pendrive::TransferPhase;
+
+Q_DECLARE_METATYPE(StepPlan)
+Q_DECLARE_METATYPE(TransferControls)
+Q_DECLARE_METATYPE(TransferPhase)
+
+class TestTransferRules : public QObject {
+    Q_OBJECT
+private slots:
+    void songName_data();
+    void songName();
+    void destinationBase_data();
+    void destinationBase();
+    void steps_data();
+    void steps();
+    void controls_data();
+    void controls();
+};
+
+void TestTransferRules::songName_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("song");
+    QTest::newRow("after Attach") << "Songlade v1.7 - song.lrc"
+                                  << "song";
+    QTest::newRow("every .lrc goes") << "Songlade v1.7 - a.lrcb.lrc"
+                                     << "ab";
+    QTest::newRow("letter case told apart") << "Songlade v1.7 - Song.LRC"
+                                            << "Song.LRC";
+    QTest::newRow("every prefix goes") << "Songlade v1.7 - Songlade v1.7 - x.lrc"
+                                       << "x";
+    QTest::newRow("no document") << "Songlade v1.7"
+                                 << "Songlade v1.7";
+    QTest::newRow("spaces kept") << "Songlade v1.7 - My Song (live).lrc"
+                                 << "My Song (live)";
+}
+
+void TestTransferRules::songName()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, song);
+    QCOMPARE(pendrive::captionPrefix(), QStringLiteral("Songlade v1.7 - "));
+    QCOMPARE(pendrive::songNameFromCaption(caption), song);
+}
+
+void TestTransferRules::destinationBase_data()
+{
+    QTest::addColumn<QString>("song");
+    QTest::addColumn<QString>("base");
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    QTest::newRow("short") << "song"
+                           << "song";
+    QTest::newRow("26") << alphabet.left(26) << alphabet.left(26);
+    QTest::newRow("27 used whole") << alphabet.left(27) << alphabet.left(27);
+    QTest::newRow("28 cut to 27") << alphabet.left(28) << alphabet.left(27);
+    QTest::newRow("36 cut to 27") << alphabet << alphabet.left(27);
+    QTest::newRow("empty") << QString() << QString();
+    // A character beyond 16 bits counts as one and is never cut in half.
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    QTest::newRow("wide character at the cut")
+        << alphabet.left(26) + clef + QStringLiteral("x") << alphabet.left(26) + clef;
+    QTest::newRow("wide characters") << clef.repeated(30) << clef.repeated(27);
+}
+
+void TestTransferRules::destinationBase()
+{
+    QFETCH(QString, song);
+    QFETCH(QString, base);
+    QCOMPARE(pendrive::destinationBase(song), base);
+}
+
+void TestTransferRules::steps_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<bool>("mp3");
+    QTest::addColumn<bool>("wma");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<StepPlan>("plan");
+    const auto copies = [](QList<SongFile> files) { return StepPlan{false, std::move(files)}; };
+    const StepPlan stop{true, {}};
+
+    QTest::newRow("MP3 only, step 0") << 0 << true << false << "MP3" << copies({SongFile::Lyric});
+    QTest::newRow("MP3 only, step 1") << 1 << true << false << "MP3" << copies({SongFile::Mp3});
+    QTest::newRow("WMA only, step 1") << 1 << false << true << "WMA" << copies({SongFile::Wma});
+    QTest::newRow("kind ignored with one file")
+        << 1 << false << true << "MP3" << copies({SongFile::Wma});
+    QTest::newRow("no audio, step 0") << 0 << false << false << "MP3" << copies({SongFile::Lyric});
+    QTest::newRow("no audio, step 1") << 1 << false << false << "MP3" << copies({});
+    QTest::newRow("both, MP3, step 0")
+        << 0 << true << true << "MP3" << copies({SongFile::Lyric, SongFile::Mp3});
+    QTest::newRow("both, MP3, step 1") << 1 << true << true << "MP3" << copies({SongFile::Mp3});
+    QTest::newRow("both, WMA, step 0")
+        << 0 << true << true << "WMA" << copies({SongFile::Lyric, SongFile::Wma});
+    QTest::newRow("both, WMA, step 1") << 1 << true << true << "WMA" << copies({SongFile::Wma});
+    QTest::newRow("both, no kind") << 0 << true << true << "" << stop;
+    QTest::newRow("both, lower-case kind") << 1 << true << true << "mp3" << stop;
+}
+
+void TestTransferRules::steps()
+{
+    QFETCH(int, x);
+    QFETCH(bool, mp3);
+    QFETCH(bool, wma);
+    QFETCH(QString, kind);
+    QFETCH(StepPlan, plan);
+    QCOMPARE(pendrive::planStep(x, mp3, wma, kind), plan);
+}
+
+void TestTransferRules::controls_data()
+{
+    QTest::addColumn<TransferPhase>("phase");
+    QTest::addColumn<TransferControls>("controls");
+    // Start, Close, drive list, step timer, progress window
+    QTest::newRow("Ready") << TransferPhase::Ready
+                           << TransferControls{true, true, true, false, false};
+    QTest::newRow("Running") << TransferPhase::Running
+                             << TransferControls{false, false, false, true, true};
+    QTest::newRow("Completed") << TransferPhase::Completed
+                               << TransferControls{false, true, false, false, false};
+    QTest::newRow("Failed") << TransferPhase::Failed
+                            << TransferControls{true, true, true, false, false};
+    QTest::newRow("Stopped") << TransferPhase::Stopped
+                             << TransferControls{false, true, false, false, false};
+}
+
+void TestTransferRules::controls()
+{
+    QFETCH(TransferPhase, phase);
+    QFETCH(TransferControls, controls);
+    QVERIFY(pendrive::controlsIn(phase) == controls);
+}
+
+QTEST_GUILESS_MAIN(TestTransferRules)
+#include "test_transferrules.moc"

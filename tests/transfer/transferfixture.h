@@ -1,0 +1,68 @@
+#pragma once
+
+#include "localisation/language.h"
+#include "platform/drivelist.h"
+#include "platform/testing/fakes.h"
+#include "transfer/transferhost.h"
+#include "transfer/transferwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The editor as the transfer window sees it.
+class FakeTransferHost final : public pendrive::TransferHost {
+public:
+    QString captionText = QStringLiteral("Songlade v1.7 - song.lrc");
+    QString folder;
+    QString kind = QStringLiteral("MP3");
+    int closed = 0; // how often the window told the editor it closed
+
+    [[nodiscard]] QString caption() const override { return captionText; }
+    [[nodiscard]] QString filepath() const override { return folder; }
+    [[nodiscard]] QString audioKind() const override { return kind; }
+    void transferClosed() override { ++closed; }
+};
+
+// A song folder with the files a test names, and the transfer window
+// opened on it as the Transfer command opens it.
+struct TransferFixture {
+    QTemporaryDir dir;
+    FakeTransferHost host;
+    platform::testing::RecordingMessageBoxes messages;
+    platform::testing::MemorySettingsStore settings;
+    QPointer<pendrive::transfer> w;
+
+    explicit TransferFixture(const QStringList& files) { addFiles(files); }
+    ~TransferFixture() { delete w.data(); }
+
+    void addFiles(const QStringList& files)
+    {
+        host.folder = dir.path() + u'/';
+        for (const QString& name : files) {
+            QFile file(host.folder + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name.toUtf8());
+        }
+    }
+
+    void setLang(const QString& lang)
+    {
+        using namespace localisation;
+        settings.save(SettingsApplication, SettingsSection, LangKey, lang);
+    }
+
+    void open(platform::Drives& drives, platform::FileCopier& copier)
+    {
+        w = pendrive::openTransfer(host, {messages, settings, drives, copier});
+    }
+
+    // Ticks the step timer by hand until the run ends.
+    void runToEnd(int maxTicks = 50)
+    {
+        for (int i = 0; i < maxTicks && w && w->Time.isActive(); ++i)
+            w->Time_Timer();
+    }
+};

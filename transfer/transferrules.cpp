@@ -1,0 +1,70 @@
+#include "transfer/transferrules.h"
+
+#include "songlade_version.h"
+
+namespace pendrive {
+
+QString captionPrefix()
+{
+    return QStringLiteral("Songlade v%1.%2 - ")
+        .arg(songlade_version::Major)
+        .arg(songlade_version::Minor);
+}
+
+QString songNameFromCaption(const QString& caption)
+{
+    QString name = caption;
+    name.remove(captionPrefix());
+    name.remove(QStringLiteral(".lrc"));
+    return name;
+}
+
+QString destinationBase(const QString& songName)
+{
+    // Characters as the user sees them: a character beyond the 16-bit range
+    // is never cut in half.
+    qsizetype units = 0;
+    for (qsizetype characters = 0; units < songName.size() && characters < BaseNameLength;
+         ++characters)
+        units += songName.at(units).isHighSurrogate() && units + 1 < songName.size()
+                         && songName.at(units + 1).isLowSurrogate()
+                     ? 2
+                     : 1;
+    return songName.left(units);
+}
+
+QString extensionOf(SongFile file)
+{
+    switch (file) {
+    case SongFile::Lyric:
+        return QStringLiteral(".lrc");
+    case SongFile::Mp3:
+        return QStringLiteral(".mp3");
+    case SongFile::Wma:
+        break;
+    }
+    return QStringLiteral(".wma");
+}
+
+StepPlan planStep(int x, bool mp3Listed, bool wmaListed, const QString& kind)
+{
+    if (mp3Listed && wmaListed) {
+        const bool mp3 = kind == QLatin1String("MP3");
+        if (!mp3 && kind != QLatin1String("WMA"))
+            return {true, {}};
+        StepPlan plan;
+        if (x == 0)
+            plan.copies.append(SongFile::Lyric);
+        plan.copies.append(mp3 ? SongFile::Mp3 : SongFile::Wma);
+        return plan;
+    }
+    if (x == 0)
+        return {false, {SongFile::Lyric}};
+    if (x == 1 && mp3Listed)
+        return {false, {SongFile::Mp3}};
+    if (x == 1 && wmaListed)
+        return {false, {SongFile::Wma}};
+    return {};
+}
+
+} // namespace pendrive

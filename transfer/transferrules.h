@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The rules of Transfer to Pen Drive that need no window: which song, under
+// which names on the drive, and what each step copies.
+namespace pendrive {
+
+// "Songlade v1.7 - ": what the editor's caption holds in front of the
+// document's name.
+[[nodiscard]] QString captionPrefix();
+
+// The song's name from the editor's caption: every "Songlade v1.7 - " and
+// then every ".lrc" taken out, so "Songlade v1.7 - song.lrc" gives "song".
+[[nodiscard]] QString songNameFromCaption(const QString& caption);
+
+// Names on the drive are at most this long before their extension.
+inline constexpr qsizetype BaseNameLength = 27;
+
+// The base of the names on the drive: the song's name, cut to its first 27
+// characters when it is longer.
+[[nodiscard]] QString destinationBase(const QString& songName);
+
+// The three files of a song.
+enum class SongFile { Lyric, Mp3, Wma };
+
+// ".lrc", ".mp3", ".wma": the names on the drive always take these in
+// lower case.
+[[nodiscard]] QString extensionOf(SongFile file);
+
+// What one copy step does.
+struct StepPlan {
+    bool stop = false;      // stop the run without a word (the kind is neither MP3 nor WMA)
+    QList<SongFile> copies; // in this order
+    friend bool operator==(const StepPlan&, const StepPlan&) = default;
+};
+
+// The copies of step x. Step 0 copies the lyric file, step 1 the audio
+// file. When the folder holds both an MP3 and a WMA file of the song, the
+// attached kind chooses between them, and that audio file is copied at
+// both steps.
+[[nodiscard]] StepPlan planStep(int x, bool mp3Listed, bool wmaListed, const QString& kind);
+
+} // namespace pendrive
