@@ -32,8 +32,9 @@ QString lookUp(const AudioCatalogue& files, const QString& path)
 
 } // namespace
 
-FakeAudioPlayer::FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const AudioCatalogue> files)
-    : clock_{clock}, files_{std::move(files)}, status_{clock.create()}
+FakeAudioPlayer::FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const AudioCatalogue> files,
+                                 QStringList* log)
+    : clock_{clock}, files_{std::move(files)}, log_{log}, status_{clock.create()}
 {
     status_->setHandler([this] { statusTick(); });
 }
@@ -41,11 +42,15 @@ FakeAudioPlayer::FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const Aud
 void FakeAudioPlayer::setTimeFormat(TimeFormat)
 {
     commands.append(QStringLiteral("TimeFormat"));
+    if (log_)
+        log_->append(commands.last());
 }
 
 void FakeAudioPlayer::issue(const QString& command)
 {
     commands.append(command);
+    if (log_)
+        log_->append(command);
     lastCommand_ = command.section(u' ', 0, 0);
 }
 
@@ -181,7 +186,7 @@ void FakeAudioPlayers::removeFile(const QString& path)
 
 std::unique_ptr<AudioPlayer> FakeAudioPlayers::create()
 {
-    auto player = std::make_unique<FakeAudioPlayer>(clock_, files_);
+    auto player = std::make_unique<FakeAudioPlayer>(clock_, files_, &commands);
     made.append(player.get());
     return player;
 }

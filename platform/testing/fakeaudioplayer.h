@@ -23,7 +23,9 @@ using AudioCatalogue = QMap<QString, qint32>;
 // command so a test can check what a window asked of it.
 class FakeAudioPlayer final : public AudioPlayer {
 public:
-    FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const AudioCatalogue> files);
+    // log: where every command also goes, if anywhere.
+    FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const AudioCatalogue> files,
+                    QStringList* log = nullptr);
 
     void setTimeFormat(TimeFormat format) override;
     void setFileName(const QString& path) override { fileName_ = path; }
@@ -59,6 +61,7 @@ private:
 
     ScriptedClock& clock_;
     std::shared_ptr<const AudioCatalogue> files_;
+    QStringList* log_;
     std::unique_ptr<Timer> status_;
     std::function<void()> handler_;
     QString fileName_;
@@ -84,6 +87,8 @@ public:
     // The players made so far, oldest first; they belong to whoever asked
     // for them, so a test uses one only while its window lives.
     QList<FakeAudioPlayer*> made;
+    // The commands of all of them, in order; this outlives the players.
+    QStringList commands;
 
 private:
     ScriptedClock& clock_;
