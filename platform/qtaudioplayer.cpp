@@ -50,8 +50,10 @@ public:
     void open() override
     {
         command("Open");
-        if (open_ && fileName_ == openFile_)
+        if (open_ && fileName_ == openFile_) {
+            statusSoon();
             return;
+        }
         release();
         if (fileName_.isEmpty())
             return;

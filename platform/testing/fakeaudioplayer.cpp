@@ -70,8 +70,10 @@ void FakeAudioPlayer::open()
 {
     issue(QStringLiteral("Open"));
     const QString file = lookUp(*files_, fileName_);
-    if (isOpen() && file == openFile_)
+    if (isOpen() && file == openFile_) {
+        statusSoon();
         return;
+    }
     openFile_.clear();
     playing_ = false;
     base_ = 0;
