@@ -82,17 +82,19 @@ public:
         const qint32 end = length();
         if (ended_)
             return end;
+        // Held where the last command left it: a pause takes a moment to
+        // reach the output, and the position must not creep meanwhile.
+        if (!playing_)
+            return static_cast<qint32>(lastRead_);
         qint64 p = player_.position();
-        if (playing_) {
-            // The backend's reading, run on with the clock since it last
-            // changed.
-            if (p != lastReport_) {
-                lastReport_ = p;
-                reportClock_.start();
-                reportSeen_ = true;
-            } else if (reportSeen_) {
-                p += std::min(reportClock_.elapsed(), MaxRunOnMs);
-            }
+        // The backend's reading, run on with the clock since it last
+        // changed.
+        if (p != lastReport_) {
+            lastReport_ = p;
+            reportClock_.start();
+            reportSeen_ = true;
+        } else if (reportSeen_) {
+            p += std::min(reportClock_.elapsed(), MaxRunOnMs);
         }
         // Never behind what was read before, until a command moves it.
         p = std::max(p, lastRead_);
