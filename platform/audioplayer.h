@@ -43,7 +43,9 @@ public:
     virtual void setFileName(const QString& path) = 0;
     [[nodiscard]] virtual QString fileName() const = 0;
 
-    // Returns once the file is open (or could not be opened).
+    // Returns once the file is open (or could not be opened). Meanwhile
+    // the event loop runs timers but takes no user input, so a timer that
+    // could reach the same Open again must be stopped before it.
     virtual void open() = 0;
     [[nodiscard]] virtual qint32 length() const = 0;
     [[nodiscard]] virtual qint32 position() const = 0;

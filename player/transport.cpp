@@ -44,6 +44,8 @@ bool Transport::apply(TransportEvent event)
 
 void Transport::attach(const QString& audioPath)
 {
+    // The file playing now is going: follow nothing while the new one opens.
+    Timer4->stop();
     PMMC.setTimeFormat(platform::AudioPlayer::TimeFormat::Milliseconds);
     PMMC.setFileName(audioPath);
     PMMC.open();
