@@ -25,7 +25,7 @@ struct SheetLine {
 // car, the length the recogniser gave testo, bounds the cutting: after a
 // line of n characters (its CR counted) at most car − n characters stay to
 // be cut. A line longer than that ends the sheet before it, so columns left
-// inconsistent by a refused pass (car from an earlier pass, or its design
+// inconsistent by a refused pass (car from an earlier pass, or its first
 // value "car") give fewer lines, never a failure. A time code cut short by
 // the end of tempo can never match the display and is left out.
 [[nodiscard]] QList<SheetLine> lyricSheet(const QString& tempo, const QString& testo,
