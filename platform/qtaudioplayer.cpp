@@ -236,7 +236,7 @@ private:
 
     void endTrack()
     {
-        if (!open_)
+        if (!open_ || ended_)
             return;
         ended_ = true;
         playing_ = false;
@@ -252,6 +252,12 @@ private:
 
     void statusTick()
     {
+        // A position at the length is the end, whether or not the backend
+        // has said so yet.
+        if (playing_ && length() > 0 && position() >= length()) {
+            ended_ = true;
+            playing_ = false;
+        }
         if (playing_)
             status_.start();
         if (handler_)
