@@ -1,0 +1,29 @@
+#include "platform/filecase.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+QString findFileIgnoringCase(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (info.isFile())
+        return info.absoluteFilePath();
+
+    const QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QString found;
+    for (const QString& name : names) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            return {}; // song.mp3 and Song.mp3: no way to tell which was meant
+        found = folder.absoluteFilePath(name);
+    }
+    return found;
+}
+
+} // namespace platform

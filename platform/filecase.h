@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The file a name means on a disk that tells letter case apart, as it
+// would on one that does not: the path itself when such a file exists,
+// otherwise the one file of its folder whose name differs only in letter
+// case (song.MP3 finds song.mp3). Empty when there is none, or when
+// several differ only in case.
+[[nodiscard]] QString findFileIgnoringCase(const QString& path);
+
+} // namespace platform

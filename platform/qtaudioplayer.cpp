@@ -1,0 +1,296 @@
+// The audio player on Qt Multimedia, built as the module songlade_audio.so
+// (see audiomodule.h). Only its entry point is visible outside the module.
+#include "platform/audiomodule.h"
+#include "platform/audioplayer.h"
+
+#include <QAudioOutput>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using platform::AudioPlayer;
+
+// How long Open waits for a file to load before giving up on it.
+constexpr int OpenTimeoutMs = 10'000;
+// The backend may report its position only every ~100 ms; between two
+// reports the position runs on with the clock, but never further than
+// this past the last report, so a stalled stream does not run away.
+constexpr qint64 MaxRunOnMs = 250;
+
+class QtAudioPlayer final : public AudioPlayer {
+public:
+    QtAudioPlayer()
+    {
+        player_.setAudioOutput(&output_);
+        status_.setSingleShot(true);
+        status_.setInterval(StatusIntervalMs);
+        QObject::connect(&status_, &QTimer::timeout, &player_, [this] { statusTick(); });
+        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+                         [this](QMediaPlayer::MediaStatus status) {
+                             if (status == QMediaPlayer::EndOfMedia)
+                                 endTrack();
+                         });
+        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_, [this] {
+            if (open_ && !loading_)
+                endTrack();
+        });
+    }
+
+    void setTimeFormat(TimeFormat) override {}
+    void setFileName(const QString& path) override { fileName_ = path; }
+    [[nodiscard]] QString fileName() const override { return fileName_; }
+
+    void open() override
+    {
+        command("Open");
+        if (open_ && fileName_ == openFile_) {
+            statusSoon();
+            return;
+        }
+        release();
+        if (fileName_.isEmpty())
+            return;
+        if (load(fileName_)) {
+            open_ = true;
+            openFile_ = fileName_;
+            settle(0);
+            statusSoon();
+        } else {
+            player_.setSource({});
+        }
+    }
+
+    [[nodiscard]] qint32 length() const override
+    {
+        if (!open_)
+            return 0;
+        return static_cast<qint32>(
+            std::clamp<qint64>(player_.duration(), 0, std::numeric_limits<qint32>::max()));
+    }
+
+    [[nodiscard]] qint32 position() const override
+    {
+        if (!open_)
+            return 0;
+        const qint32 end = length();
+        if (ended_)
+            return end;
+        // Held where the last command left it: a pause takes a moment to
+        // reach the output, and the position must not creep meanwhile.
+        if (!playing_)
+            return static_cast<qint32>(lastRead_);
+        qint64 p = player_.position();
+        // The backend's reading, run on with the clock since it last
+        // changed.
+        if (p != lastReport_) {
+            lastReport_ = p;
+            reportClock_.start();
+            reportSeen_ = true;
+        } else if (reportSeen_) {
+            p += std::min(reportClock_.elapsed(), MaxRunOnMs);
+        }
+        // Never behind what was read before, until a command moves it.
+        p = std::max(p, lastRead_);
+        if (end > 0)
+            p = std::min<qint64>(p, end);
+        lastRead_ = std::max<qint64>(p, 0);
+        return static_cast<qint32>(lastRead_);
+    }
+
+    void play() override
+    {
+        command("Play");
+        if (!open_ || ended_) {
+            statusSoon();
+            return;
+        }
+        start();
+    }
+
+    void playFrom(qint32 milliseconds) override
+    {
+        command("Play");
+        if (!open_)
+            return;
+        const qint32 end = length();
+        const qint32 from = std::clamp(milliseconds, 0, end > 0 ? end : milliseconds);
+        player_.setPosition(from);
+        ended_ = end > 0 && from >= end;
+        settle(from);
+        if (ended_) {
+            player_.pause();
+            playing_ = false;
+            statusSoon();
+            return;
+        }
+        start();
+    }
+
+    void pause() override
+    {
+        command("Pause");
+        hold();
+    }
+
+    void stop() override
+    {
+        command("Stop");
+        hold();
+    }
+
+    void close() override
+    {
+        command("Close");
+        release();
+    }
+
+    void seek() override
+    {
+        command("Seek");
+        statusSoon();
+    }
+
+    [[nodiscard]] QString lastCommand() const override { return lastCommand_; }
+    void setStatusHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
+
+private:
+    void command(const char* name) { lastCommand_ = QLatin1String(name); }
+
+    // Waits for the file to load, without taking user input meanwhile: a
+    // click cannot reach a window whose command is still running.
+    bool load(const QString& path)
+    {
+        loading_ = true;
+        bool failed = false;
+        QEventLoop wait;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &wait, [&] {
+            failed = true;
+            wait.quit();
+        });
+        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &wait, [&] {
+            failed = true;
+            wait.quit();
+        });
+        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &wait,
+                         [&](QMediaPlayer::MediaStatus status) {
+                             if (status != QMediaPlayer::LoadingMedia)
+                                 wait.quit();
+                         });
+        player_.setSource(QUrl::fromLocalFile(path));
+        if (!failed && player_.mediaStatus() == QMediaPlayer::LoadingMedia) {
+            timeout.start(OpenTimeoutMs);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        loading_ = false;
+        return !failed && player_.mediaStatus() == QMediaPlayer::LoadedMedia;
+    }
+
+    void start()
+    {
+        player_.play();
+        playing_ = true;
+        reportSeen_ = false;
+        lastReport_ = player_.position();
+        if (!status_.isActive())
+            status_.start();
+    }
+
+    void hold()
+    {
+        if (open_ && playing_) {
+            lastRead_ = position();
+            player_.pause();
+            playing_ = false;
+        }
+        statusSoon();
+    }
+
+    void release()
+    {
+        if (open_)
+            player_.setSource({});
+        open_ = false;
+        playing_ = false;
+        ended_ = false;
+        openFile_.clear();
+        settle(0);
+        status_.stop();
+    }
+
+    // A new position the reading starts from.
+    void settle(qint64 from)
+    {
+        lastRead_ = from;
+        lastReport_ = from;
+        reportSeen_ = false;
+    }
+
+    void endTrack()
+    {
+        if (!open_ || ended_)
+            return;
+        ended_ = true;
+        playing_ = false;
+        statusSoon();
+    }
+
+    // One status event an interval from now, while a file is open.
+    void statusSoon()
+    {
+        if (open_ && !status_.isActive())
+            status_.start();
+    }
+
+    void statusTick()
+    {
+        // A position at the length is the end, whether or not the backend
+        // has said so yet.
+        if (playing_ && length() > 0 && position() >= length()) {
+            ended_ = true;
+            playing_ = false;
+        }
+        if (playing_)
+            status_.start();
+        if (handler_)
+            handler_();
+    }
+
+    QAudioOutput output_; // outlives the player that plays to it
+    QMediaPlayer player_;
+    QTimer status_;
+    std::function<void()> handler_;
+
+    QString fileName_;
+    QString openFile_;
+    QString lastCommand_;
+    bool open_ = false;
+    bool loading_ = false;
+    bool playing_ = false;
+    bool ended_ = false;
+
+    // Reading the position (see position()).
+    mutable qint64 lastRead_ = 0;
+    mutable qint64 lastReport_ = 0;
+    mutable bool reportSeen_ = false;
+    mutable QElapsedTimer reportClock_;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT platform::AudioPlayer* songlade_audio_player_create()
+{
+    // GStreamer is the backend: the FFmpeg one of this Qt release fails
+    // where there is no audio device, and GStreamer then plays to a silent
+    // output that keeps real time.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    return new QtAudioPlayer;
+}

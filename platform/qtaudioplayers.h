@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/audioplayer.h"
+
+namespace platform {
+
+// The players of the programs. Each one loads the audio module (and with
+// it Qt Multimedia and GStreamer) at its first Open of a file that exists;
+// until then it holds the file name and reads as a player with nothing
+// open. Where the module cannot be loaded the player stays that way: every
+// command has no effect.
+class QtAudioPlayers final : public AudioPlayers {
+public:
+    // moduleFolder: where songlade_audio.so lies (the program folder); the
+    // program's run path is searched after it.
+    explicit QtAudioPlayers(QString moduleFolder);
+
+    [[nodiscard]] std::unique_ptr<AudioPlayer> create() override;
+
+    // Whether some player of this process has loaded the module.
+    [[nodiscard]] static bool moduleLoaded();
+
+private:
+    QString moduleFolder_;
+};
+
+} // namespace platform

@@ -1,0 +1,101 @@
+#include "player/transportrules.h"
+
+#include <array>
+
+namespace player {
+
+namespace {
+
+enum class Set { Keep, On, Off };
+
+struct Rule {
+    TransportEvent event;
+    Set Image1, Image2, Image3, Slider1, Timer4;
+    TransportState to;
+};
+
+using enum Set;
+using S = TransportState;
+using E = TransportEvent;
+
+// clang-format off
+constexpr std::array Rules{
+    //   event               Image1 Image2 Image3 Slider1 Timer4  to
+    Rule{E::Attach,          On,    Keep,  Keep,  Keep,   Keep,   S::Ready},
+    Rule{E::Play,            Off,   On,    On,    On,     On,     S::Playing},
+    Rule{E::Pause,           On,    Off,   On,    Off,    Keep,   S::Paused},
+    Rule{E::Stop,            On,    Off,   Keep,  Off,    Off,    S::Stopped},
+    Rule{E::SliderPressed,   Keep,  Keep,  Keep,  Keep,   Off,    S::Dragging},
+    Rule{E::SliderReleased,  Keep,  Keep,  Keep,  Keep,   Keep,   S::Seeking},
+    Rule{E::SeekResumed,     Keep,  Keep,  Keep,  Keep,   On,     S::Playing},
+    Rule{E::TrackEnded,      On,    Off,   Off,   Off,    Off,    S::Ended},
+};
+// clang-format on
+
+bool applied(Set set, bool now)
+{
+    return set == Keep ? now : set == On;
+}
+
+} // namespace
+
+bool accepts(const TransportStatus& status, TransportEvent event)
+{
+    const StripControls& c = status.controls;
+    switch (event) {
+    case E::Play:
+        return c.Image1;
+    case E::Pause:
+        return c.Image2;
+    case E::Stop:
+        return c.Image3;
+    case E::SliderPressed:
+        return c.Slider1;
+    case E::SliderReleased:
+        return status.state == S::Dragging;
+    case E::Attach:
+    case E::SeekResumed:
+    case E::TrackEnded:
+        break;
+    }
+    return true;
+}
+
+TransportStatus next(const TransportStatus& status, TransportEvent event)
+{
+    for (const Rule& r : Rules) {
+        if (r.event != event)
+            continue;
+        const StripControls& c = status.controls;
+        return {r.to,
+                {applied(r.Image1, c.Image1), applied(r.Image2, c.Image2),
+                 applied(r.Image3, c.Image3), applied(r.Slider1, c.Slider1),
+                 applied(r.Timer4, c.Timer4)}};
+    }
+    return status;
+}
+
+const char* stateName(TransportState state)
+{
+    switch (state) {
+    case S::NoAudio:
+        return "No audio";
+    case S::Ready:
+        return "Ready";
+    case S::Playing:
+        return "Playing";
+    case S::Dragging:
+        return "Dragging";
+    case S::Seeking:
+        return "Seeking";
+    case S::Paused:
+        return "Paused";
+    case S::Stopped:
+        return "Stopped";
+    case S::Ended:
+        break;
+    }
+    return "Ended";
+}
+
+} // namespace player

@@ -1,0 +1,58 @@
+#pragma once
+
+namespace player {
+
+// Where the editor's transport strip stands.
+enum class TransportState {
+    NoAudio,  // nothing attached yet
+    Ready,    // a file attached, open and stopped
+    Playing,  // playing, the slider following
+    Dragging, // playing while the user holds the slider
+    Seeking,  // paused after a release, to resume at the next status event
+    Paused,
+    Stopped, // closed by Stop
+    Ended,   // closed at the end of the track
+};
+
+enum class TransportEvent {
+    Attach,
+    Play,  // Image1
+    Pause, // Image2
+    Stop,  // Image3
+    SliderPressed,
+    SliderReleased,
+    SeekResumed, // a status event after a seek: plays from the slider's second
+    TrackEnded,  // a status event with the position at the length
+};
+
+// The enabled states of the strip's controls, and whether the follow timer
+// is on.
+struct StripControls {
+    bool Image1 = false;  // Play
+    bool Image2 = false;  // Pause
+    bool Image3 = false;  // Stop
+    bool Slider1 = false; // position slider
+    bool Timer4 = false;  // follow timer
+
+    friend bool operator==(const StripControls&, const StripControls&) = default;
+};
+
+struct TransportStatus {
+    TransportState state = TransportState::NoAudio;
+    StripControls controls;
+
+    friend bool operator==(const TransportStatus&, const TransportStatus&) = default;
+};
+
+// Whether the event can happen now: a command only through its enabled
+// control, a release only after a press; status events always.
+[[nodiscard]] bool accepts(const TransportStatus& status, TransportEvent event);
+
+// The one place the strip's states change. Some events leave some controls
+// as they were (Attach touches only Play), so the result depends on more
+// than the state.
+[[nodiscard]] TransportStatus next(const TransportStatus& status, TransportEvent event);
+
+[[nodiscard]] const char* stateName(TransportState state);
+
+} // namespace player

@@ -1,0 +1,117 @@
+// The line step against the plain model of its rules, on many random
+// columns: the sheet and its stepper tick by tick, and the whole test
+// window in scripted time against the model ticking every millisecond.
+#include "karaokemodel.h"
+#include "platform/filesystem.h"
+#include "platform/testing/fakeaudioplayer.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/scriptedclock.h"
+#include "player/karaokestep.h"
+#include "player/testwindow.h"
+#include "sheetmaker.h"
+#include "testhostdouble.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString visible(const QString& text)
+{
+    QString out = text;
+    out.replace(u'\r', QStringLiteral("<CR>")).replace(u'\n', QStringLiteral("<LF>"));
+    return out;
+}
+
+void report(std::uint32_t seed, const SheetMaker::Columns& c)
+{
+    qInfo().noquote() << "seed" << seed << "tempo" << c.tempo << "testo" << visible(c.testo)
+                      << "car" << c.car;
+}
+
+} // namespace
+
+class TestKaraoke : public QObject {
+    Q_OBJECT
+private slots:
+    void stepAgainstTheModel()
+    {
+        for (std::uint32_t seed = 1; seed <= 20000; ++seed) {
+            SheetMaker maker(seed);
+            const SheetMaker::Columns c = maker.make(20);
+            literal::KaraokeModel model;
+            model.start(c.tempo, c.testo, c.car);
+            player::KaraokeStep fast;
+            fast.start(lrc::lyricSheet(c.tempo, c.testo, c.car));
+            QString display;
+            for (const QString& label : maker.displays(60, 20)) {
+                model.tick(label);
+                if (const auto line = fast.step(label))
+                    display = *line;
+                [&] {
+                    QCOMPARE(display, literal::shown(model.NOME_FILE));
+                    QCOMPARE(fast.time_pos(), model.time_pos);
+                }();
+                if (QTest::currentTestFailed()) {
+                    report(seed, c);
+                    return;
+                }
+            }
+        }
+    }
+
+    // The window wakes only when its display is due to change; the model
+    // ticks every millisecond. Clicks pause and resume at random times.
+    void windowAgainstTheModel()
+    {
+        QTemporaryDir program;
+        platform::LocalFileSystem files;
+        platform::testing::MemorySettingsStore settings;
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+            SheetMaker maker(seed);
+            const SheetMaker::Columns c = maker.make(25);
+            platform::testing::ScriptedClock clock;
+            platform::testing::FakeAudioPlayers players(clock);
+            players.addFile(QStringLiteral("/music/song.mp3"), 600'000);
+            TestHostDouble host;
+            host.program = program.path();
+            host.tempoColumn = c.tempo;
+            host.testoColumn = c.testo;
+            host.carColumn = c.car;
+            QPointer window = new player::test({players, clock, files, settings, host});
+            window->setUpForTestCommand();
+
+            literal::TestWindowModel model(QStringLiteral("song"), 600'000);
+            model.load(c.tempo, c.testo, c.car);
+            qint64 nextClick = 0;
+            for (qint64 t = 0; t < 30'000; ++t) {
+                if (t == nextClick) {
+                    window->Picture2_Click();
+                    model.click(t);
+                    // Mostly long plays, short pauses.
+                    nextClick =
+                        t + 1 + (model.Label5 == u"1" ? maker.below(12'000) : maker.below(900));
+                }
+                clock.advance(1);
+                model.tick(t + 1);
+                [&] {
+                    QCOMPARE(window->NOME_FILE->text(), literal::shown(model.lines.NOME_FILE));
+                    QCOMPARE(window->Label1->text(), model.Label1);
+                    QCOMPARE(window->STATUS->text(), model.STATUS);
+                }();
+                if (QTest::currentTestFailed()) {
+                    qInfo() << "at" << t + 1 << "ms";
+                    report(seed, c);
+                    delete window;
+                    return;
+                }
+            }
+            delete window;
+        }
+    }
+};
+
+QTEST_MAIN(TestKaraoke)
+#include "test_karaoke.moc"

@@ -1,0 +1,270 @@
+// The editor's transport on the test double of the player, in scripted
+// time: states, controls, the display, the follow timer and seeking.
+#include "platform/testing/fakeaudioplayer.h"
+#include "platform/testing/scriptedclock.h"
+#include "player/transport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace player;
+using platform::testing::FakeAudioPlayer;
+
+namespace {
+
+const QString Song = QStringLiteral("/music/song.mp3");
+const QString Other = QStringLiteral("/music/other.wma");
+
+struct Strip {
+    Strip()
+    {
+        players.addFile(Song, 65'500);
+        players.addFile(Other, 9'000);
+        players.addFile(QStringLiteral("/music/blip.mp3"), 800);
+        players.addFile(QStringLiteral("/music/long.mp3"), 2 * 3'600'000);
+        QObject::connect(&transport, &Transport::positionChanged, [this](const QString& text) {
+            shown.append({clock.now(), text});
+        });
+    }
+    FakeAudioPlayer& PMMC() { return *players.made.first(); }
+    void attachAndPlay(const QString& file = Song)
+    {
+        transport.attach(file);
+        transport.Image1_Click();
+    }
+
+    platform::testing::ScriptedClock clock;
+    platform::testing::FakeAudioPlayers players{clock};
+    std::unique_ptr<platform::AudioPlayer> player = players.create();
+    Transport transport{*player, clock};
+    QList<std::pair<qint64, QString>> shown; // every new display, with its time
+};
+
+StripControls controls(bool play, bool pause, bool stop, bool slider, bool timer)
+{
+    return {play, pause, stop, slider, timer};
+}
+
+} // namespace
+
+class TestTransport : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithNoAudio()
+    {
+        Strip s;
+        QCOMPARE(s.transport.state(), TransportState::NoAudio);
+        QCOMPARE(s.transport.controls(), StripControls{});
+        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(s.transport.sliderMaximum(), 0);
+        QCOMPARE(s.clock.activeTimers(), 0);
+    }
+
+    void attachOpensTheFileStoppedAtZero_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("65.5 seconds") << Song << 65;
+        QTest::newRow("shorter than a second") << "/music/blip.mp3" << 0;
+        QTest::newRow("unplayable") << "/music/missing.mp3" << 0;
+    }
+    void attachOpensTheFileStoppedAtZero()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, maximum);
+        Strip s;
+        s.transport.attach(file);
+        QCOMPARE(s.PMMC().commands, (QStringList{"TimeFormat", "Open"}));
+        QCOMPARE(s.PMMC().fileName(), file);
+        QCOMPARE(s.transport.sliderMaximum(), maximum);
+        QCOMPARE(s.transport.state(), TransportState::Ready);
+        QCOMPARE(s.transport.controls(), controls(true, false, false, false, false));
+        s.clock.advance(5000);
+        QCOMPARE(s.PMMC().position(), 0);
+        QVERIFY(!s.transport.following());
+    }
+
+    // The display changes in the very millisecond the position crosses a
+    // second, and the follow timer wakes only then.
+    void playFollowsEachSecond()
+    {
+        Strip s;
+        s.attachAndPlay();
+        QCOMPARE(s.PMMC().commands.mid(2), (QStringList{"Open", "Play"}));
+        QCOMPARE(s.transport.state(), TransportState::Playing);
+        QCOMPARE(s.transport.controls(), controls(false, true, true, true, true));
+        const qint64 firings = s.clock.firings();
+        s.clock.advance(5500);
+        const QList<std::pair<qint64, QString>> expected{
+            {1000, "00:01"}, {2000, "00:02"}, {3000, "00:03"}, {4000, "00:04"}, {5000, "00:05"}};
+        QCOMPARE(s.shown, expected);
+        QCOMPARE(s.transport.sliderValue(), 5);
+        // 6 follow ticks (one at once, then one per second) and a status
+        // event every 50 ms.
+        QCOMPARE(s.clock.firings() - firings, 6 + 5500 / 50);
+    }
+
+    void pauseHoldsAndPlayResumes()
+    {
+        Strip s;
+        s.attachAndPlay();
+        s.clock.advance(2500);
+        s.transport.Image2_Click();
+        QCOMPARE(s.transport.state(), TransportState::Paused);
+        QCOMPARE(s.transport.controls(), controls(true, false, true, false, true));
+        QCOMPARE(s.PMMC().commands.last(), "Pause");
+        // Nothing ticks while paused, but one status event after the pause.
+        s.clock.advance(100);
+        const qint64 firings = s.clock.firings();
+        s.clock.advance(10'000);
+        QCOMPARE(s.clock.firings(), firings);
+        QCOMPARE(s.transport.positionText(), "00:02");
+
+        s.transport.Image1_Click();
+        QCOMPARE(s.PMMC().commands.mid(s.PMMC().commands.size() - 2),
+                 (QStringList{"Open", "Play"}));
+        s.clock.advance(499);
+        QCOMPARE(s.transport.positionText(), "00:02");
+        s.clock.advance(1);
+        QCOMPARE(s.transport.positionText(), "00:03");
+    }
+
+    void stopClosesAndStartsAgainAtZero()
+    {
+        Strip s;
+        s.attachAndPlay();
+        s.clock.advance(3500);
+        s.transport.Image3_Click();
+        QCOMPARE(s.transport.state(), TransportState::Stopped);
+        QCOMPARE(s.transport.controls(), controls(true, false, true, false, false));
+        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(s.transport.sliderValue(), 0);
+        QCOMPARE(s.PMMC().commands.mid(s.PMMC().commands.size() - 2),
+                 (QStringList{"Stop", "Close"}));
+        QCOMPARE(s.clock.activeTimers(), 0);
+
+        s.transport.Image1_Click();
+        s.clock.advance(1500);
+        QCOMPARE(s.transport.positionText(), "00:01");
+    }
+
+    // While the user drags, the display shows where the audio plays; after
+    // the release playback resumes at the slider's second at the next
+    // status event, not at once.
+    void dragThenSeekAtTheNextStatusEvent()
+    {
+        Strip s;
+        QSignalSpy focus(&s.transport, &Transport::focusToLyrics);
+        s.attachAndPlay();
+        s.clock.advance(2000);
+        s.transport.Slider1_MouseDown();
+        QCOMPARE(s.transport.state(), TransportState::Dragging);
+        QVERIFY(!s.transport.controls().Timer4);
+        s.clock.advance(1510);
+        QCOMPARE(s.transport.positionText(), "00:02"); // nothing moved the slider
+        s.transport.Slider1_Change(40);
+        QCOMPARE(s.transport.sliderValue(), 40);
+        QCOMPARE(s.transport.positionText(), "00:03");
+
+        s.transport.Slider1_MouseUp();
+        QCOMPARE(s.transport.state(), TransportState::Seeking);
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(s.PMMC().commands.mid(s.PMMC().commands.size() - 2),
+                 (QStringList{"Pause", "Seek"}));
+        QCOMPARE(s.PMMC().position(), 3510);
+        const int events = s.PMMC().statusEvents();
+        while (s.PMMC().statusEvents() == events) {
+            QCOMPARE(s.PMMC().commands.last(), "Seek");
+            s.clock.advance(1);
+        }
+        QCOMPARE(s.PMMC().commands.last(), "Play 40000");
+        QCOMPARE(s.transport.state(), TransportState::Playing);
+        QCOMPARE(s.transport.controls(), controls(false, true, true, true, true));
+        s.clock.advance(1);
+        QCOMPARE(s.transport.positionText(), "00:40");
+        s.clock.advance(1000);
+        QCOMPARE(s.transport.positionText(), "00:41");
+    }
+
+    void endOfTheTrack()
+    {
+        Strip s;
+        s.attachAndPlay(QStringLiteral("/music/blip.mp3"));
+        s.clock.advance(799);
+        QCOMPARE(s.transport.state(), TransportState::Playing);
+        s.clock.advance(1); // the status event at 800 ms sees the end
+        QCOMPARE(s.transport.state(), TransportState::Ended);
+        QCOMPARE(s.transport.controls(), controls(true, false, false, false, false));
+        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(s.transport.sliderValue(), 0);
+        QCOMPARE(s.PMMC().commands.mid(s.PMMC().commands.size() - 2),
+                 (QStringList{"Stop", "Close"}));
+        QCOMPARE(s.clock.activeTimers(), 0);
+        // Play after the end starts from the beginning.
+        s.transport.Image1_Click();
+        s.clock.advance(500);
+        QCOMPARE(s.PMMC().position(), 500);
+    }
+
+    void attachWhilePlayingOpensTheNewFileStopped()
+    {
+        Strip s;
+        s.attachAndPlay();
+        s.clock.advance(12'300);
+        s.transport.attach(Other);
+        QCOMPARE(s.PMMC().openFile(), Other);
+        QCOMPARE(s.PMMC().position(), 0);
+        QCOMPARE(s.transport.state(), TransportState::Ready);
+        QCOMPARE(s.transport.controls(), controls(true, true, true, true, true));
+        QCOMPARE(s.transport.sliderMaximum(), 9);
+        QCOMPARE(s.transport.sliderValue(), 9); // the slider cannot pass its new end
+        QVERIFY(!s.transport.following());
+        s.transport.Image1_Click();
+        s.clock.advance(1);
+        QCOMPARE(s.transport.positionText(), "00:00");
+    }
+
+    void anHourOrMoreCountsMinutes()
+    {
+        Strip s;
+        s.attachAndPlay(QStringLiteral("/music/long.mp3"));
+        s.transport.Slider1_MouseDown();
+        s.transport.Slider1_Change(4530);
+        s.transport.Slider1_MouseUp();
+        s.clock.advance(51);
+        QCOMPARE(s.transport.positionText(), "75:30");
+    }
+
+    // With nothing to play the strip still goes through its states, and
+    // the display stays at 00:00.
+    void unplayableFileShowsZero()
+    {
+        Strip s;
+        s.attachAndPlay(QStringLiteral("/music/missing.mp3"));
+        QCOMPARE(s.transport.state(), TransportState::Playing);
+        s.clock.advance(3000);
+        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(s.PMMC().statusEvents(), 0);
+        s.transport.Image3_Click();
+        QCOMPARE(s.transport.state(), TransportState::Stopped);
+        QCOMPARE(s.clock.activeTimers(), 0);
+    }
+
+    // Clicks on disabled controls do nothing.
+    void disabledControlsDoNothing()
+    {
+        Strip s;
+        s.transport.Image1_Click();
+        s.transport.Image2_Click();
+        s.transport.Image3_Click();
+        s.transport.Slider1_MouseDown();
+        s.transport.Slider1_Change(5);
+        s.transport.Slider1_MouseUp();
+        QCOMPARE(s.transport.state(), TransportState::NoAudio);
+        QVERIFY(s.PMMC().commands.isEmpty());
+        QCOMPARE(s.transport.sliderValue(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransport)
+#include "test_transport.moc"
