@@ -102,7 +102,7 @@ private slots:
             << "out.lrc" << 3 << "lyrimport: cannot read {in}: No such file or directory\n";
         QTest::newRow("folder as input")
             << "folder.txt"
-            << "out.lrc" << 3 << "lyrimport: cannot read {in}: It is a folder.\n";
+            << "out.lrc" << 3 << "lyrimport: cannot read {in}: It is a folder\n";
         QTest::newRow("output in a missing folder")
             << "song.txt"
             << "no such folder/out.lrc" << 4 << "lyrimport: cannot write {out}: ";

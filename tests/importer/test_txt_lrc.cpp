@@ -309,7 +309,7 @@ private slots:
         QTest::newRow("missing") << "missing.txt"
                                  << "No such file or directory";
         QTest::newRow("folder") << "folder.txt"
-                                << "It is a folder.";
+                                << "It is a folder";
     }
     void unreadableFile()
     {
