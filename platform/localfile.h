@@ -88,8 +88,8 @@ struct ReplaceTarget {
     bool ok = false;
     QByteArray path; // the file a link points to, or the path itself
     bool exists = false;
-    FileId id;      // the file there now, when it exists
-    QString error;  // why it cannot be replaced, when !ok
+    FileId id;     // the file there now, when it exists
+    QString error; // why it cannot be replaced, when !ok
 };
 
 // An existing target that is not a regular file (a folder, a device, a

@@ -17,8 +17,7 @@ NoDisplayLine guardedLine{"", ""};
 
 void printLine(const NoDisplayLine& line, const QByteArray& reason)
 {
-    std::fprintf(stderr, "%s: no display: %s; %s\n", line.program, reason.constData(),
-                 line.advice);
+    std::fprintf(stderr, "%s: no display: %s; %s\n", line.program, reason.constData(), line.advice);
     std::fflush(stderr);
 }
 
