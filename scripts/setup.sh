@@ -8,6 +8,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libbenchmark-dev libxdamage-dev
     fonts-dejavu-core clang-format
+    # A small full disk for the tests of a failed write: an ext2 image
+    # mounted with fuse2fs.
+    e2fsprogs fuse fuse2fs
 )
 
 missing=()

@@ -41,14 +41,15 @@ private slots:
         QTest::newRow("UTF-16, lone surrogate")
             << utf16(QString(QChar(0xDC00)) + QStringLiteral("x\r\n"), true)
             << QString(QChar(0xDC00)) + QStringLiteral("x\r\n");
-        QTest::newRow("UTF-8 mark and UTF-8") << Bom + "caf\xC3\xA9\r\n" << QStringLiteral("caf\u00e9\r\n");
-        QTest::newRow("UTF-8 mark and Windows-1252")
-            << Bom + "caf\xE9 \x80\r\n" << QStringLiteral("caf\u00e9 \u20ac\r\n");
-        QTest::newRow("UTF-8 mark and ASCII") << Bom + "[00:01]x\r\n" << QStringLiteral("[00:01]x\r\n");
-        QTest::newRow("UTF-16 mark, odd length")
-            << QByteArray("\xFF\xFE"
-                          "a\r\n")
-            << QStringLiteral("\u00ff\u00fea\r\n");
+        QTest::newRow("UTF-8 mark and UTF-8") << Bom + "caf\xC3\xA9\r\n"
+                                              << QStringLiteral("caf\u00e9\r\n");
+        QTest::newRow("UTF-8 mark and Windows-1252") << Bom + "caf\xE9 \x80\r\n"
+                                                     << QStringLiteral("caf\u00e9 \u20ac\r\n");
+        QTest::newRow("UTF-8 mark and ASCII") << Bom + "[00:01]x\r\n"
+                                              << QStringLiteral("[00:01]x\r\n");
+        QTest::newRow("UTF-16 mark, odd length") << QByteArray("\xFF\xFE"
+                                                               "a\r\n")
+                                                 << QStringLiteral("\u00ff\u00fea\r\n");
     }
     void openAndSaveKeepBytes()
     {
@@ -73,7 +74,8 @@ private slots:
         QTest::newRow("UTF-16 LE") << utf16(u"a\r\n", true) << utf16(u"a\r\n\u0151\r\n", true);
         QTest::newRow("UTF-16 BE") << utf16(u"a\r\n", false) << utf16(u"a\r\n\u0151\r\n", false);
         QTest::newRow("mark and Windows-1252, now needing UTF-8")
-            << Bom + "\xE9\r\n" << Bom + "\xC3\xA9\r\n\xC5\x91\r\n";
+            << Bom + "\xE9\r\n"
+            << Bom + "\xC3\xA9\r\n\xC5\x91\r\n";
     }
     void editedTextKeepsEncoding()
     {

@@ -184,9 +184,10 @@ private slots:
         struct stat st {};
         QCOMPARE(::stat(native(path("real.lrc")).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, 0604u);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                             | QDir::NoDotAndDotDot),
-                 (QStringList{"link.lrc", "real.lrc"}));
+        QCOMPARE(
+            QDir(dir_.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"link.lrc", "real.lrc"}));
     }
 
     // The file seam of the windows says why, in the system's words.

@@ -19,10 +19,13 @@ private slots:
         // A display number no X server of this machine answers on.
         const QString gone = QStringLiteral(":4093");
         const QString cannot = QStringLiteral("cannot connect to the X display \":4093\"");
-        QTest::newRow("lyrimport, nothing set") << lyrimport << "" << "" << unset;
-        QTest::newRow("lyrimport, X named, no DISPLAY") << lyrimport << "" << "xcb" << unset;
+        QTest::newRow("lyrimport, nothing set") << lyrimport << ""
+                                                << "" << unset;
+        QTest::newRow("lyrimport, X named, no DISPLAY") << lyrimport << ""
+                                                        << "xcb" << unset;
         QTest::newRow("lyrimport, display gone") << lyrimport << gone << "" << cannot;
-        QTest::newRow("lyredit, nothing set") << lyredit << "" << "" << unset;
+        QTest::newRow("lyredit, nothing set") << lyredit << ""
+                                              << "" << unset;
         QTest::newRow("lyredit, display gone") << lyredit << gone << "" << cannot;
     }
     void oneLine()

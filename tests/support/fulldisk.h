@@ -65,9 +65,9 @@ private:
 
     static QString tool(const QString& name)
     {
-        return QStandardPaths::findExecutable(
-            name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"),
-                   QStringLiteral("/bin")});
+        return QStandardPaths::findExecutable(name,
+                                              {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                               QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
     }
 
     bool mountExt2()
