@@ -41,6 +41,8 @@ struct UnitOut {
 // UTF-16 units in host order, appended to bytes in the file's order.
 void appendUnits(const std::u16string& units, bool littleEndian, QByteArray& bytes)
 {
+    if (units.empty())
+        return; // Qt's byte swaps copy with memcpy, which takes no null pointer
     const qsizetype at = bytes.size();
     const auto n = static_cast<qsizetype>(units.size());
     bytes.resize(at + n * 2);
@@ -180,9 +182,9 @@ void ImportStream::feedUtf16(QByteArrayView bytes, QByteArray& out)
     const qsizetype whole = (bytes.size() - i) / 2;
     const size_t start = units_.size();
     units_.resize(start + static_cast<size_t>(whole));
-    if (little)
+    if (whole > 0 && little)
         qFromLittleEndian<char16_t>(bytes.data() + i, whole, units_.data() + start);
-    else
+    else if (whole > 0)
         qFromBigEndian<char16_t>(bytes.data() + i, whole, units_.data() + start);
     if ((bytes.size() - i) % 2 != 0)
         carriedByte_ = static_cast<uchar>(bytes.back());

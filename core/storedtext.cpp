@@ -195,6 +195,8 @@ Spelling readSpelling(QByteArrayView bytes)
 // file reads back as its own bytes.
 QString decodeUtf16(QByteArrayView bytes, TextEncoding encoding)
 {
+    if (bytes.size() < 2)
+        return {}; // Qt's byte swaps copy with memcpy, which takes no null pointer
     QString text(bytes.size() / 2, Qt::Uninitialized);
     if (encoding == TextEncoding::Utf16Le)
         qFromLittleEndian<char16_t>(bytes.data(), text.size(), text.data());
@@ -205,6 +207,8 @@ QString decodeUtf16(QByteArrayView bytes, TextEncoding encoding)
 
 void appendUtf16(QStringView text, TextEncoding encoding, QByteArray& bytes)
 {
+    if (text.isEmpty())
+        return;
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size() * 2);
     if (encoding == TextEncoding::Utf16Le)

@@ -178,7 +178,9 @@ bool InputFile::unchangedSinceOpen()
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
         return fail(systemReason(errno));
-    if (bytesRead_ != size_ || st.st_size != size_ || st.st_mtim.tv_sec != modifiedSec_
+    // More bytes than the size with the size unchanged is a file of the
+    // system's own (under /proc) that tells no size.
+    if (bytesRead_ < size_ || st.st_size != size_ || st.st_mtim.tv_sec != modifiedSec_
         || st.st_mtim.tv_nsec != modifiedNsec_)
         return fail(QStringLiteral("It changed while it was read"));
     return true;

@@ -97,8 +97,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("folder") << "work/folder.lrc"
                                 << "It is a folder";
-        QTest::newRow("link to a device") << "work/null.lrc"
-                                          << "It is a device, not a file";
+        QTest::newRow("device") << "work/device.lrc"
+                                << "It is a device, not a file";
         QTest::newRow("FIFO") << "work/fifo.lrc"
                               << "It is a pipe (FIFO), not a file";
         QTest::newRow("socket") << "work/socket.lrc"
@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, reason);
         DocumentsEditor e;
         QVERIFY(QDir(e.folder(QStringLiteral("work"))).mkdir(QStringLiteral("folder.lrc")));
-        QVERIFY(hostile::makeLink(e.path(QStringLiteral("work/null.lrc")), "/dev/null"));
+        QVERIFY(hostile::makeDevice(e.path(QStringLiteral("work/device.lrc"))));
         QVERIFY(hostile::makeFifo(e.path(QStringLiteral("work/fifo.lrc"))));
         QVERIFY(hostile::makeSocket(e.path(QStringLiteral("work/socket.lrc"))));
         const QStringList before = hostile::snapshot(e.folder(QStringLiteral("work")));
@@ -160,12 +160,12 @@ private slots:
     }
 
     // Open reads only a regular file: a pipe would hold the window and a
-    // device might never end. The text stays as it was.
+    // device such as /dev/zero would never end. The text stays as it was.
     void openRefused_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("FIFO") << "work/fifo.lrc";
-        QTest::newRow("endless device") << "work/zero.lrc";
+        QTest::newRow("device") << "work/device.lrc";
         QTest::newRow("folder") << "work/folder.lrc";
     }
     void openRefused()
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, name);
         DocumentsEditor e;
         QVERIFY(hostile::makeFifo(e.path(QStringLiteral("work/fifo.lrc"))));
-        QVERIFY(hostile::makeLink(e.path(QStringLiteral("work/zero.lrc")), "/dev/zero"));
+        QVERIFY(hostile::makeDevice(e.path(QStringLiteral("work/device.lrc"))));
         QVERIFY(QDir(e.folder(QStringLiteral("work"))).mkdir(QStringLiteral("folder.lrc")));
         e.w->Command4->click();
         e.w->Text1->setLyricText(QStringLiteral("[00:01]mine\r\n"));

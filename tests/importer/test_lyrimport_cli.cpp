@@ -204,12 +204,11 @@ private slots:
         QTest::newRow("lyric file as input") << "song.lrc" << "out.lrc" << 2 << formatText.arg("LRC");
         QTest::newRow("missing input") << "missing.txt" << "out.lrc" << 3 << cannotRead("No such file or directory");
         QTest::newRow("folder as input") << "folder.txt" << "out.lrc" << 3 << cannotRead("It is a folder");
-        QTest::newRow("device as input") << "zero.txt" << "out.lrc" << 3 << cannotRead("It is a device, not a file");
+        QTest::newRow("device as input") << "device.txt" << "out.lrc" << 3 << cannotRead("It is a device, not a file");
         QTest::newRow("socket as input") << "socket.txt" << "out.lrc" << 3 << cannotRead("It is a socket, not a file");
         QTest::newRow("output in a missing folder") << "song.txt" << "no such folder/out.lrc" << 4 << cannotWrite("No such file or directory");
         QTest::newRow("folder as output") << "song.txt" << "folder.txt" << 4 << cannotWrite("It is a folder");
-        QTest::newRow("link to a device as output") << "song.txt" << "null.lrc" << 4 << cannotWrite("It is a device, not a file");
-        QTest::newRow("/dev/null as output") << "song.txt" << "/dev/null" << 4 << cannotWrite("It is a device, not a file");
+        QTest::newRow("device as output") << "song.txt" << "device.lrc" << 4 << cannotWrite("It is a device, not a file");
         QTest::newRow("FIFO as output") << "song.txt" << "fifo.lrc" << 4 << cannotWrite("It is a pipe (FIFO), not a file");
         QTest::newRow("socket as output") << "song.txt" << "socket.lrc" << 4 << cannotWrite("It is a socket, not a file");
         QTest::newRow("output is the input") << "song.txt" << "song.txt" << 4 << cannotWrite(sameFile);
@@ -229,8 +228,8 @@ private slots:
             writeFile(path(name), "hello\r\n");
         writeFile(path("out.lrc"), "old\r\n");
         QVERIFY(QDir(dir_.path()).mkpath("folder.txt"));
-        QVERIFY(hostile::makeLink(path("zero.txt"), "/dev/zero"));
-        QVERIFY(hostile::makeLink(path("null.lrc"), "/dev/null"));
+        QVERIFY(hostile::makeDevice(path("device.txt")));
+        QVERIFY(hostile::makeDevice(path("device.lrc")));
         QVERIFY(hostile::makeFifo(path("fifo.lrc")));
         QVERIFY(hostile::makeSocket(path("socket.txt")));
         QVERIFY(hostile::makeSocket(path("socket.lrc")));

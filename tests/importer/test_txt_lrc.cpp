@@ -312,7 +312,7 @@ private slots:
                                  << "No such file or directory";
         QTest::newRow("folder") << "folder.txt"
                                 << "It is a folder";
-        QTest::newRow("device") << "zero.txt"
+        QTest::newRow("device") << "device.txt"
                                 << "It is a device, not a file";
         QTest::newRow("FIFO") << "fifo.txt"
                               << "It is a pipe (FIFO), not a file";
@@ -326,7 +326,7 @@ private slots:
         writeFile(path("song.txt"), "x\r\n");
         openAndConvert(path("song.txt"));
         QDir(dir_.path()).mkdir("folder.txt");
-        QVERIFY(hostile::makeLink(path("zero.txt"), "/dev/zero"));
+        QVERIFY(hostile::makeDevice(path("device.txt")));
         QVERIFY(hostile::makeFifo(path("fifo.txt")));
         QVERIFY(hostile::makeSocket(path("socket.txt")));
 
@@ -355,8 +355,8 @@ private slots:
                                         << "No such file or directory";
         QTest::newRow("folder") << "folder.lrc"
                                 << "It is a folder";
-        QTest::newRow("link to a device") << "null.lrc"
-                                          << "It is a device, not a file";
+        QTest::newRow("device") << "device.lrc"
+                                << "It is a device, not a file";
         QTest::newRow("FIFO") << "fifo.lrc"
                               << "It is a pipe (FIFO), not a file";
         QTest::newRow("socket") << "socket.lrc"
@@ -369,7 +369,7 @@ private slots:
         writeFile(path("song.txt"), "x\r\n");
         openAndConvert(path("song.txt"));
         QDir(dir_.path()).mkdir("folder.lrc");
-        QVERIFY(hostile::makeLink(path("null.lrc"), "/dev/null"));
+        QVERIFY(hostile::makeDevice(path("device.lrc")));
         QVERIFY(hostile::makeFifo(path("fifo.lrc")));
         QVERIFY(hostile::makeSocket(path("socket.lrc")));
         const QStringList before = hostile::snapshot(dir_.path());

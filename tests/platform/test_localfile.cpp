@@ -43,8 +43,8 @@ class TestLocalFile : public QObject {
         QVERIFY(QDir(dir_.path()).mkdir("folder"));
         QVERIFY(hostile::makeFifo(path("fifo")));
         QVERIFY(hostile::makeSocket(path("socket")));
-        QVERIFY(hostile::makeLink(path("zero"), "/dev/zero"));
-        QVERIFY(hostile::makeLink(path("null"), "/dev/null"));
+        QVERIFY(hostile::makeDevice(path("device")));
+        QVERIFY(hostile::makeLink(path("to-device"), "device"));
         QVERIFY(hostile::makeLink(path("to-plain"), "plain"));
         QVERIFY(hostile::makeLink(path("to-folder"), "folder"));
     }
@@ -72,8 +72,8 @@ private slots:
         QTest::newRow("missing") << "missing" << "No such file or directory" << false << "";
         QTest::newRow("folder") << "folder" << folder << false << folder;
         QTest::newRow("link to a folder") << "to-folder" << folder << false << folder;
-        QTest::newRow("endless device") << "zero" << device << false << device;
-        QTest::newRow("null device") << "null" << device << false << device;
+        QTest::newRow("device") << "device" << device << false << device;
+        QTest::newRow("link to a device") << "to-device" << device << false << device;
         QTest::newRow("FIFO") << "fifo" << fifo << true << fifo;
         QTest::newRow("socket") << "socket" << socket << false << socket;
         // clang-format on

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -44,6 +45,17 @@ inline bool makeLink(const QString& path, const QString& target)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData())
            == 0;
+}
+
+// A device at path. As root (as CI runs) a null device node of the test's
+// own, so that a program that wrongly replaced it would replace only that
+// node, never the system's /dev/null; anyone else, who could not replace
+// /dev/null whatever a program did, gets a link to it.
+inline bool makeDevice(const QString& path)
+{
+    if (::getuid() == 0)
+        return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    return makeLink(path, QStringLiteral("/dev/null"));
 }
 
 // One line per entry of the folder, hidden ones included: its name, its
