@@ -94,6 +94,52 @@ private:
     QString error_;
 };
 
+// Why the output may not be written where the input is: the input itself
+// by any name, or the program's own output (/dev/stdout while that goes to
+// a file would swap that file for another). Empty when it may.
+QString outputRefusal(const platform::FileId& target, const platform::FileId& input,
+                      const QByteArray& output, std::FILE* out, std::FILE* err)
+{
+    if (target.sameFile(input))
+        return SameAsInput;
+    if (output == StandardOutput)
+        return {};
+    for (std::FILE* stream : {out, err}) {
+        if (target.sameFile(platform::fileIdOf(fileno(stream))))
+            return QStringLiteral("It is this program's own output; use - to write to standard "
+                                  "output");
+    }
+    return {};
+}
+
+// The input, piece by piece, through the conversion into the output.
+int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const QByteArray& output,
+            std::FILE* err)
+{
+    lrc::ImportStream stream(in.sizeAtOpen());
+    QByteArray piece(PieceSize, Qt::Uninitialized);
+    QByteArray converted;
+    for (;;) {
+        const qint64 n = in.read(piece.data(), PieceSize);
+        if (n < 0)
+            return readError(err, input, in.error());
+        if (n == 0)
+            break;
+        converted.resize(0); // keeps its room for the next piece
+        stream.feed(QByteArrayView(piece.constData(), n), converted);
+        if (!lrc.write(converted))
+            return writeError(err, output, lrc.error());
+    }
+    converted.resize(0);
+    if (!stream.finish(converted))
+        return readError(err, input, QStringLiteral("It ends in the middle of a UTF-16 character"));
+    if (!in.unchangedSinceOpen())
+        return readError(err, input, in.error());
+    if (!lrc.write(converted) || !lrc.commit())
+        return writeError(err, output, lrc.error());
+    return Converted;
+}
+
 } // namespace
 
 int runCommandLine(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* err)
@@ -133,57 +179,26 @@ int runCommandLine(const QList<QByteArray>& arguments, std::FILE* out, std::FILE
     const platform::InputCheck source = platform::inspectInput(input, true);
     if (!source.ok)
         return readError(err, input, source.error);
-    platform::FileId target;
-    if (output == StandardOutput) {
-        target = platform::fileIdOf(fileno(out));
-    } else {
+    platform::FileId target = platform::fileIdOf(fileno(out));
+    if (output != StandardOutput) {
         const platform::ReplaceTarget replaced = platform::inspectTarget(output);
         if (!replaced.ok)
             return writeError(err, output, replaced.error);
         target = replaced.id;
-        // A name for the program's own standard output (/dev/stdout with
-        // the output sent to a file) would swap that file for another.
-        for (std::FILE* stream : {out, err}) {
-            if (target.sameFile(platform::fileIdOf(fileno(stream))))
-                return writeError(err, output,
-                                  QStringLiteral("It is this program's own output; use - to "
-                                                 "write to standard output"));
-        }
     }
-    if (target.sameFile(source.id))
-        return writeError(err, output, SameAsInput);
+    if (const QString refusal = outputRefusal(target, source.id, output, out, err);
+        !refusal.isEmpty())
+        return writeError(err, output, refusal);
 
     platform::InputFile in;
     if (!in.open(input, true))
         return readError(err, input, in.error());
-    if (target.sameFile(in.id()))
+    if (target.sameFile(in.id())) // another file put in its place meanwhile
         return writeError(err, output, SameAsInput);
     Output lrc(output, out);
     if (!lrc.open(output))
         return writeError(err, output, lrc.error());
-
-    lrc::ImportStream stream(in.sizeAtOpen());
-    QByteArray piece(PieceSize, Qt::Uninitialized);
-    QByteArray converted;
-    for (;;) {
-        const qint64 n = in.read(piece.data(), PieceSize);
-        if (n < 0)
-            return readError(err, input, in.error());
-        if (n == 0)
-            break;
-        converted.resize(0); // keeps its room for the next piece
-        stream.feed(QByteArrayView(piece.constData(), n), converted);
-        if (!lrc.write(converted))
-            return writeError(err, output, lrc.error());
-    }
-    converted.resize(0);
-    if (!stream.finish(converted))
-        return readError(err, input, QStringLiteral("It ends in the middle of a UTF-16 character"));
-    if (!in.unchangedSinceOpen())
-        return readError(err, input, in.error());
-    if (!lrc.write(converted) || !lrc.commit())
-        return writeError(err, output, lrc.error());
-    return Converted;
+    return convert(in, input, lrc, output, err);
 }
 
 } // namespace importer

@@ -286,14 +286,15 @@ bool ReplacingFile::open(const QByteArray& path)
     }
     fd_ = fd;
 
-    // A replaced file keeps its permissions and, where we may, its owner.
+    // A replaced file keeps its permissions (not set-user or set-group
+    // bits: a lyric file is no program) and, where we may, its owner.
     struct stat st {};
     if (target.exists && ::stat(target_.constData(), &st) == 0) {
         // Only a privileged user may give a file to another owner; anyone
         // else writes the file as their own, as any program would.
         if (::fchown(fd_, st.st_uid, st.st_gid) != 0) {
         }
-        if (::fchmod(fd_, st.st_mode & 07777) != 0) {
+        if (::fchmod(fd_, st.st_mode & 0777) != 0) {
         }
     }
     return true;
