@@ -8,47 +8,32 @@ namespace lrc {
 
 namespace {
 
-QString breaksToCrLf(const QString& text)
+// Every CR LF, lone CR and lone LF becomes CR LF.
+QString breaksToCrLf(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / 8 + 2);
-    const QStringView all(text);
-    // Two searches for one character each: both are fast, and a text with
-    // LF breaks holds no CR at all.
+    const qsizetype n = text.size();
     qsizetype runStart = 0;
-    qsizetype nextLf = all.indexOf(Lf);
-    qsizetype nextCr = all.indexOf(Cr);
-    while (nextLf >= 0 || nextCr >= 0) {
-        const bool lfFirst = nextCr < 0 || (nextLf >= 0 && nextLf < nextCr);
-        const qsizetype brk = lfFirst ? nextLf : nextCr;
-        out.append(all.sliced(runStart, brk - runStart));
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != Cr && c != Lf)
+            continue;
+        out.append(text.sliced(runStart, i - runStart));
         out.append(CrLf);
-        runStart = brk + 1;
-        if (lfFirst)
-            nextLf = all.indexOf(Lf, runStart);
-        else
-            nextCr = all.indexOf(Cr, runStart);
+        if (c == Cr && i + 1 < n && text[i + 1] == Lf)
+            ++i;
+        runStart = i + 1;
     }
-    out.append(all.sliced(runStart));
+    out.append(text.sliced(runStart));
     return out;
-}
-
-// Looks for CR first: a text with LF breaks only holds none, and a search
-// for one character is much faster than for a pair.
-bool containsCrLf(QStringView text)
-{
-    for (qsizetype cr = text.indexOf(Cr); cr >= 0; cr = text.indexOf(Cr, cr + 1)) {
-        if (cr + 1 < text.size() && text[cr + 1] == Lf)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
 
 QString prepareImportText(const QString& text)
 {
-    QString prepared = containsCrLf(text) ? text : breaksToCrLf(text);
+    QString prepared = breaksToCrLf(text);
     if (!prepared.isEmpty() && !endsWithCrLf(prepared))
         prepared.append(CrLf);
     return prepared;

@@ -8,8 +8,9 @@ namespace lrc {
 
 // Plain text to LRC, as lyrimport does it: the normaliser's line rule in
 // which an empty line becomes "[00:00]", on a text made ready first:
-// - a text with no CR LF at all (LF line ends, old CR line ends, a single
-//   line) has every LF and every lone CR taken as a line break;
+// - CR LF, every lone CR and every lone LF is a line break, written as
+//   CR LF, so that no CR or LF is left inside a line (players would read
+//   one as a line break without a tag);
 // - a last line without a final line break is carried over as a line.
 [[nodiscard]] QString prepareImportText(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "core/storedtext.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,19 @@ constexpr std::array<char16_t, 32> HighControls = {
 };
 
 constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF", 3);
+constexpr QByteArrayView Utf16LeBom("\xFF\xFE", 2);
+constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
+
+bool isUtf16(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
+}
+
+// How a file's bytes are read: the encoding, and the mark in front if any.
+struct Spelling {
+    TextEncoding encoding = TextEncoding::Windows1252;
+    qsizetype markSize = 0;
+};
 
 // Returns the byte for a character, or -1 when Windows-1252 has none.
 int windows1252Byte(char16_t c)
@@ -34,8 +48,8 @@ int windows1252Byte(char16_t c)
 }
 
 // Valid UTF-8 as it stands. A U+FEFF at the start of the bytes is a
-// character of the text: the file's own mark is already off, and a piece
-// cut at a line break may start with one (QString::fromUtf8 would drop it).
+// character of the text: the file's own mark is already off (QString's
+// fromUtf8 would drop it, and the text would lose it on the next write).
 QString decodeUtf8(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
@@ -158,33 +172,77 @@ bool fitsWindows1252(QStringView text)
     return true;
 }
 
-TextEncoding detectEncoding(QByteArrayView bytes, bool& byteOrderMark)
+namespace {
+
+Spelling readSpelling(QByteArrayView bytes)
 {
-    const bool bom = bytes.startsWith(Utf8Bom);
-    const QByteArrayView body = bom ? bytes.sliced(Utf8Bom.size()) : bytes;
-    byteOrderMark = false;
-    if ((bom || hasNonAscii(body)) && isValidUtf8(body)) {
-        byteOrderMark = bom;
-        return TextEncoding::Utf8;
+    // An odd number of bytes cannot be UTF-16: such a file is read byte by
+    // byte, so that every byte survives.
+    if (bytes.size() % 2 == 0) {
+        if (bytes.startsWith(Utf16LeBom))
+            return {TextEncoding::Utf16Le, Utf16LeBom.size()};
+        if (bytes.startsWith(Utf16BeBom))
+            return {TextEncoding::Utf16Be, Utf16BeBom.size()};
     }
-    return TextEncoding::Windows1252;
+    const qsizetype markSize = bytes.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+    const QByteArrayView body = bytes.sliced(markSize);
+    if ((markSize > 0 || hasNonAscii(body)) && isValidUtf8(body))
+        return {TextEncoding::Utf8, markSize};
+    return {TextEncoding::Windows1252, markSize};
 }
 
-QString decodeText(QByteArrayView bytes, TextEncoding encoding)
+// Code units as they stand, unpaired surrogates included, so that every
+// file reads back as its own bytes.
+QString decodeUtf16(QByteArrayView bytes, TextEncoding encoding)
 {
-    return encoding == TextEncoding::Utf8 ? decodeUtf8(bytes) : decodeWindows1252(bytes);
+    if (bytes.size() < 2)
+        return {}; // Qt's byte swaps copy with memcpy, which takes no null pointer
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    if (encoding == TextEncoding::Utf16Le)
+        qFromLittleEndian<char16_t>(bytes.data(), text.size(), text.data());
+    else
+        qFromBigEndian<char16_t>(bytes.data(), text.size(), text.data());
+    return text;
 }
+
+void appendUtf16(QStringView text, TextEncoding encoding, QByteArray& bytes)
+{
+    if (text.isEmpty())
+        return;
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size() * 2);
+    if (encoding == TextEncoding::Utf16Le)
+        qToLittleEndian<char16_t>(text.data(), text.size(), bytes.data() + start);
+    else
+        qToBigEndian<char16_t>(text.data(), text.size(), bytes.data() + start);
+}
+
+} // namespace
 
 StoredText decodeStoredText(QByteArrayView bytes)
 {
-    bool bom = false;
-    const TextEncoding encoding = detectEncoding(bytes, bom);
-    const QByteArrayView body = bom ? bytes.sliced(Utf8Bom.size()) : bytes;
-    return {decodeText(body, encoding), encoding, bom};
+    const Spelling spelling = readSpelling(bytes);
+    const QByteArrayView body = bytes.sliced(spelling.markSize);
+    QString text;
+    switch (spelling.encoding) {
+    case TextEncoding::Windows1252:
+        text = decodeWindows1252(body);
+        break;
+    case TextEncoding::Utf8:
+        text = decodeUtf8(body);
+        break;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        text = decodeUtf16(body, spelling.encoding);
+        break;
+    }
+    return {std::move(text), spelling.encoding, spelling.markSize > 0};
 }
 
 TextEncoding encodingForWrite(const StoredText& stored)
 {
+    if (isUtf16(stored.encoding))
+        return stored.encoding;
     if (stored.encoding == TextEncoding::Windows1252 && fitsWindows1252(stored.text))
         return TextEncoding::Windows1252;
     return TextEncoding::Utf8;
@@ -193,8 +251,17 @@ TextEncoding encodingForWrite(const StoredText& stored)
 QByteArray encodeStoredText(const StoredText& stored)
 {
     QByteArray bytes;
-    if (stored.encoding == TextEncoding::Windows1252 && encodeWindows1252(stored.text, bytes))
+    if (isUtf16(stored.encoding)) {
+        // Without its mark UTF-16 would not be read as UTF-16 again.
+        bytes.append(stored.encoding == TextEncoding::Utf16Le ? Utf16LeBom : Utf16BeBom);
+        appendUtf16(stored.text, stored.encoding, bytes);
         return bytes;
+    }
+    if (stored.encoding == TextEncoding::Windows1252 && encodeWindows1252(stored.text, bytes)) {
+        if (stored.byteOrderMark)
+            bytes.prepend(Utf8Bom);
+        return bytes;
+    }
     bytes.clear();
     if (stored.byteOrderMark)
         bytes.append(Utf8Bom);
@@ -205,10 +272,18 @@ QByteArray encodeStoredText(const StoredText& stored)
 QByteArray encodeLyricFile(const StoredText& stored)
 {
     QByteArray bytes = encodeStoredText(stored);
-    if (encodingForWrite(stored) == TextEncoding::Windows1252 && hasNonAscii(bytes)
-        && isValidUtf8(bytes))
-        return encodeStoredText({stored.text, TextEncoding::Utf8, stored.byteOrderMark});
-    return bytes;
+    if (encodingForWrite(stored) != TextEncoding::Windows1252)
+        return bytes;
+    // Read back otherwise: with another mark, as UTF-16, or as UTF-8 with
+    // other characters than these (an ASCII body reads the same either way).
+    const Spelling reread = readSpelling(bytes);
+    const bool sameMark = (reread.markSize > 0) == stored.byteOrderMark;
+    const bool sameText = reread.encoding == TextEncoding::Windows1252
+                          || (reread.encoding == TextEncoding::Utf8
+                              && !hasNonAscii(QByteArrayView(bytes).sliced(reread.markSize)));
+    if (sameMark && sameText)
+        return bytes;
+    return encodeStoredText({stored.text, TextEncoding::Utf8, stored.byteOrderMark});
 }
 
 } // namespace lrc

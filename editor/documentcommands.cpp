@@ -190,8 +190,9 @@ void DocumentCommands::Save()
     }
     const QString path = w.Dialogo.FileName;
     const QByteArray bytes = encoded(lrc::withFinalLineBreak(w.Text1->lyricText()));
-    if (!w.services.files.writeAll(path, bytes).ok)
-        w.services.messages.show(&w, editor_messages::cannotWrite(w.services.settings, path));
+    if (const platform::WriteResult written = w.services.files.writeAll(path, bytes); !written.ok)
+        w.services.messages.show(
+            &w, editor_messages::cannotWrite(w.services.settings, path, written.error));
     w.Dialogo.FileName.clear();
 }
 

@@ -42,14 +42,15 @@ platform::Message fileNotFound(const platform::SettingsStore& settings, const QS
         {QStringLiteral("File not found"), QStringLiteral("File non trovato")}, MessageIcon::Error);
 }
 
-platform::Message cannotWrite(const platform::SettingsStore& settings, const QString& path)
+platform::Message cannotWrite(const platform::SettingsStore& settings, const QString& path,
+                              const QString& reason)
 {
     return localisation::twoLanguageMessage(
         settings,
-        {QStringLiteral("File ") + path + QStringLiteral(" cannot be written.") + CrLf
-             + QStringLiteral("Try again!"),
+        {QStringLiteral("File ") + path + QStringLiteral(" cannot be written.") + CrLf + reason
+             + CrLf + QStringLiteral("Try again!"),
          QStringLiteral("Il file ") + path + QStringLiteral(" non può essere scritto.") + CrLf
-             + QStringLiteral("Riprova!")},
+             + reason + CrLf + QStringLiteral("Riprova!")},
         {QStringLiteral("Save error"), QStringLiteral("Errore di salvataggio")},
         MessageIcon::Error);
 }

@@ -19,9 +19,10 @@ namespace editor_messages {
 // Open: the file is missing or cannot be read.
 [[nodiscard]] platform::Message fileNotFound(const platform::SettingsStore& settings,
                                              const QString& path);
-// Save: the chosen file cannot be written.
+// Save: the chosen file cannot be written; reason is the system's
+// ("No space left on device").
 [[nodiscard]] platform::Message cannotWrite(const platform::SettingsStore& settings,
-                                            const QString& path);
+                                            const QString& path, const QString& reason);
 // Clear and closing: the question whether to save a text that is not empty.
 [[nodiscard]] platform::Message notSaved(const platform::SettingsStore& settings);
 // The backup was written: backupName is "tmp000.lrc", or the full path when

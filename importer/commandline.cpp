@@ -1,11 +1,13 @@
 #include "importer/commandline.h"
 
+#include "core/importstream.h"
 #include "importer/importrules.h"
-#include "importer/txtconversion.h"
+#include "platform/localfile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QString>
+
+#include <cerrno>
 
 namespace importer {
 
@@ -13,8 +15,10 @@ namespace {
 
 constexpr auto Usage = "Usage: lyrimport [INPUT.txt OUTPUT.lrc]\n"
                        "Converts a plain text file into an LRC karaoke file: every line\n"
-                       "without a time tag gets the tag [00:00]. The output keeps the\n"
-                       "input's encoding (Windows-1252 or UTF-8).\n"
+                       "without a time tag gets the tag [00:00]. CR LF, CR and LF all end\n"
+                       "a line; each line of the output ends in CR LF. The output keeps\n"
+                       "the input's encoding (Windows-1252, UTF-8 or UTF-16) and its\n"
+                       "byte-order mark. OUTPUT - writes to standard output.\n"
                        "Without arguments, opens the window.\n"
                        "\n"
                        "  -h, --help     show this help\n"
@@ -23,106 +27,178 @@ constexpr auto Usage = "Usage: lyrimport [INPUT.txt OUTPUT.lrc]\n"
                        "Exit status: 0 converted, 1 wrong arguments, 2 input not a .txt file,\n"
                        "3 input not readable, 4 output not writable.\n";
 
-void print(std::FILE* stream, const QString& text)
+// The input is read in pieces of this size: memory stays the same for a
+// file of any size and for a line of any length.
+constexpr qsizetype PieceSize = 256 * 1024;
+
+const QByteArray StandardOutput = QByteArrayLiteral("-");
+
+void print(std::FILE* stream, const QByteArray& text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stream);
+    std::fflush(stream);
 }
 
-int usageError(std::FILE* err, const QString& problem)
+int usageError(std::FILE* err, const QByteArray& problem)
 {
-    print(err, QStringLiteral("lyrimport: %1\n").arg(problem));
-    std::fputs("Try 'lyrimport --help'.\n", err);
+    print(err, "lyrimport: " + problem + "\nTry 'lyrimport --help'.\n");
     return UsageError;
 }
 
-// The input's bytes: mapped when the file allows it, read otherwise.
-struct Input {
-    QFile file;
-    QByteArray read;
-    QByteArrayView bytes;
-    QString error;
+// Names are printed as the bytes they were given.
+int readError(std::FILE* err, const QByteArray& input, const QString& reason)
+{
+    print(err, "lyrimport: cannot read " + input + ": " + reason.toLocal8Bit() + '\n');
+    return ReadFailed;
+}
+
+int writeError(std::FILE* err, const QByteArray& output, const QString& reason)
+{
+    const QByteArray what =
+        output == StandardOutput ? QByteArrayLiteral("to standard output") : output;
+    print(err, "lyrimport: cannot write " + what + ": " + reason.toLocal8Bit() + '\n');
+    return WriteFailed;
+}
+
+const QString SameAsInput = QStringLiteral("It is the input file itself; choose another name");
+
+// Where the converted bytes go: a new file that replaces the output, or
+// standard output as it is.
+class Output {
+public:
+    Output(const QByteArray& name, std::FILE* out)
+        : toStandardOutput_{name == StandardOutput}, descriptor_{fileno(out)}
+    {
+    }
+    [[nodiscard]] bool open(const QByteArray& name)
+    {
+        return toStandardOutput_ || file_.open(name);
+    }
+    [[nodiscard]] bool write(const QByteArray& bytes)
+    {
+        if (toStandardOutput_) {
+            if (platform::writeFully(descriptor_, bytes.constData(), bytes.size()))
+                return true;
+            error_ = platform::systemReason(errno);
+            return false;
+        }
+        return file_.write(bytes.constData(), bytes.size());
+    }
+    [[nodiscard]] bool commit() { return toStandardOutput_ || file_.commit(); }
+    [[nodiscard]] QString error() const { return toStandardOutput_ ? error_ : file_.error(); }
+
+private:
+    bool toStandardOutput_;
+    int descriptor_;
+    platform::ReplacingFile file_;
+    QString error_;
 };
 
-bool openInput(const QString& path, Input& input)
+// Why the output may not be written where the input is: the input itself
+// by any name, or the program's own output (/dev/stdout while that goes to
+// a file would swap that file for another). Empty when it may.
+QString outputRefusal(const platform::FileId& target, const platform::FileId& input,
+                      const QByteArray& output, std::FILE* out, std::FILE* err)
 {
-    if (QFileInfo(path).isDir()) {
-        input.error = QStringLiteral("It is a folder.");
-        return false;
+    if (target.sameFile(input))
+        return SameAsInput;
+    if (output == StandardOutput)
+        return {};
+    for (std::FILE* stream : {out, err}) {
+        if (target.sameFile(platform::fileIdOf(fileno(stream))))
+            return QStringLiteral("It is this program's own output; use - to write to standard "
+                                  "output");
     }
-    input.file.setFileName(path);
-    if (!input.file.open(QIODevice::ReadOnly)) {
-        input.error = input.file.errorString();
-        return false;
+    return {};
+}
+
+// The input, piece by piece, through the conversion into the output.
+int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const QByteArray& output,
+            std::FILE* err)
+{
+    lrc::ImportStream stream(in.sizeAtOpen());
+    QByteArray piece(PieceSize, Qt::Uninitialized);
+    QByteArray converted;
+    for (;;) {
+        const qint64 n = in.read(piece.data(), PieceSize);
+        if (n < 0)
+            return readError(err, input, in.error());
+        if (n == 0)
+            break;
+        converted.resize(0); // keeps its room for the next piece
+        stream.feed(QByteArrayView(piece.constData(), n), converted);
+        if (!lrc.write(converted))
+            return writeError(err, output, lrc.error());
     }
-    const qint64 size = input.file.size();
-    if (size > 0 && !input.file.isSequential()) {
-        if (const uchar* mapped = input.file.map(0, size)) {
-            input.bytes = QByteArrayView(mapped, size);
-            return true;
-        }
-    }
-    input.read = input.file.readAll();
-    if (input.file.error() != QFileDevice::NoError) {
-        input.error = input.file.errorString();
-        return false;
-    }
-    input.bytes = input.read;
-    return true;
+    converted.resize(0);
+    if (!stream.finish(converted))
+        return readError(err, input, QStringLiteral("It ends in the middle of a UTF-16 character"));
+    if (!in.unchangedSinceOpen())
+        return readError(err, input, in.error());
+    if (!lrc.write(converted) || !lrc.commit())
+        return writeError(err, output, lrc.error());
+    return Converted;
 }
 
 } // namespace
 
-int runCommandLine(const QStringList& arguments, std::FILE* out, std::FILE* err)
+int runCommandLine(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* err)
 {
-    QStringList paths;
+    QList<QByteArray> paths;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
-        if (optionsEnded || argument == u'-' || !argument.startsWith(u'-')) {
+    for (const QByteArray& argument : arguments) {
+        if (optionsEnded || argument == "-" || !argument.startsWith('-')) {
             paths.append(argument);
-        } else if (argument == QLatin1String("--")) {
+        } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+        } else if (argument == "-h" || argument == "--help") {
             std::fputs(Usage, out);
             return Converted;
-        } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
+        } else if (argument == "-v" || argument == "--version") {
             std::fprintf(out, "lyrimport %s\n", ProgramVersion);
             return Converted;
         } else {
-            return usageError(err, QStringLiteral("unknown option '%1'").arg(argument));
+            return usageError(err, "unknown option '" + argument + '\'');
         }
     }
     if (paths.size() != 2)
-        return usageError(err, QStringLiteral("expected an input and an output file"));
+        return usageError(err, "expected an input and an output file");
 
-    const QString& input = paths[0];
-    const QString& output = paths[1];
-    if (!isTxtPath(input)) {
-        print(err, QStringLiteral("lyrimport: %1: the %2 format is not supported; the input must "
-                                  "be a file whose name ends in \".txt\"\n")
-                       .arg(input, refusedFormat(input)));
+    const QByteArray& input = paths[0];
+    const QByteArray& output = paths[1];
+    if (!isTxtPath(QByteArrayView(input))) {
+        print(err, "lyrimport: " + input + ": the "
+                       + refusedFormat(QFile::decodeName(input)).toLocal8Bit()
+                       + " format is not supported; the input must be a file whose name ends "
+                         "in \".txt\"\n");
         return FormatRefused;
     }
-    Input in;
-    if (!openInput(input, in)) {
-        print(err, QStringLiteral("lyrimport: cannot read %1: %2\n").arg(input, in.error));
-        return ReadFailed;
+
+    // Everything that can be checked is checked before the input is opened:
+    // a pipe waits there until some program writes to it.
+    const platform::InputCheck source = platform::inspectInput(input, true);
+    if (!source.ok)
+        return readError(err, input, source.error);
+    platform::FileId target = platform::fileIdOf(fileno(out));
+    if (output != StandardOutput) {
+        const platform::ReplaceTarget replaced = platform::inspectTarget(output);
+        if (!replaced.ok)
+            return writeError(err, output, replaced.error);
+        target = replaced.id;
     }
-    QSaveFile lrc(output);
-    const auto writeFailed = [&] {
-        print(err,
-              QStringLiteral("lyrimport: cannot write %1: %2\n").arg(output, lrc.errorString()));
-        lrc.cancelWriting();
-        return WriteFailed;
-    };
-    if (!lrc.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeFailed();
-    const bool written = convertTxtBytesInPieces(in.bytes, [&lrc](QByteArrayView piece) {
-        return lrc.write(piece.data(), piece.size()) == piece.size();
-    });
-    if (!written || !lrc.commit())
-        return writeFailed();
-    return Converted;
+    if (const QString refusal = outputRefusal(target, source.id, output, out, err);
+        !refusal.isEmpty())
+        return writeError(err, output, refusal);
+
+    platform::InputFile in;
+    if (!in.open(input, true))
+        return readError(err, input, in.error());
+    if (target.sameFile(in.id())) // another file put in its place meanwhile
+        return writeError(err, output, SameAsInput);
+    Output lrc(output, out);
+    if (!lrc.open(output))
+        return writeError(err, output, lrc.error());
+    return convert(in, input, lrc, output, err);
 }
 
 } // namespace importer

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 
 #include <cstdio>
 
 // lyrimport INPUT OUTPUT: the window's conversion without a window, for
-// batch use. Needs no display.
+// batch use. Needs no display, and works in the same small memory whatever
+// the size of the input or of its lines.
 namespace importer {
 
 enum ExitCode : int {
@@ -16,8 +18,12 @@ enum ExitCode : int {
     WriteFailed = 4,   // the output cannot be written
 };
 
-// arguments are those after the program name. Help and version go to out,
-// errors to err. The output file is replaced only by a complete new one.
-[[nodiscard]] int runCommandLine(const QStringList& arguments, std::FILE* out, std::FILE* err);
+// arguments are those after the program name, as the bytes the program was
+// given: a file name need not be valid UTF-8. Help, version and an output
+// of "-" go to out, errors to err. An output file is replaced only by a
+// complete new one, and only when it is a regular file that is not the
+// input.
+[[nodiscard]] int runCommandLine(const QList<QByteArray>& arguments, std::FILE* out,
+                                 std::FILE* err);
 
 } // namespace importer

@@ -9,6 +9,11 @@ bool isTxtPath(const QString& path)
     return path.endsWith(QLatin1String(".txt"));
 }
 
+bool isTxtPath(QByteArrayView nativePath)
+{
+    return nativePath.endsWith(".txt");
+}
+
 QString refusedFormat(const QString& path)
 {
     return path.right(3).toUpper();

@@ -1,37 +1,30 @@
 #include "platform/filesystem.h"
 
+#include "platform/localfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform {
 
 ReadResult LocalFileSystem::readAll(const QString& path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir())
-        return {false, {}, QStringLiteral("It is a folder.")};
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, file.errorString()};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {false, {}, file.errorString()};
+    // Only regular files: a device may never end and a pipe would hold the
+    // window until some other program writes to it.
+    InputFile file;
+    QByteArray bytes;
+    if (!file.open(QFile::encodeName(path), false) || !file.readAll(bytes))
+        return {false, {}, file.error()};
     return {true, std::move(bytes), {}};
 }
 
 WriteResult LocalFileSystem::writeAll(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
+    ReplacingFile file;
+    if (!file.open(QFile::encodeName(path)) || !file.write(bytes.constData(), bytes.size())
+        || !file.commit())
+        return {false, file.error()};
     return {true, {}};
 }
 

@@ -18,7 +18,9 @@ struct WriteResult {
 };
 
 // The files the programs read and write. Every write replaces a file only
-// with a complete new one.
+// with a complete new one, and only a regular file: a folder, a device, a
+// pipe or a socket is refused, as it is for reading. A symbolic link leads
+// to the file it points to. Errors carry the system's reason.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;

@@ -27,6 +27,8 @@ QString QtFileDialogs::getOpenFileName(QWidget* parent, const FileDialogRequest&
                                         toQtFilter(request.filter));
 }
 
+// Qt's dialog asks before it returns a file that exists, which Save then
+// replaces: keep that question (no DontConfirmOverwrite).
 QString QtFileDialogs::getSaveFileName(QWidget* parent, const FileDialogRequest& request)
 {
     return QFileDialog::getSaveFileName(parent, request.title, request.fileName,

@@ -11,7 +11,11 @@ packages=(
     qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     gstreamer1.0-plugins-ugly gstreamer1.0-libav
     fonts-dejavu-core clang-format
+    # Stand-in pen drives for the tests: FAT images mounted with fusefat.
     dosfstools fusefat mtools
+    # A small full disk for the tests of a failed write: an ext2 image
+    # mounted with fuse2fs.
+    e2fsprogs fuse fuse2fs
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "editor/startup.h"
 #include "editor/version.h"
 #include "platform/filesystem.h"
+#include "platform/nodisplay.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qttrayicon.h"
@@ -13,9 +14,19 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
+    // No display, no window: one line on standard error, not an abort.
+    constexpr platform::NoDisplayLine noDisplayLine{
+        "lyredit", "the editor needs a desktop session (lyrimport IN.txt OUT.lrc converts text "
+                   "on the command line)"};
+    if (!platform::displayNamed(argc, argv, noDisplayLine))
+        return 1;
+    auto noDisplay = std::make_unique<platform::NoDisplayExit>(noDisplayLine);
     QApplication app(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("lyredit"));
     QApplication::setApplicationVersion(version::longForm());
 

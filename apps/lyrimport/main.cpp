@@ -1,17 +1,15 @@
 // lyrimport: with arguments, the command line, which needs no display and
 // loads no GUI library; with none, the window.
 #include "importer/commandline.h"
+#include "platform/nodisplay.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
+#include <QList>
 
 #include <cstdio>
 #include <dlfcn.h>
 #include <string>
 #include <unistd.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -30,6 +28,11 @@ std::string programFolder()
 
 int runWindow(int argc, char** argv)
 {
+    // No display, no window: say so and point to the command line before
+    // any GUI library is loaded.
+    if (!platform::displayNamed(argc, argv,
+                                {"lyrimport", "use lyrimport IN.txt OUT.lrc for the command line"}))
+        return 1;
     // Beside the program first, then along the program's run path, which
     // leads to the installed copy.
     void* module = dlopen((programFolder() + WindowModule).c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -49,24 +52,16 @@ int runWindow(int argc, char** argv)
     return windowMain(argc, argv);
 }
 
-int runCommandLine(int argc, char** argv)
-{
-#ifdef __GLIBC__
-    // The conversion goes piece by piece through buffers of the same few
-    // sizes; keep them in the heap instead of handing them back to the
-    // system after every piece and faulting them in again.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-#endif
-    const QCoreApplication app(argc, argv);
-    return importer::runCommandLine(QCoreApplication::arguments().mid(1), stdout, stderr);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc <= 1)
         return runWindow(argc, argv);
-    return runCommandLine(argc, argv);
+    // The names as the bytes the program was given: a name that is not
+    // valid UTF-8 still names its file.
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return importer::runCommandLine(arguments, stdout, stderr);
 }

@@ -2,14 +2,22 @@
 #include "importer/importrules.h"
 #include "importer/txt_lrc.h"
 #include "platform/filesystem.h"
+#include "platform/nodisplay.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
 
 #include <QApplication>
 
+#include <memory>
+
 extern "C" Q_DECL_EXPORT int lyrimport_window_main(int& argc, char** argv)
 {
+    // A display that is named but cannot be reached ends the program with
+    // one line, as when none is named.
+    auto noDisplay = std::make_unique<platform::NoDisplayExit>(
+        platform::NoDisplayLine{"lyrimport", "use lyrimport IN.txt OUT.lrc for the command line"});
     QApplication app(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("lyrimport"));
     QApplication::setApplicationVersion(QLatin1String(importer::ProgramVersion));
 

@@ -1,5 +1,6 @@
 // How fast lyrimport converts: the whole file at once, piece by piece as
 // the command line streams it, and in the window's timer ticks.
+#include "core/importstream.h"
 #include "importer/txt_lrc.h"
 #include "importer/txtconversion.h"
 #include "platform/filesystem.h"
@@ -49,18 +50,23 @@ void wholeFile(benchmark::State& state)
 }
 BENCHMARK(wholeFile)->ArgsProduct({{1 << 20, 10 << 20}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The command line's stream: the file fed in pieces of the given size.
 void inPieces(benchmark::State& state)
 {
     const QByteArray text = lyrics(10 << 20, state.range(1));
+    const qsizetype pieceSize = state.range(0);
+    QByteArray out;
     for (auto _ : state) {
+        lrc::ImportStream stream(text.size());
         qsizetype written = 0;
-        importer::convertTxtBytesInPieces(
-            text,
-            [&](QByteArrayView piece) {
-                written += piece.size();
-                return true;
-            },
-            state.range(0));
+        for (qsizetype at = 0; at < text.size(); at += pieceSize) {
+            out.resize(0);
+            stream.feed(QByteArrayView(text).sliced(at, std::min(pieceSize, text.size() - at)),
+                        out);
+            written += out.size();
+        }
+        out.resize(0);
+        benchmark::DoNotOptimize(stream.finish(out));
         benchmark::DoNotOptimize(written);
     }
     state.SetBytesProcessed(state.iterations() * text.size());

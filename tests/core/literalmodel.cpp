@@ -121,14 +121,18 @@ NormaliserModel::State NormaliserModel::step()
 
 QString prepareImportText(const QString& text)
 {
+    // Every CR LF, lone CR and lone LF is one line break.
     QString prepared;
-    if (inStr(1, text, CRLF) == 0) {
-        for (qsizetype i = 1; i <= text.size(); ++i) {
-            const QString c = mid(text, i, 1);
-            prepared += (c == CR || c == LF) ? CRLF : c;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        const QString c = mid(text, i, 1);
+        if (c == CR && mid(text, i, 2) == CRLF) {
+            prepared += CRLF;
+            ++i;
+        } else if (c == CR || c == LF) {
+            prepared += CRLF;
+        } else {
+            prepared += c;
         }
-    } else {
-        prepared = text;
     }
     if (!prepared.isEmpty() && right(prepared, 2) != CRLF)
         prepared += CRLF;

@@ -42,8 +42,8 @@ private:
     bool importer_;
 };
 
-// lyrimport's text preparation: a text without any CR LF has every CR and
-// LF taken as a line break; a last line without its CR LF gets one.
+// lyrimport's text preparation: every CR LF, lone CR and lone LF is a line
+// break, written as CR LF; a last line without its CR LF gets one.
 QString prepareImportText(const QString& text);
 
 class RecogniserModel {

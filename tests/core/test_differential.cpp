@@ -2,8 +2,11 @@
 // texts. Any difference is a bug in one of the two.
 
 #include "core/importjob.h"
+#include "core/importstream.h"
+#include "core/lyricrules.h"
 #include "core/normaliser.h"
 #include "core/recogniser.h"
+#include "core/storedtext.h"
 #include "literalmodel.h"
 #include "textmaker.h"
 
@@ -127,6 +130,48 @@ void compareImport(const QString& text)
     QCOMPARE(lrc::importText(text), model.testo5);
 }
 
+// A file's bytes through the stream, fed in random pieces, against the
+// model's conversion of the file's text, written back in its encoding.
+void compareImportStream(const QByteArray& bytes, std::uint32_t seed)
+{
+    const lrc::StoredText stored = lrc::decodeStoredText(bytes);
+    literal::NormaliserModel model(true);
+    model.start(literal::prepareImportText(stored.text));
+    while (model.step() == literal::NormaliserModel::State::Running) {
+    }
+    const QByteArray expected = lrc::encodeStoredText(
+        {lrc::withFinalLineBreak(model.testo5), stored.encoding, stored.byteOrderMark});
+
+    std::mt19937 rng(seed);
+    lrc::ImportStream stream(seed % 2 == 0 ? bytes.size() : -1);
+    QByteArray out;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype n = std::min<qsizetype>(bytes.size() - at, 1 + rng() % 13);
+        stream.feed(QByteArrayView(bytes).sliced(at, n), out);
+        at += n;
+    }
+    // Without its size, a file with a UTF-16 mark is UTF-16 to its end.
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (seed % 2 != 0 && utf16 && bytes.size() % 2 != 0) {
+        QVERIFY(!stream.finish(out));
+        return;
+    }
+    QVERIFY(stream.finish(out));
+    QCOMPARE(out, expected);
+}
+
+// Some characters beyond ASCII, of every UTF-8 length and both UTF-16 forms.
+QString withForeignLetters(QString text, std::uint32_t seed)
+{
+    static const char16_t* const letters[] = {
+        u"\u00e9", u"\u20ac", u"\u4e2d", u"\U0001F3B5", u"\u00ff\u00fe", u"\u00ef\u00bb\u00bf"};
+    std::mt19937 rng(seed);
+    const int count = static_cast<int>(rng() % 4);
+    for (int i = 0; i < count && !text.isEmpty(); ++i)
+        text.insert(rng() % (text.size() + 1), QString::fromUtf16(letters[rng() % 6]));
+    return text;
+}
+
 } // namespace
 
 class TestDifferential : public QObject {
@@ -175,6 +220,33 @@ private slots:
             compareImport(text);
             if (QTest::currentTestFailed()) {
                 qInfo().noquote() << "seed" << seed << "text" << shown(text);
+                return;
+            }
+        }
+    }
+
+    // The command line's stream on files of every encoding, with and
+    // without marks, cut anywhere.
+    void importStream()
+    {
+        using lrc::TextEncoding;
+        const lrc::StoredText spellings[] = {
+            {{}, TextEncoding::Windows1252, false}, {{}, TextEncoding::Windows1252, true},
+            {{}, TextEncoding::Utf8, false},        {{}, TextEncoding::Utf8, true},
+            {{}, TextEncoding::Utf16Le, true},      {{}, TextEncoding::Utf16Be, true},
+        };
+        for (std::uint32_t seed = 1; seed <= TextsPerTest; ++seed) {
+            QString text = withForeignLetters(TextMaker(seed).make(), seed);
+            if (seed % 3 == 0)
+                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            lrc::StoredText stored = spellings[seed % 6];
+            stored.text = text;
+            QByteArray bytes = lrc::encodeStoredText(stored);
+            if (seed % 7 == 0)
+                bytes.append(static_cast<char>(seed % 256)); // odd sizes, stray bytes
+            compareImportStream(bytes, seed);
+            if (QTest::currentTestFailed()) {
+                qInfo().noquote() << "seed" << seed << "bytes" << bytes.toHex();
                 return;
             }
         }

@@ -15,8 +15,10 @@ private slots:
         QTest::newRow("empty file") << "" << "";
         QTest::newRow("CR LF text") << "a\r\nb\r\n" << "a\r\nb\r\n";
         QTest::newRow("last line mended") << "a\r\nb" << "a\r\nb\r\n";
-        QTest::newRow("CR LF text keeps lone LF and CR") << "a\nb\r\nc\rd\r\n" << "a\nb\r\nc\rd\r\n";
-        QTest::newRow("last line ending in CR") << "a\r\nb\r" << "a\r\nb\r\r\n";
+        QTest::newRow("lone LF and CR break lines in a CR LF text") << "a\nb\r\nc\rd\r\n" << "a\r\nb\r\nc\r\nd\r\n";
+        QTest::newRow("last line ending in CR") << "a\r\nb\r" << "a\r\nb\r\n";
+        QTest::newRow("CR CR LF is two breaks") << "a\r\r\nb" << "a\r\n\r\nb\r\n";
+        QTest::newRow("LF CR LF is two breaks") << "a\n\r\nb" << "a\r\n\r\nb\r\n";
         QTest::newRow("LF line ends") << "a\nb\n" << "a\r\nb\r\n";
         QTest::newRow("CR line ends") << "a\rb\r" << "a\r\nb\r\n";
         QTest::newRow("LF, last line open") << "a\nb" << "a\r\nb\r\n";
@@ -47,7 +49,9 @@ private slots:
         QTest::newRow("LF line ends") << "a\n\n[00:03]b\n" << "[00:00]a\r\n[00:00]\r\n[00:03]b\r\n";
         QTest::newRow("CR line ends") << "a\rb" << "[00:00]a\r\n[00:00]b\r\n";
         QTest::newRow("last line ends in CR") << "a\r\nb\r" << "[00:00]a\r\n[00:00]b\r\n";
-        QTest::newRow("lone LF inside a CR LF text") << "x\r\nline\nwith LF\r\n" << "[00:00]x\r\n[00:00]line\nwith LF\r\n";
+        QTest::newRow("lone LF inside a CR LF text") << "x\r\nline\nwith LF\r\n" << "[00:00]x\r\n[00:00]line\r\n[00:00]with LF\r\n";
+        QTest::newRow("LF in the first line of a CR LF text") << "first\n[00:02]b\r\nc\r\n" << "[00:00]first\r\n[00:02]b\r\n[00:00]c\r\n";
+        QTest::newRow("lone CR before a tag") << "a\r[00:03]b\r\n" << "[00:00]a\r\n[00:03]b\r\n";
         // clang-format on
     }
     void import()

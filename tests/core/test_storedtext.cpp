@@ -24,6 +24,8 @@ QString str(QStringView text)
 }
 
 const QByteArray Bom = hex("efbbbf");
+const QByteArray LeBom = hex("fffe");
+const QByteArray BeBom = hex("feff");
 
 } // namespace
 
@@ -76,6 +78,8 @@ private slots:
 
         const auto cp = TextEncoding::Windows1252;
         const auto utf8 = TextEncoding::Utf8;
+        const auto le = TextEncoding::Utf16Le;
+        const auto be = TextEncoding::Utf16Be;
         // clang-format off
         QTest::newRow("empty") << QByteArray() << cp << false << QString();
         QTest::newRow("ASCII") << QByteArray("[00:01]la\r\n") << cp << false << "[00:01]la\r\n";
@@ -89,7 +93,16 @@ private slots:
         QTest::newRow("mark and UTF-8") << Bom + hex("c591") << utf8 << true << str(u"\u0151");
         QTest::newRow("mark alone") << Bom << utf8 << true << QString();
         QTest::newRow("mark twice") << Bom + Bom << utf8 << true << str(u"\uFEFF");
-        QTest::newRow("mark and invalid UTF-8") << Bom + hex("e9") << cp << false << str(u"\u00EF\u00BB\u00BF\u00E9");
+        QTest::newRow("mark and invalid UTF-8") << Bom + hex("e9") << cp << true << str(u"\u00E9");
+        QTest::newRow("mark and a cut sequence") << Bom + hex("610d0ae2") << cp << true << str(u"a\r\n\u00E2");
+        QTest::newRow("UTF-16 LE") << LeBom + hex("5b0030003000e9000d000a00") << le << true << str(u"[00\u00E9\r\n");
+        QTest::newRow("UTF-16 BE") << BeBom + hex("005b003000304e2d000d000a") << be << true << str(u"[00\u4E2D\r\n");
+        QTest::newRow("UTF-16 surrogate pair") << LeBom + hex("3cd8b5df") << le << true << str(u"\U0001F3B5");
+        QTest::newRow("UTF-16 lone surrogate") << LeBom + hex("00d84100") << le << true << QString(QChar(0xD800)) + u'A';
+        QTest::newRow("UTF-16 mark alone") << BeBom << be << true << QString();
+        QTest::newRow("UTF-16 mark twice") << LeBom + LeBom << le << true << str(u"\uFEFF");
+        QTest::newRow("UTF-16 odd length is bytes") << LeBom + hex("61") << cp << false << str(u"\u00FF\u00FEa");
+        QTest::newRow("BE mark, odd length") << BeBom + hex("0d0a61") << cp << false << str(u"\u00FE\u00FF\r\na");
         QTest::newRow("overlong two bytes") << hex("c0af") << cp << false << str(u"\u00C0\u00AF");
         QTest::newRow("overlong C1") << hex("c1bf") << cp << false << str(u"\u00C1\u00BF");
         QTest::newRow("overlong three bytes") << hex("e080af") << cp << false << str(u"\u00E0\u20AC\u00AF");
@@ -152,6 +165,10 @@ private slots:
         QTest::newRow("UTF-8 ASCII text") << "abc" << utf8 << false << utf8 << QByteArray("abc");
         QTest::newRow("mark written back") << "abc" << utf8 << true << utf8 << Bom + "abc";
         QTest::newRow("mark of an empty text") << "" << utf8 << true << utf8 << Bom;
+        QTest::newRow("Windows-1252 with a mark") << str(u"caf\u00E9") << cp << true << cp << Bom + hex("636166e9");
+        QTest::newRow("Windows-1252 with a mark gains o double acute") << str(u"\u00E9\u0151") << cp << true << utf8 << Bom + hex("c3a9c591");
+        QTest::newRow("UTF-16 LE") << str(u"a\u0151\r\n") << TextEncoding::Utf16Le << true << TextEncoding::Utf16Le << LeBom + hex("610051010d000a00");
+        QTest::newRow("UTF-16 BE") << str(u"\U0001F3B5") << TextEncoding::Utf16Be << true << TextEncoding::Utf16Be << BeBom + hex("d83cdfb5");
         // clang-format on
     }
     void encode()
@@ -201,6 +218,13 @@ private slots:
         QTest::newRow("plain accent stays Windows-1252")
             << QStringLiteral("caf\u00e9\r\n") << hex("636166e90d0a");
         QTest::newRow("ASCII") << QStringLiteral("[00:01]x\r\n") << QByteArray("[00:01]x\r\n");
+        // Windows-1252 bytes EF BB BF or FF FE in front would read as a mark.
+        QTest::newRow("begins with i diaeresis, guillemet, inverted question mark")
+            << QStringLiteral("\u00ef\u00bb\u00bfx\r\n") << hex("c3afc2bbc2bf780d0a");
+        QTest::newRow("begins with y diaeresis, thorn")
+            << QStringLiteral("\u00ff\u00feab\r\n") << hex("c3bfc3be61620d0a");
+        QTest::newRow("y diaeresis, thorn at an odd length stays Windows-1252")
+            << QStringLiteral("\u00ff\u00fea\r\n") << hex("fffe610d0a");
     }
     void lyricFileReadsBackAsWritten()
     {
@@ -210,43 +234,21 @@ private slots:
         QCOMPARE(written, bytes);
         QCOMPARE(lrc::decodeStoredText(written).text, text);
     }
+    // Files read and written back unchanged keep their bytes.
+    void lyricFileKeepsFileBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("valid UTF-8 but for the 81") << hex("c39f0d0a810d0a");
+        QTest::newRow("mark and Windows-1252") << Bom + hex("c39f0d0a810d0a");
+        QTest::newRow("mark and UTF-8") << Bom + hex("c39f0d0a");
+        QTest::newRow("UTF-16 LE") << LeBom + hex("df0026200d000a00");
+        QTest::newRow("UTF-16 BE") << BeBom + hex("00df20260d0a");
+        QTest::newRow("odd length after a UTF-16 mark") << LeBom + hex("df0d0a");
+    }
     void lyricFileKeepsFileBytes()
     {
-        const QByteArray file = hex("c39f0d0a810d0a"); // valid UTF-8 but for the 81
-        const StoredText stored = lrc::decodeStoredText(file);
-        QCOMPARE(stored.encoding, TextEncoding::Windows1252);
-        QCOMPARE(lrc::encodeLyricFile(stored), file);
-    }
-
-    // A file cut at its line breaks decodes piece by piece to the text of
-    // the whole, also where a piece starts with U+FEFF.
-    void piecesDecodeLikeTheWhole_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("UTF-8, U+FEFF after a break") << hex("c3a90d0aefbbbf620d0a0d0aefbbbf");
-        QTest::newRow("UTF-8 with its mark") << Bom + hex("efbbbf0d0a410d0a");
-        QTest::newRow("Windows-1252") << hex("800d0a9d0d0ae90d0a");
-    }
-    void piecesDecodeLikeTheWhole()
-    {
-        QFETCH(QByteArray, bytes);
-        bool bom = false;
-        const TextEncoding encoding = lrc::detectEncoding(bytes, bom);
-        const QByteArray body = bom ? bytes.mid(3) : bytes;
-        const StoredText whole = lrc::decodeStoredText(bytes);
-        QCOMPARE(encoding, whole.encoding);
-        QCOMPARE(bom, whole.byteOrderMark);
-
-        QString pieces;
-        qsizetype start = 0;
-        while (start < body.size()) {
-            const qsizetype lf = body.indexOf('\n', start);
-            const qsizetype end = lf < 0 ? body.size() : lf + 1;
-            pieces += lrc::decodeText(QByteArrayView(body).sliced(start, end - start), encoding);
-            start = end;
-        }
-        QCOMPARE(pieces, whole.text);
-        QCOMPARE(lrc::encodeStoredText(whole), bytes);
+        QFETCH(QByteArray, file);
+        QCOMPARE(lrc::encodeLyricFile(lrc::decodeStoredText(file)), file);
     }
 
     // Random files, read and written back unchanged, keep their bytes.
@@ -256,6 +258,8 @@ private slots:
         QTest::newRow("any bytes") << 0;
         QTest::newRow("mostly valid UTF-8") << 1;
         QTest::newRow("UTF-8 with a mark") << 2;
+        QTest::newRow("UTF-16 LE with its mark") << 3;
+        QTest::newRow("UTF-16 BE with its mark") << 4;
     }
     void randomFilesRoundTrip()
     {
@@ -265,10 +269,13 @@ private slots:
             return static_cast<int>(rng() % static_cast<unsigned>(n));
         };
         for (int i = 0; i < 3000; ++i) {
-            QByteArray bytes = kind == 2 ? Bom : QByteArray();
+            QByteArray bytes = kind == 2   ? Bom
+                               : kind == 3 ? LeBom
+                               : kind == 4 ? BeBom
+                                           : QByteArray();
             const int length = below(64);
             while (bytes.size() < length) {
-                if (kind == 0) {
+                if (kind == 0 || kind >= 3) {
                     bytes.append(static_cast<char>(below(256)));
                     continue;
                 }
@@ -284,15 +291,28 @@ private slots:
             const StoredText stored = lrc::decodeStoredText(bytes);
             QCOMPARE(lrc::encodeStoredText(stored), bytes);
 
+            const bool utf16 =
+                bytes.size() % 2 == 0 && (bytes.startsWith(LeBom) || bytes.startsWith(BeBom));
+            if (utf16) {
+                QCOMPARE(stored.encoding,
+                         bytes.startsWith(LeBom) ? TextEncoding::Utf16Le : TextEncoding::Utf16Be);
+                QCOMPARE(stored.text.size(), (bytes.size() - 2) / 2);
+                continue;
+            }
+
             // Qt's own decoder as a second opinion on what is valid UTF-8.
-            const QByteArray body = bytes.startsWith(Bom) ? bytes.mid(3) : bytes;
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const bool mark = bytes.startsWith(Bom);
+            const QByteArray body = mark ? bytes.mid(3) : bytes;
+            QStringDecoder decoder(QStringDecoder::Utf8,
+                                   QStringDecoder::Flag::Stateless
+                                       | QStringDecoder::Flag::ConvertInitialBom);
             const QString decoded = decoder.decode(body);
             QCOMPARE(lrc::isValidUtf8(body), !decoder.hasError());
             const bool hasHighByte =
                 std::any_of(body.begin(), body.end(), [](char b) { return b & 0x80; });
-            const bool utf8 = !decoder.hasError() && (hasHighByte || bytes.startsWith(Bom));
+            const bool utf8 = !decoder.hasError() && (hasHighByte || mark);
             QCOMPARE(stored.encoding, utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+            QCOMPARE(stored.byteOrderMark, mark);
             if (utf8)
                 QCOMPARE(stored.text, decoded);
         }

@@ -349,12 +349,14 @@ void TestDocuments::saveCannotWrite_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("English") << ""
-                             << "File %P cannot be written.\r\nTry again!"
-                             << "Save error";
-    QTest::newRow("Italian") << "Italian"
-                             << "Il file %P non può essere scritto.\r\nRiprova!"
-                             << "Errore di salvataggio";
+    QTest::newRow("English")
+        << ""
+        << "File %P cannot be written.\r\nNo such file or directory\r\nTry again!"
+        << "Save error";
+    QTest::newRow("Italian")
+        << "Italian"
+        << "Il file %P non può essere scritto.\r\nNo such file or directory\r\nRiprova!"
+        << "Errore di salvataggio";
     QTest::newRow("other") << "Deutsch"
                            << ""
                            << "";

@@ -23,6 +23,20 @@ inline QByteArray longTextConverted(int lines)
     return lrc;
 }
 
+// UTF-16 bytes of a text, low byte first or high byte first, behind the
+// matching byte-order mark.
+inline QByteArray utf16(QStringView text, bool littleEndian)
+{
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char lo = static_cast<char>(c.unicode() & 0xFF);
+        const char hi = static_cast<char>(c.unicode() >> 8);
+        bytes.append(littleEndian ? lo : hi);
+        bytes.append(littleEndian ? hi : lo);
+    }
+    return bytes;
+}
+
 inline void addConversionRows()
 {
     QTest::addColumn<QByteArray>("txt");
@@ -40,14 +54,17 @@ inline void addConversionRows()
     QTest::newRow("CR lines") << QByteArray("a\rb") << QByteArray("[00:00]a\r\n[00:00]b\r\n");
     QTest::newRow("one line") << QByteArray("hello") << QByteArray("[00:00]hello\r\n");
     QTest::newRow("empty file") << QByteArray() << QByteArray("\r\n");
-    QTest::newRow("first line loses its lone LF")
+    QTest::newRow("LF in a CR LF file breaks the line")
         << QByteArray("first\nwith LF\r\nsecond\r\n")
-        << QByteArray("[00:00]firstwith LF\r\n[00:00]second\r\n");
-    QTest::newRow("lone LF inside a later line stays")
+        << QByteArray("[00:00]first\r\n[00:00]with LF\r\n[00:00]second\r\n");
+    QTest::newRow("LF in a later line breaks it")
         << QByteArray("line1\r\nline with\nLF inside\r\n")
-        << QByteArray("[00:00]line1\r\n[00:00]line with\nLF inside\r\n");
-    QTest::newRow("lone CR at a line end goes")
-        << QByteArray("a\r\r\nb\r\n") << QByteArray("[00:00]a\r\n[00:00]b\r\n");
+        << QByteArray("[00:00]line1\r\n[00:00]line with\r\n[00:00]LF inside\r\n");
+    QTest::newRow("CR before CR LF is a break of its own")
+        << QByteArray("a\r\r\nb\r\n") << QByteArray("[00:00]a\r\n[00:00]\r\n[00:00]b\r\n");
+    QTest::newRow("mixed line ends")
+        << QByteArray("[00:01]a\r\nb\n[00:03]c\rd\n\re")
+        << QByteArray("[00:01]a\r\n[00:00]b\r\n[00:03]c\r\n[00:00]d\r\n[00:00]\r\n[00:00]e\r\n");
     QTest::newRow("longer tag forms are not tags")
         << QByteArray("[00:01.50]x\r\n[ar:Someone]\r\n[1 :30]y\r\n")
         << QByteArray("[00:00][00:01.50]x\r\n[00:00][ar:Someone]\r\n[1 :30]y\r\n");
@@ -60,7 +77,20 @@ inline void addConversionRows()
     QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << QByteArray("\xEF\xBB\xBF\r\n");
     QTest::newRow("BOM on text that is not UTF-8") << QByteArray("\xEF\xBB\xBF"
                                                                  "caf\xE9\r\n")
-                                                   << QByteArray("[00:00]\xEF\xBB\xBF"
+                                                   << QByteArray("\xEF\xBB\xBF[00:00]"
                                                                  "caf\xE9\r\n");
+    QTest::newRow("BOM on a tagged line") << QByteArray("\xEF\xBB\xBF[01:02]x\ny")
+                                          << QByteArray("\xEF\xBB\xBF[01:02]x\r\n[00:00]y\r\n");
+    QTest::newRow("UTF-16 LE") << utf16(u"h\u00e9\r\n[00:01]\u4e2d\nx", true)
+                               << utf16(u"[00:00]h\u00e9\r\n[00:01]\u4e2d\r\n[00:00]x\r\n", true);
+    QTest::newRow("UTF-16 BE") << utf16(u"\U0001F3B5\r\r\n[00:02]", false)
+                               << utf16(u"[00:00]\U0001F3B5\r\n[00:00]\r\n[00:02]\r\n", false);
+    QTest::newRow("UTF-16 with a character U+0D0A")
+        << utf16(u"\u0d0a\u0a0d", true) << utf16(u"[00:00]\u0d0a\u0a0d\r\n", true);
+    QTest::newRow("UTF-16 mark alone") << utf16(u"", true) << utf16(u"\r\n", true);
+    QTest::newRow("UTF-16 mark, odd length") << QByteArray("\xFF\xFE"
+                                                           "a\r\n")
+                                             << QByteArray("[00:00]\xFF\xFE"
+                                                           "a\r\n");
     QTest::newRow("past 32,766 characters") << longText(5000) << longTextConverted(5000);
 }

@@ -1,3 +1,5 @@
+#include "../support/fulldisk.h"
+#include "../support/hostilefiles.h"
 #include "conversioncases.h"
 #include "importer/txt_lrc.h"
 #include "platform/filesystem.h"
@@ -309,7 +311,13 @@ private slots:
         QTest::newRow("missing") << "missing.txt"
                                  << "No such file or directory";
         QTest::newRow("folder") << "folder.txt"
-                                << "It is a folder.";
+                                << "It is a folder";
+        QTest::newRow("device") << "device.txt"
+                                << "It is a device, not a file";
+        QTest::newRow("FIFO") << "fifo.txt"
+                              << "It is a pipe (FIFO), not a file";
+        QTest::newRow("socket") << "socket.txt"
+                                << "It is a socket, not a file";
     }
     void unreadableFile()
     {
@@ -318,6 +326,9 @@ private slots:
         writeFile(path("song.txt"), "x\r\n");
         openAndConvert(path("song.txt"));
         QDir(dir_.path()).mkdir("folder.txt");
+        QVERIFY(hostile::makeDevice(path("device.txt")));
+        QVERIFY(hostile::makeFifo(path("fifo.txt")));
+        QVERIFY(hostile::makeSocket(path("socket.txt")));
 
         dialogs_.answer(path(name));
         window_->Command2->click();
@@ -335,21 +346,62 @@ private slots:
         QCOMPARE(readFile(path("song.lrc")), "[00:00]x\r\n");
     }
 
+    // Import writes only a regular file, and a failure changes nothing.
+    void unwritablePath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "no such folder/song.lrc"
+                                        << "No such file or directory";
+        QTest::newRow("folder") << "folder.lrc"
+                                << "It is a folder";
+        QTest::newRow("device") << "device.lrc"
+                                << "It is a device, not a file";
+        QTest::newRow("FIFO") << "fifo.lrc"
+                              << "It is a pipe (FIFO), not a file";
+        QTest::newRow("socket") << "socket.lrc"
+                                << "It is a socket, not a file";
+    }
     void unwritablePath()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         writeFile(path("song.txt"), "x\r\n");
         openAndConvert(path("song.txt"));
-        const QString target = path("no such folder/song.lrc");
-        importTo(target);
+        QDir(dir_.path()).mkdir("folder.lrc");
+        QVERIFY(hostile::makeDevice(path("device.lrc")));
+        QVERIFY(hostile::makeFifo(path("fifo.lrc")));
+        QVERIFY(hostile::makeSocket(path("socket.lrc")));
+        const QStringList before = hostile::snapshot(dir_.path());
+
+        importTo(path(name));
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.last().title, "File not written");
-        QVERIFY(messages_.last().text.startsWith(
-            QStringLiteral("The file \"%1\" cannot be written.\r\n").arg(target)));
-        QVERIFY(messages_.last().text.size() > target.size() + 30); // and the reason
+        QCOMPARE(
+            messages_.last().text,
+            QStringLiteral("The file \"%1\" cannot be written.\r\n%2").arg(path(name), reason));
         QCOMPARE(messages_.last().icon, MessageIcon::Error);
+        QCOMPARE(hostile::snapshot(dir_.path()), before);
+        QVERIFY(hostile::devNullIntact());
         QCOMPARE(window_->heldText(), "[00:00]x\r\n");
         QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
         QVERIFY(shows(window_->Image3, window_->Image1));
+    }
+
+    void importToFullDisk()
+    {
+        FullDisk disk({{QStringLiteral("song.lrc"), QByteArray("old\r\n")}});
+        if (!disk.ok())
+            QSKIP(disk.why());
+        writeFile(path("song.txt"), longText(2000));
+        openAndConvert(path("song.txt"));
+        const QStringList before = hostile::snapshot(disk.folder());
+        importTo(disk.path("song.lrc"));
+        QCOMPARE(messages_.shown.size(), 1);
+        QCOMPARE(messages_.last().text,
+                 QStringLiteral("The file \"%1\" cannot be written.\r\nNo space left on device")
+                     .arg(disk.path("song.lrc")));
+        QCOMPARE(hostile::snapshot(disk.folder()), before);
     }
 
     void exitCloses_data()

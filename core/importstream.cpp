@@ -1,0 +1,224 @@
+#include "core/importstream.h"
+
+#include "core/lyricrules.h"
+
+#include <QtEndian>
+
+namespace lrc {
+
+namespace {
+
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF", 3);
+constexpr QByteArrayView Utf16LeBom("\xFF\xFE", 2);
+constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
+constexpr char TagText[] = "[00:00]";
+constexpr char CrLfText[] = "\r\n";
+
+// Where converted bytes go: straight into the output.
+struct ByteOut {
+    QByteArray& bytes;
+    void put(const uchar* p, qsizetype n) { bytes.append(reinterpret_cast<const char*>(p), n); }
+    void putHeld(const char16_t* p, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            bytes.append(static_cast<char>(p[i])); // held bytes are below 256
+    }
+    template <qsizetype N> void putAscii(const char (&text)[N]) { bytes.append(text, N - 1); }
+};
+
+// Where converted UTF-16 units go, before they are put in byte order.
+struct UnitOut {
+    std::u16string& units;
+    void put(const char16_t* p, qsizetype n) { units.append(p, static_cast<size_t>(n)); }
+    void putHeld(const char16_t* p, int n) { units.append(p, static_cast<size_t>(n)); }
+    template <qsizetype N> void putAscii(const char (&text)[N])
+    {
+        for (qsizetype i = 0; i + 1 < N; ++i)
+            units.push_back(static_cast<char16_t>(text[i]));
+    }
+};
+
+// UTF-16 units in host order, appended to bytes in the file's order.
+void appendUnits(const std::u16string& units, bool littleEndian, QByteArray& bytes)
+{
+    if (units.empty())
+        return; // Qt's byte swaps copy with memcpy, which takes no null pointer
+    const qsizetype at = bytes.size();
+    const auto n = static_cast<qsizetype>(units.size());
+    bytes.resize(at + n * 2);
+    if (littleEndian)
+        qToLittleEndian<char16_t>(units.data(), n, bytes.data() + at);
+    else
+        qToBigEndian<char16_t>(units.data(), n, bytes.data() + at);
+}
+
+bool isPrefixOfMark(QByteArrayView head)
+{
+    return Utf8Bom.startsWith(head) || Utf16LeBom.startsWith(head) || Utf16BeBom.startsWith(head);
+}
+
+} // namespace
+
+template <typename Out> void ImportStream::decideTag(Out& out)
+{
+    if (!isTaggedLine(QStringView(pending_, pendingCount_)))
+        out.putAscii(TagText);
+    out.putHeld(pending_, pendingCount_);
+    pendingCount_ = 0;
+    tagDecided_ = true;
+}
+
+template <typename Out> void ImportStream::endLine(Out& out)
+{
+    if (!tagDecided_)
+        decideTag(out); // shorter than a tag: never tagged
+    out.putAscii(CrLfText);
+    tagDecided_ = false;
+    anyLine_ = true;
+}
+
+template <typename Unit, typename Out>
+void ImportStream::convertUnits(const Unit* p, qsizetype n, Out& out)
+{
+    qsizetype i = 0;
+    while (i < n) {
+        if (afterCr_) {
+            afterCr_ = false;
+            if (p[i] == u'\n') {
+                ++i;
+                continue;
+            }
+        }
+        if (!tagDecided_) {
+            // The line's first units wait until the tag test can be made.
+            const Unit u = p[i++];
+            if (u == u'\r' || u == u'\n') {
+                endLine(out);
+                afterCr_ = u == u'\r';
+                continue;
+            }
+            pending_[pendingCount_++] = static_cast<char16_t>(u);
+            if (pendingCount_ == TagLength)
+                decideTag(out);
+            continue;
+        }
+        // The rest of the line goes out as it stands, up to its break.
+        qsizetype end = i;
+        while (end < n && p[end] != u'\r' && p[end] != u'\n')
+            ++end;
+        out.put(p + i, end - i);
+        if (end == n)
+            return;
+        endLine(out);
+        afterCr_ = p[end] == u'\r';
+        i = end + 1;
+    }
+}
+
+void ImportStream::detect(bool atEnd, QByteArray& out)
+{
+    if (!atEnd && head_.size() < Utf8Bom.size() && isPrefixOfMark(head_))
+        return; // a mark may still be coming
+    const bool evenSize = knownSize_ < 0 || knownSize_ % 2 == 0;
+    QByteArrayView rest = head_;
+    if (evenSize && head_.startsWith(Utf16LeBom)) {
+        mode_ = Mode::Utf16Le;
+    } else if (evenSize && head_.startsWith(Utf16BeBom)) {
+        mode_ = Mode::Utf16Be;
+    } else {
+        mode_ = Mode::Bytes;
+        if (head_.startsWith(Utf8Bom)) {
+            out.append(Utf8Bom);
+            rest = rest.sliced(Utf8Bom.size());
+        }
+    }
+    if (mode_ != Mode::Bytes) {
+        out.append(rest.first(2));
+        rest = rest.sliced(2);
+    }
+    const QByteArray held = rest.toByteArray();
+    head_.clear();
+    feed(held, out);
+}
+
+void ImportStream::feed(QByteArrayView bytes, QByteArray& out)
+{
+    switch (mode_) {
+    case Mode::Detect: {
+        const qsizetype take = std::min(bytes.size(), Utf8Bom.size() - head_.size());
+        head_.append(bytes.first(take));
+        if (head_.size() < Utf8Bom.size() && isPrefixOfMark(head_))
+            return;
+        detect(false, out);
+        feed(bytes.sliced(take), out);
+        return;
+    }
+    case Mode::Bytes: {
+        ByteOut sink{out};
+        convertUnits(reinterpret_cast<const uchar*>(bytes.data()), bytes.size(), sink);
+        return;
+    }
+    case Mode::Utf16Le:
+    case Mode::Utf16Be:
+        feedUtf16(bytes, out);
+        return;
+    }
+}
+
+void ImportStream::feedUtf16(QByteArrayView bytes, QByteArray& out)
+{
+    if (bytes.isEmpty())
+        return;
+    const bool little = mode_ == Mode::Utf16Le;
+    units_.clear();
+    qsizetype i = 0;
+    if (carriedByte_ >= 0) {
+        const auto next = static_cast<uchar>(bytes[0]);
+        const auto first = static_cast<uchar>(carriedByte_);
+        units_.push_back(little ? char16_t(first | next << 8) : char16_t(first << 8 | next));
+        carriedByte_ = -1;
+        i = 1;
+    }
+    const qsizetype whole = (bytes.size() - i) / 2;
+    const size_t start = units_.size();
+    units_.resize(start + static_cast<size_t>(whole));
+    if (whole > 0 && little)
+        qFromLittleEndian<char16_t>(bytes.data() + i, whole, units_.data() + start);
+    else if (whole > 0)
+        qFromBigEndian<char16_t>(bytes.data() + i, whole, units_.data() + start);
+    if ((bytes.size() - i) % 2 != 0)
+        carriedByte_ = static_cast<uchar>(bytes.back());
+
+    converted_.clear();
+    UnitOut sink{converted_};
+    convertUnits(units_.data(), static_cast<qsizetype>(units_.size()), sink);
+    appendUnits(converted_, little, out);
+}
+
+template <typename Out> void ImportStream::endText(Out& out)
+{
+    if (tagDecided_ || pendingCount_ > 0)
+        endLine(out);
+    if (!anyLine_)
+        out.putAscii(CrLfText);
+}
+
+bool ImportStream::finish(QByteArray& out)
+{
+    if (mode_ == Mode::Detect)
+        detect(true, out);
+    if (carriedByte_ >= 0)
+        return false;
+    if (mode_ == Mode::Bytes) {
+        ByteOut sink{out};
+        endText(sink);
+        return true;
+    }
+    converted_.clear();
+    UnitOut sink{converted_};
+    endText(sink);
+    appendUnits(converted_, mode_ == Mode::Utf16Le, out);
+    return true;
+}
+
+} // namespace lrc

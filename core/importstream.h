@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <string>
+
+namespace lrc {
+
+// lyrimport's conversion on a file's bytes as they arrive, in memory that
+// grows neither with the file nor with its longest line. It gives the same
+// bytes as reading the whole file (decodeStoredText), converting its text
+// (importText) and writing the result back in the file's encoding with
+// exactly one final CR LF.
+//
+// Line breaks and time tags are ASCII, so a Windows-1252 or UTF-8 file is
+// converted byte by byte without being decoded, and a UTF-16 file code unit
+// by code unit; a byte-order mark is written back in front.
+class ImportStream {
+public:
+    // knownSize: the file's size, or -1 when it cannot be known (a pipe).
+    // A file with a UTF-16 mark is UTF-16 only when its size is even; with
+    // no size known it is taken as UTF-16, and finish() then fails if it
+    // ends in half a code unit.
+    explicit ImportStream(qint64 knownSize = -1) : knownSize_{knownSize} {}
+
+    // Converts the next bytes of the file and appends the result to out.
+    void feed(QByteArrayView bytes, QByteArray& out);
+
+    // The end of the file: appends the last line, or for a file without
+    // any line the lone CR LF of an empty lyric file. False when a UTF-16
+    // file ends in the middle of a code unit; out is then incomplete.
+    [[nodiscard]] bool finish(QByteArray& out);
+
+private:
+    enum class Mode { Detect, Bytes, Utf16Le, Utf16Be };
+
+    void detect(bool atEnd, QByteArray& out);
+    void feedUtf16(QByteArrayView bytes, QByteArray& out);
+    template <typename Unit, typename Out> void convertUnits(const Unit* p, qsizetype n, Out& out);
+    template <typename Out> void decideTag(Out& out);
+    template <typename Out> void endLine(Out& out);
+    // The last line, or the CR LF of a file without any.
+    template <typename Out> void endText(Out& out);
+
+    qint64 knownSize_;
+    Mode mode_ = Mode::Detect;
+    QByteArray head_; // the first bytes, until the mark (or its absence) is known
+
+    // The line under way: its first units are held until the tag test can
+    // be made, the rest goes straight out.
+    char16_t pending_[7] = {};
+    int pendingCount_ = 0;
+    bool tagDecided_ = false;
+    bool afterCr_ = false; // the last unit was a CR: a LF next is part of its break
+    bool anyLine_ = false;
+
+    // UTF-16 only: a byte carried over to the next feed, and work buffers
+    // kept between feeds.
+    int carriedByte_ = -1;
+    std::u16string units_;
+    std::u16string converted_;
+};
+
+} // namespace lrc

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// Files read and replaced through the system's own calls, with names taken
+// as the bytes they are (a name need not be valid UTF-8), and failures told
+// with the system's reason ("No space left on device").
+namespace platform {
+
+// One file as the system knows it, whatever name or link leads to it.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool valid = false;
+    [[nodiscard]] bool sameFile(const FileId& other) const
+    {
+        return valid && other.valid && device == other.device && inode == other.inode;
+    }
+};
+
+// The system's text for an error number, as Qt's own messages give it.
+[[nodiscard]] QString systemReason(int errorNumber);
+
+// The file behind an open descriptor (standard output, say); invalid when
+// the descriptor is not open.
+[[nodiscard]] FileId fileIdOf(int descriptor);
+
+// Whether a path may be read as InputFile::open() would read it, and the
+// file it leads to, without opening it (a pipe would wait for a writer).
+struct InputCheck {
+    bool ok = false;
+    FileId id;
+    QString error; // why not, when !ok
+};
+[[nodiscard]] InputCheck inspectInput(const QByteArray& path, bool allowFifo);
+
+// Reads a file in pieces. Nothing is mapped into memory, so a file that
+// another program cuts short while it is read only reads short, and
+// unchangedSinceOpen() tells.
+class InputFile {
+public:
+    InputFile() = default;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    // Opens a regular file, or a pipe (FIFO) when allowFifo is set. A
+    // folder, a device (/dev/zero would never end), a socket or a pipe
+    // that is not allowed is refused before it is opened.
+    [[nodiscard]] bool open(const QByteArray& path, bool allowFifo);
+    // Up to max bytes; 0 at the end of the file; -1 on failure.
+    [[nodiscard]] qint64 read(char* buffer, qint64 max);
+    // The whole file, for files small enough to hold; false on failure or
+    // when the file changed while it was read.
+    [[nodiscard]] bool readAll(QByteArray& bytes);
+    // After the end was read: true when what was read is the file as it was
+    // opened, neither cut short nor grown nor rewritten meanwhile. Always
+    // true for a pipe.
+    [[nodiscard]] bool unchangedSinceOpen();
+
+    [[nodiscard]] bool isRegular() const { return regular_; }
+    // The size when it was opened; -1 for a pipe.
+    [[nodiscard]] qint64 sizeAtOpen() const { return regular_ ? size_ : -1; }
+    [[nodiscard]] FileId id() const { return id_; }
+    // Why the last call failed: "It is a folder", or the
+    // system's reason.
+    [[nodiscard]] const QString& error() const { return error_; }
+
+private:
+    bool fail(const QString& reason);
+
+    int fd_ = -1;
+    bool regular_ = false;
+    qint64 size_ = 0;
+    qint64 bytesRead_ = 0;
+    qint64 modifiedSec_ = 0;
+    qint64 modifiedNsec_ = 0;
+    FileId id_;
+    QString error_;
+};
+
+// What stands at a path that is to be replaced, symbolic links followed:
+// where the new file goes and which file it replaces.
+struct ReplaceTarget {
+    bool ok = false;
+    QByteArray path; // the file a link points to, or the path itself
+    bool exists = false;
+    FileId id;     // the file there now, when it exists
+    QString error; // why it cannot be replaced, when !ok
+};
+
+// An existing target that is not a regular file (a folder, a device, a
+// pipe, a socket) cannot be replaced; a link to a regular file, or one that
+// points nowhere yet, leads to the file it points to.
+[[nodiscard]] ReplaceTarget inspectTarget(const QByteArray& path);
+
+// Replaces a file with a complete new one, or leaves it as it was: writes
+// go to a new file beside the target, which takes the target's place only
+// when commit() has flushed it to the disk. A replaced file keeps its
+// permissions; a symbolic link stays and the file it points to is replaced.
+class ReplacingFile {
+public:
+    ReplacingFile() = default;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    ~ReplacingFile(); // an unfinished write is cancelled
+
+    [[nodiscard]] bool open(const QByteArray& path);
+    [[nodiscard]] bool write(const char* data, qint64 size);
+    [[nodiscard]] bool commit();
+    // Removes the new file; the target stays as it was.
+    void cancel();
+
+    [[nodiscard]] const QString& error() const { return error_; }
+
+private:
+    bool fail(int errorNumber);
+
+    int fd_ = -1;
+    QByteArray target_;
+    QByteArray temporary_;
+    QString error_;
+};
+
+// The whole of bytes to a descriptor, through short writes and
+// interruptions; false with errno set on failure.
+[[nodiscard]] bool writeFully(int descriptor, const char* data, qint64 size);
+
+} // namespace platform
