@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libbenchmark-dev libxdamage-dev
     fonts-dejavu-core clang-format
+    xvfb openbox trayer xdotool x11-utils
 )
 
 missing=()

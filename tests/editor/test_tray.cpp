@@ -221,6 +221,65 @@ private slots:
         QVERIFY(!w->isMinimized());
     }
 
+    // The test player and the transfer window take the editor's place
+    // while they are open, and give it back when they close.
+    void stepAsideAndComeBack()
+    {
+        w->state().enabled = w->state().enabled.with(
+            {editor::Control::Command9, editor::Control::testLRC, editor::Control::transferLRC});
+        w->showState();
+        w->stepAsideForWindow();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->isEnabled());
+        QVERIFY(!w->testLRC->isEnabled());
+        QVERIFY(!w->transferLRC->isEnabled());
+        QVERIFY(w->Command9->isEnabledTo(w)); // the buttons stay as they were
+        QCOMPARE(w->min_win->text(), QStringLiteral("M&inimize"));
+        e->tray.clickLeft(); // a disabled editor ignores the icon
+        e->tray.clickRight();
+        QVERIFY(!w->isVisible());
+        QVERIFY(e->tray.poppedUp.isEmpty());
+
+        w->comeBackFromWindow();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+        QVERIFY(w->isEnabled());
+        QVERIFY(w->testLRC->isEnabled());
+        QVERIFY(w->transferLRC->isEnabled());
+    }
+
+    // The end of the welcome demonstration: an empty document, ready.
+    void endOfDemonstration()
+    {
+        editor::EditorState& state = w->state();
+        w->Text1->setLyricText(QStringLiteral("[00:01]Welcome\r\n"));
+        state.documentPart = state.panel1 = QStringLiteral("Welcome.lrc");
+        state.panel2 = QStringLiteral("MP3");
+        state.temp = state.testo = state.tempo = state.Text2 = state.Text3 = QStringLiteral("x");
+        state.ok = editor::TextStatus::Recognised;
+        state.enabled = editor::lockedForJob(state.enabled, editor::LockedJob::Recognize)
+                            .with({}, {editor::Control::mPopupMenu});
+        w->showState();
+        w->stepAsideForWindow();
+
+        w->endDemonstration();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isEnabled());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Songlade v1.7"));
+        for (int panel = 1; panel <= 3; ++panel)
+            QCOMPARE(w->panelText(panel), QString());
+        QCOMPARE(w->Text1->lyricText(), QString());
+        for (const QString* field :
+             {&state.temp, &state.testo, &state.tempo, &state.Text2, &state.Text3})
+            QVERIFY(field->isEmpty());
+        QCOMPARE(state.okText(), QStringLiteral("0"));
+        QCOMPARE(e->enabledCommands(), commandNames({2, 3, 4, 7, 8, 11, 12}));
+        QVERIFY(w->mPopupMenu->isEnabled());
+        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(!w->testLRC->isEnabled());
+        QVERIFY(!w->transferLRC->isEnabled());
+    }
+
     void languageButtonOpensLanguageWindow()
     {
         w->Command12->click();
