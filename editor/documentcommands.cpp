@@ -88,7 +88,8 @@ void DocumentCommands::New()
     // process's own stays where it was.
     auto& files = services_.files;
     files.setCurrentFolder(services_.programFolder);
-    const platform::ReadResult read = files.readAll(TemplateName);
+    const platform::ReadResult read =
+        files.readAll(QDir(services_.programFolder).filePath(TemplateName));
     auto found = editor::TemplateText::NotRead;
     if (read.ok) {
         stored_ = lrc::readLyricFile(read.bytes);

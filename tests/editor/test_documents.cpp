@@ -10,6 +10,7 @@
 #include "widgets/xpprogressbar.h"
 
 #include <QDirIterator>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTimer>
 

@@ -22,7 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls a condition for up to $1 tenths of a second.
+# Polls a condition for up to $1 tenths of a second. The waits are long
+# because a loaded machine (a sanitizer build beside other tests) is slow
+# to show a menu; the fault this looks for keeps the editor hidden for good.
 until_true() {
     local tenths=$1; shift
     for ((t = 0; t < tenths; t++)); do "$@" && return 0; sleep 0.1; done
@@ -59,20 +61,27 @@ until_true 100 editor_shown || { echo "the editor did not show"; cat "$work/log"
 until_true 100 test -n "$(icon_window)" || { echo "no icon in the notification area"; exit 1; }
 icon=$(icon_window)
 
-# Opens the icon's menu and picks an item by its access key.
+# Opens the icon's menu and picks an item by its access key. A right click
+# that lands while the last menu still holds the pointer opens nothing, so
+# it is tried again, as a person would.
 menu_key() {
-    local before
-    until_true 30 menus_closed || return 1
+    local before attempt
+    until_true 100 menus_closed || return 1
     before=$(mapped)
-    xdotool mousemove --window "$icon" 11 11 click 3
-    until_true 30 menu_open "$before" || return 1
-    xdotool key "$1"
+    for attempt in 1 2 3; do
+        xdotool mousemove --window "$icon" 11 11 click 3
+        if until_true 30 menu_open "$before"; then
+            xdotool key "$1"
+            return 0
+        fi
+    done
+    return 1
 }
 
 failures=0
 for ((try = 1; try <= tries; try++)); do
     menu_key i || { echo "try $try: no File menu"; failures=$((failures + 1)); continue; }
-    until_true 30 editor_gone || { echo "try $try: Minimize left the editor on screen"; failures=$((failures + 1)); continue; }
+    until_true 100 editor_gone || { echo "try $try: Minimize left the editor on screen"; failures=$((failures + 1)); continue; }
     if ((try % 5 == 0)); then
         # The Restore menu's only item is "&Restore window"; in the File
         # menu "r" would be the disabled Recognize Text.
@@ -80,11 +89,11 @@ for ((try = 1; try <= tries; try++)); do
     else
         xdotool mousemove --window "$icon" 11 11 click 1
     fi
-    if ! until_true 30 editor_shown; then
+    if ! until_true 100 editor_shown; then
         echo "try $try: the editor stayed hidden"
         failures=$((failures + 1))
         xdotool mousemove --window "$icon" 11 11 click 1 # bring it back for the next try
-        until_true 30 editor_shown
+        until_true 100 editor_shown
     fi
 done
 echo "$failures failures in $tries tries"
