@@ -63,7 +63,7 @@ QString Enablement::toString() const
     return out.join(u' ');
 }
 
-Enablement designTime()
+Enablement initialStates()
 {
     return Enablement{}.with({Command2, Command3, Command4, Command7, Command8, Command11,
                               Command12, Text1, newLRC, openLRC, clearLRC, min_win, infoLRC,

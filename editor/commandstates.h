@@ -86,7 +86,7 @@ private:
 // The states the window is built with: New, Open, Clear, Language,
 // Minimize, Info, Exit, the text box and every menu item but Save, Attach,
 // Recognize, Transfer and Test.
-[[nodiscard]] Enablement designTime();
+[[nodiscard]] Enablement initialStates();
 
 // ---- Transitions: the states before an event in, the states after it out.
 

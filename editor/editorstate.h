@@ -49,7 +49,7 @@ struct EditorState {
     [[nodiscard]] QString panel(int number) const;
 
     // ---- Commands ----
-    Enablement enabled = designTime();
+    Enablement enabled = initialStates();
     Job job = Job::None;
 
     // ---- Flags ----

@@ -76,7 +76,7 @@ QStringList join(std::initializer_list<const char*> lists)
 class TestCommandStates : public QObject {
     Q_OBJECT
 private slots:
-    void designTimeStates();
+    void startStates();
     void names();
     void lockedForJob_data();
     void lockedForJob();
@@ -94,9 +94,9 @@ private slots:
     void otherTransitions();
 };
 
-void TestCommandStates::designTimeStates()
+void TestCommandStates::startStates()
 {
-    QCOMPARE(changed(start(QStringLiteral("none")), designTime()),
+    QCOMPARE(changed(start(QStringLiteral("none")), initialStates()),
              join({"Command2 Command3 Command4 Command7 Command8 Command11 Command12 Text1",
                    "newLRC openLRC clearLRC min_win infoLRC exitLRC mPopupMenu"}));
 }
