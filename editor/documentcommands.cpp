@@ -1,21 +1,19 @@
 #include "editor/documentcommands.h"
 
+#include "core/lyricfile.h"
 #include "core/lyricrules.h"
-#include "editor/lyricedit.h"
-#include "editor/mainwindow.h"
+#include "editor/editorservices.h"
+#include "editor/editorstate.h"
+#include "editor/editorview.h"
 #include "editor/messages.h"
-#include "editor/textjobs.h"
-#include "editor/traycontrol.h"
-#include "editor/version.h"
+#include "platform/desktop.h"
+#include "platform/filedialog.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
-#include "widgets/xpprogressbar.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QDir>
-#include <QPushButton>
 
+using editor::TextStatus;
 using platform::MessageAnswer;
 
 namespace {
@@ -23,6 +21,8 @@ namespace {
 const QString NewDocumentName = QStringLiteral("New KaraOKe file.lrc");
 const QString SaveTitle = QStringLiteral("Save LRC file...");
 const QString SaveFilter = QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc");
+// Backups are numbered tmp000.lrc to tmp999.lrc.
+constexpr int BackupNames = 1000;
 
 // Panel 3: when the document's file was last changed.
 QString fileDateText(const QDateTime& when)
@@ -32,56 +32,32 @@ QString fileDateText(const QDateTime& when)
 
 } // namespace
 
-lrc::StoredText readLyricFile(QByteArrayView bytes)
+DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServices& services,
+                                   platform::CommonDialog& dialog, editor::EditorView& view)
+    : state_{state}, services_{services}, dialog_{dialog}, view_{view}
 {
-    lrc::StoredText stored = lrc::decodeStoredText(bytes);
-    if (stored.text.contains(lrc::Lf) && !stored.text.contains(lrc::CrLf))
-        stored.text.replace(lrc::Lf, lrc::CrLf.toString());
-    return stored;
-}
-
-DocumentCommands::DocumentCommands(MAIN& window) : QObject(&window), w{window}
-{
-    connect(w.Command4, &QPushButton::clicked, this, &DocumentCommands::New);
-    connect(w.Command2, &QPushButton::clicked, this, &DocumentCommands::Open);
-    connect(w.Command1, &QPushButton::clicked, this, &DocumentCommands::Save);
-    connect(w.Command8, &QPushButton::clicked, this, &DocumentCommands::Clear);
-    connect(w.Command7, &QPushButton::clicked, this, &DocumentCommands::Info);
-    connect(w.Command3, &QPushButton::clicked, this, &DocumentCommands::Exit);
-    connect(w.Text1, &LyricEdit::lyricTextChanged, this, &DocumentCommands::changeRule);
 }
 
 void DocumentCommands::changeRule()
 {
-    w.jobs().stopNormaliser();
-    w.Command5->setEnabled(false);
-    w.Command10->setEnabled(false);
     workCopyPending_ = true; // testo4 := the editor's text, taken when read
-    w.Command9->setEnabled(false);
-    w.Command6->setEnabled(false);
-    w.transferLRC->setEnabled(false);
-    w.testLRC->setEnabled(false);
-    const bool notEmpty = !w.Text1->isEmpty();
-    for (QWidget* control : {static_cast<QWidget*>(w.Check1), static_cast<QWidget*>(w.Command1)})
-        control->setEnabled(notEmpty);
-    for (QAction* item : {w.attLRC, w.recLRC, w.saveLRC})
-        item->setEnabled(notEmpty);
-    w.ok = QStringLiteral("3");
-    emit w.editorTextChanged();
+    state_.enabled = editor::afterTextChange(state_.enabled, !view_.lyricTextIsEmpty());
+    state_.ok = TextStatus::Changed;
+    view_.showState();
 }
 
 void DocumentCommands::syncWorkCopy()
 {
     if (!workCopyPending_)
         return;
-    w.testo4 = w.Text1->lyricText();
+    state_.testo4 = view_.lyricText();
     workCopyPending_ = false;
 }
 
 void DocumentCommands::resetProgressBar()
 {
-    w.LoadBar->setMax(0);
-    w.LoadBar->setValue(0);
+    view_.setLoadBarMax(0);
+    view_.setLoadBarValue(0);
 }
 
 void DocumentCommands::forgetEncoding()
@@ -96,182 +72,213 @@ QByteArray DocumentCommands::encoded(const QString& text) const
 
 void DocumentCommands::New()
 {
+    const editor::Enablement before = state_.enabled;
     resetProgressBar();
     forgetEncoding();
-    w.Text1->setLyricText(QString());
-    w.Text2.clear();
-    w.Text3.clear();
-    w.setDocumentTitle(NewDocumentName);
-    w.setPanelText(1, NewDocumentName);
-    w.setPanelText(2, QString());
-    w.setPanelText(3, QString());
-    w.Command1->setEnabled(true);
-    w.Command5->setEnabled(true);
+    view_.setLyricText(QString());
+    state_.Text2.clear();
+    state_.Text3.clear();
+    state_.documentPart = NewDocumentName;
+    state_.panel1 = NewDocumentName;
+    state_.panel2.clear();
+    state_.panel3.clear();
 
-    // A missing or unreadable template leaves the editor empty.
-    w.services.files.setCurrentFolder(w.services.programFolder);
+    // A missing or unreadable template leaves the editor empty. The
+    // program folder becomes the current folder of the files only: the
+    // process's own stays where it was.
+    auto& files = services_.files;
+    files.setCurrentFolder(services_.programFolder);
     const platform::ReadResult read =
-        w.services.files.readAll(QDir(w.services.programFolder).filePath(TemplateName));
+        files.readAll(QDir(services_.programFolder).filePath(TemplateName));
+    auto found = editor::TemplateText::NotRead;
     if (read.ok) {
-        stored_ = readLyricFile(read.bytes);
-        w.Text1->setLyricText(stored_.text);
+        stored_ = lrc::readLyricFile(read.bytes);
+        view_.setLyricText(stored_.text);
+        found =
+            stored_.text.isEmpty() ? editor::TemplateText::Empty : editor::TemplateText::NotEmpty;
         stored_.text.clear();
     }
 
-    w.Command6->setEnabled(false);
-    w.Command9->setEnabled(false);
-    w.transferLRC->setEnabled(false);
-    w.testLRC->setEnabled(false);
-    w.ok = QStringLiteral("0");
+    state_.enabled = editor::afterNew(before, found);
+    state_.ok = TextStatus::Loaded;
+    view_.showState();
 }
 
 void DocumentCommands::Open()
 {
     resetProgressBar();
-    auto& files = w.services.files;
-    auto& messages = w.services.messages;
-    w.Dialogo.DialogTitle = QStringLiteral("Open LRC file...");
-    w.Dialogo.Filter = QStringLiteral("Songlade file (*.lrc)|*.lrc");
-    w.Dialogo.ShowOpen(&w);
-    const QString path = w.Dialogo.FileName;
+    auto& files = services_.files;
+    auto& messages = services_.messages;
+    dialog_.DialogTitle = QStringLiteral("Open LRC file...");
+    dialog_.Filter = QStringLiteral("Songlade file (*.lrc)|*.lrc");
+    dialog_.DefaultExt.clear();
+    dialog_.ShowOpen(view_.dialogParent());
+    const QString path = dialog_.FileName;
 
-    const auto done = [&] { w.Dialogo.FileName.clear(); };
+    const auto done = [&] { dialog_.FileName.clear(); };
     const auto notFound = [&] {
-        messages.show(&w, editor_messages::fileNotFound(w.services.settings, path));
+        messages.show(view_.dialogParent(),
+                      editor_messages::fileNotFound(services_.settings, path));
         done();
     };
 
-    if (path.isEmpty() || path == w.documentPart())
+    if (path.isEmpty() || path == state_.documentPart)
         return done();
     const QDateTime changed = files.lastModified(path);
     if (!changed.isValid())
         return notFound();
     if (path.right(4) != u".lrc") {
         const platform::Message message =
-            editor_messages::unsupportedFormat(w.services.settings, path, w.testo5);
-        w.testo5 = message.text;
-        messages.show(&w, message);
+            editor_messages::unsupportedFormat(services_.settings, path, state_.testo5);
+        state_.testo5 = message.text;
+        messages.show(view_.dialogParent(), message);
         return done();
     }
 
-    w.setPanelText(2, QString());
+    state_.panel2.clear();
     const platform::ReadResult read = files.readAll(path);
-    if (!read.ok)
+    if (!read.ok) {
+        view_.showState();
         return notFound();
-    stored_ = readLyricFile(read.bytes);
-    w.Text1->setLyricText(stored_.text);
+    }
+    const editor::Enablement before = state_.enabled;
+    stored_ = lrc::readLyricFile(read.bytes);
+    view_.setLyricText(stored_.text);
+    const bool notEmpty = !stored_.text.isEmpty();
     stored_.text.clear();
 
-    const QString name = w.Dialogo.FileTitle();
-    w.setDocumentTitle(name);
-    w.setPanelText(1, name);
-    w.setPanelText(3, fileDateText(changed));
-    for (QPushButton* button : {w.Command1, w.Command5, w.Command10})
-        button->setEnabled(true);
-    for (QAction* item : {w.saveLRC, w.attLRC, w.recLRC})
-        item->setEnabled(true);
-    w.scan_pos = 1;
-    w.tempo.clear();
-    w.testo.clear();
-    w.temp.clear();
-    w.ok = QStringLiteral("0");
+    const QString name = dialog_.FileTitle();
+    state_.documentPart = name;
+    state_.panel1 = name;
+    state_.panel3 = fileDateText(changed);
+    state_.enabled = editor::afterOpen(before, notEmpty);
+    state_.scan_pos = 1;
+    state_.tempo.clear();
+    state_.testo.clear();
+    state_.temp.clear();
+    state_.ok = TextStatus::Loaded;
+    view_.showState();
     done();
+}
+
+QString DocumentCommands::askWhereToSave()
+{
+    dialog_.DialogTitle = SaveTitle;
+    dialog_.Filter = SaveFilter;
+    dialog_.DefaultExt = lrc::LyricExtension.sliced(1).toString();
+    if (!dialog_.ShowSave(view_.dialogParent()))
+        return {};
+    return lrc::withLyricExtension(dialog_.FileName);
 }
 
 void DocumentCommands::Save()
 {
-    w.Dialogo.DialogTitle = SaveTitle;
-    w.Dialogo.Filter = SaveFilter;
-    if (w.windowTitle() == version::titleBase() + QStringLiteral(" - ") + NewDocumentName)
-        w.Dialogo.FileName = NewDocumentName;
-    if (!w.Dialogo.ShowSave(&w)) {
-        w.Dialogo.FileName.clear();
-        return;
+    if (state_.documentPart == NewDocumentName)
+        dialog_.FileName = NewDocumentName;
+    const QString path = askWhereToSave();
+    if (!path.isEmpty()) {
+        const QByteArray bytes = encoded(lrc::withFinalLineBreak(view_.lyricText()));
+        if (const platform::WriteResult written = services_.files.writeAll(path, bytes);
+            !written.ok)
+            services_.messages.show(
+                view_.dialogParent(),
+                editor_messages::cannotWrite(services_.settings, path, written.error));
     }
-    const QString path = w.Dialogo.FileName;
-    const QByteArray bytes = encoded(lrc::withFinalLineBreak(w.Text1->lyricText()));
-    if (const platform::WriteResult written = w.services.files.writeAll(path, bytes); !written.ok)
-        w.services.messages.show(
-            &w, editor_messages::cannotWrite(w.services.settings, path, written.error));
-    w.Dialogo.FileName.clear();
+    dialog_.FileName.clear();
 }
 
 void DocumentCommands::Clear()
 {
-    if (!w.Text1->isEmpty())
+    if (!view_.lyricTextIsEmpty())
         offerSave();
-    w.setDocumentTitle();
-    for (int panel = 1; panel <= 3; ++panel)
-        w.setPanelText(panel, QString());
+    state_.documentPart.clear();
+    state_.panel1.clear();
+    state_.panel2.clear();
+    state_.panel3.clear();
     forgetEncoding();
-    w.Text1->setLyricText(QString());
-    w.Text2.clear();
-    w.Text3.clear();
-    w.temp.clear();
-    w.testo.clear();
-    w.tempo.clear();
-    w.scan_pos = 1;
-    w.ok = QStringLiteral("0");
-    for (QPushButton* button : {w.Command1, w.Command5, w.Command6, w.Command9, w.Command10})
-        button->setEnabled(false);
-    w.transferLRC->setEnabled(false);
-    w.testLRC->setEnabled(false);
+    view_.setLyricText(QString());
+    state_.Text2.clear();
+    state_.Text3.clear();
+    state_.temp.clear();
+    state_.testo.clear();
+    state_.tempo.clear();
+    state_.scan_pos = 1;
+    state_.ok = TextStatus::Loaded;
+    state_.enabled = editor::afterClear(state_.enabled);
     resetProgressBar();
-    w.Dialogo.FileName.clear();
+    dialog_.FileName.clear();
+    view_.showState();
+}
+
+void DocumentCommands::resetAfterDemonstration()
+{
+    state_.documentPart.clear();
+    state_.panel1.clear();
+    state_.panel2.clear();
+    state_.panel3.clear();
+    forgetEncoding();
+    view_.setLyricText(QString());
+    state_.Text2.clear();
+    state_.Text3.clear();
+    state_.temp.clear();
+    state_.testo.clear();
+    state_.tempo.clear();
+    state_.ok = TextStatus::Loaded;
+    state_.enabled = editor::afterDemonstration(state_.enabled);
+    resetProgressBar();
+    dialog_.FileName.clear();
+    view_.showState();
 }
 
 void DocumentCommands::offerSave()
 {
-    auto& messages = w.services.messages;
-    auto& settings = w.services.settings;
-    if (messages.show(&w, editor_messages::notSaved(settings)) != MessageAnswer::Yes)
+    auto& messages = services_.messages;
+    auto& settings = services_.settings;
+    if (messages.show(view_.dialogParent(), editor_messages::notSaved(settings))
+        != MessageAnswer::Yes)
         return;
 
     // Unlike Save, the offered save always adds a line break at the end.
-    const QByteArray bytes = encoded(w.Text1->lyricText() + lrc::CrLf.toString());
-    w.Dialogo.DialogTitle = SaveTitle;
-    w.Dialogo.Filter = SaveFilter;
-    if (w.Dialogo.ShowSave(&w) && w.services.files.writeAll(w.Dialogo.FileName, bytes).ok)
+    const QByteArray bytes = encoded(view_.lyricText() + lrc::CrLf.toString());
+    const QString path = askWhereToSave();
+    if (!path.isEmpty() && services_.files.writeAll(path, bytes).ok)
         return;
 
     // No file chosen, or the chosen one cannot be written: keep the work in
-    // the backup.
+    // a backup.
     const QString backup = writeBackup(bytes);
-    messages.show(&w, backup.isEmpty() ? editor_messages::workNotSaved(settings)
-                                       : editor_messages::backupWritten(settings, backup));
+    messages.show(view_.dialogParent(), backup.isEmpty()
+                                            ? editor_messages::workNotSaved(settings)
+                                            : editor_messages::backupWritten(settings, backup));
 }
 
 QString DocumentCommands::writeBackup(const QByteArray& bytes)
 {
-    auto& files = w.services.files;
-    if (files.writeAll(QDir(files.currentFolder()).filePath(BackupName), bytes).ok)
-        return BackupName;
-    const QString home = QDir(QDir::homePath()).filePath(BackupName);
-    if (files.writeAll(home, bytes).ok)
-        return QDir::toNativeSeparators(home);
+    auto& files = services_.files;
+    for (const QString& folder : {files.currentFolder(), services_.home.path()}) {
+        if (folder.isEmpty())
+            continue;
+        const QDir dir(folder);
+        // An earlier backup holds earlier work: it is never replaced.
+        for (int n = 0; n < BackupNames; ++n) {
+            const QString path =
+                dir.absoluteFilePath(QStringLiteral("tmp%1.lrc").arg(n, 3, 10, QLatin1Char('0')));
+            if (files.lastModified(path).isValid())
+                continue;
+            if (files.writeAll(path, bytes).ok)
+                return QDir::toNativeSeparators(path);
+            break; // this folder takes no file: try the next
+        }
+    }
     return {};
 }
 
 void DocumentCommands::Info()
 {
-    w.services.messages.show(&w, editor_messages::about());
+    services_.messages.show(view_.dialogParent(), editor_messages::about());
 }
 
-void DocumentCommands::Exit()
+void DocumentCommands::sayFarewell()
 {
-    w.close();
-}
-
-void DocumentCommands::closingSequence()
-{
-    // The window may be asked to close more than once (Exit, then the
-    // session ending); the sequence runs once.
-    if (std::exchange(closed_, true))
-        return;
-    if (!w.Text1->isEmpty())
-        offerSave();
-    w.trayControl().removeIcon();
-    // No file is ever left open between events, so there is none to close.
-    w.services.messages.show(&w, editor_messages::farewell(w.services.settings));
-    QCoreApplication::quit();
+    services_.messages.show(view_.dialogParent(), editor_messages::farewell(services_.settings));
 }

@@ -6,16 +6,19 @@
 #include <QObject>
 #include <QString>
 
-class MAIN;
+struct EditorServices;
+namespace platform {
+class CommonDialog;
+}
+namespace editor {
+struct EditorState;
+class EditorView;
+} // namespace editor
 
-// How a lyric file's bytes become the editor's text: decoded as the stored
-// text rules say, and a file whose line breaks are all bare LF (a text
-// file from a system that breaks lines that way) gets each LF as CR LF.
-// Any other file is taken unchanged, lone CR and LF included.
-[[nodiscard]] lrc::StoredText readLyricFile(QByteArrayView bytes);
-
-// New, Open, Save, Clear, Info and Exit, the closing sequence, and the
-// change rule that runs on every change of the editor text.
+// New, Open, Save, Clear and Info, the save offered at Clear and at
+// closing, the farewell, and the change rule that runs on every change of
+// the editor text. They change the editor's state and ask the window to
+// show it.
 //
 // Files keep the encoding they were read in: the document remembers it and
 // Save writes the text back the same way. A new or cleared document is
@@ -23,21 +26,24 @@ class MAIN;
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
-    explicit DocumentCommands(MAIN& window);
+    DocumentCommands(editor::EditorState& state, const EditorServices& services,
+                     platform::CommonDialog& dialog, editor::EditorView& view);
 
-    // The template New loads from the program folder, and the backup the
-    // offered save writes when no file was chosen.
+    // The template New loads from the program folder.
     static inline const QString TemplateName = QStringLiteral("Normal.lrcm");
-    static inline const QString BackupName = QStringLiteral("tmp000.lrc");
 
     void New();
     void Open();
     void Save();
     void Clear();
     void Info();
-    void Exit();
-    // Runs whenever the editor window is about to close; never cancels it.
-    void closingSequence();
+
+    // The not-saved question of Clear and closing, and what follows it.
+    void offerSave();
+    // The last message of the closing sequence.
+    void sayFarewell();
+    // The end of the welcome demonstration: an empty document, ready for work.
+    void resetAfterDemonstration();
 
     // The change rule. testo4 follows the editor text: the copy is taken
     // when someone asks for it through syncWorkCopy(), not at every key.
@@ -50,18 +56,22 @@ public:
     [[nodiscard]] const lrc::StoredText& storedForm() const { return stored_; }
 
 private:
-    // The not-saved question of Clear and closing, and what follows it.
-    void offerSave();
     // The bytes of the editor text in the document's encoding.
     [[nodiscard]] QByteArray encoded(const QString& text) const;
-    // Writes the backup in the current folder, else in the home folder;
-    // returns the name the notice shows, or an empty text on failure.
+    // The dialog of Save and of the offered save; returns the chosen path,
+    // with ".lrc" added to a name typed without any extension.
+    [[nodiscard]] QString askWhereToSave();
+    // Writes the backup under the first free name "tmp000.lrc",
+    // "tmp001.lrc", ... in the current folder, else in the home folder;
+    // returns its full path, or an empty text when none could be written.
     [[nodiscard]] QString writeBackup(const QByteArray& bytes);
     void resetProgressBar();
     void forgetEncoding();
 
-    MAIN& w;
+    editor::EditorState& state_;
+    const EditorServices& services_;
+    platform::CommonDialog& dialog_;
+    editor::EditorView& view_;
     lrc::StoredText stored_; // encoding and mark of the document; text unused
     bool workCopyPending_ = false;
-    bool closed_ = false;
 };

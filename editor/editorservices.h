@@ -8,16 +8,26 @@ class MessageBoxes;
 class SettingsStore;
 class FileSystem;
 class TrayIcon;
+class HomeFolder;
+class Clock;
+class CapsLock;
+class SystemLocale;
+class Quitter;
 } // namespace platform
 
 // What the editor window needs from the desktop. The program passes the
-// real ones; tests pass doubles.
+// real ones; tests pass doubles. Every service must outlive the window.
 struct EditorServices {
     platform::FileDialogs& dialogs;
     platform::MessageBoxes& messages;
     platform::SettingsStore& settings;
     platform::FileSystem& files;
     platform::TrayIcon& tray;
+    platform::HomeFolder& home;
+    platform::Clock& clock;
+    platform::CapsLock& capsLock;
+    platform::SystemLocale& locale;
+    platform::Quitter& quitter;
     QString programFolder; // the folder of the program file
     QString commandLine;   // the command-line text, empty for a plain start
 };

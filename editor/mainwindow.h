@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/editorservices.h"
+#include "editor/editorstate.h"
+#include "editor/editorview.h"
 #include "platform/filedialog.h"
 
 #include <QString>
@@ -23,19 +25,26 @@ class TextJobs;
 class TrayControl;
 
 // The editor's main window. It lives from the start of the program to its
-// end; closing it ends the program. Its controls and its hidden fields are
-// public because the other windows of the editor read and write them by
-// name. The behaviour lives in the command classes it owns:
-// DocumentCommands (New, Open, Save, Clear, Info, Exit, the change rule),
-// TextJobs (LRC AutoCheck and Recognize Text) and TrayControl (the
-// notification icon, Minimize and Restore).
-class MAIN : public QWidget {
+// end; closing it ends the program.
+//
+// Its state lives in one EditorState (state()); the widgets only show it,
+// through showState(). The behaviour lives in the command classes it owns
+// and wires to its buttons: DocumentCommands (New, Open, Save, Clear, Info,
+// the change rule), TextJobs (LRC AutoCheck and Recognize Text) and
+// TrayControl (the notification icon, Minimize and Restore). The commands
+// change the state and ask the window to show it; they know nothing of one
+// another, and the window calls them in turn where one event concerns
+// several (a change of the text, the closing sequence).
+//
+// The controls keep their names and stay public, so that tests and the
+// other windows can find them; only the window itself sets what they show.
+class MAIN : public QWidget, private editor::EditorView {
     Q_OBJECT
 public:
     explicit MAIN(EditorServices services, QWidget* parent = nullptr);
     ~MAIN() override;
 
-    EditorServices services;
+    const EditorServices services;
 
     // ---- Transport strip (along the top) ----
     QSlider* Slider1 = nullptr;    // audio position, in whole seconds
@@ -87,38 +96,29 @@ public:
     // The open/save dialog shared by Open, Save, the offered saves and Attach.
     platform::CommonDialog Dialogo;
 
-    // ---- Hidden fields: flags as small integers in text ----
-    QString ok = QStringLiteral("0");        // "0" loaded/new/cleared, "3" changed, "1" recognised
-    QString ok2 = QStringLiteral("0");       // "1" once an audio file is attached
-    QString example = QStringLiteral("0");   // "1" while the welcome demonstration runs
-    QString load_file = QStringLiteral("0"); // "1": a command-line file waits for the test player
-    QString filepath = QStringLiteral("file_path"); // folder of the attached audio, with separator
-    QString y = QStringLiteral("0");                // minutes of the audio position
-    QString z = QStringLiteral("0");                // seconds of the audio position
+    // ---- State ----
+    [[nodiscard]] editor::EditorState& state() { return state_; }
+    [[nodiscard]] const editor::EditorState& state() const { return state_; }
+    // Shows the state on the widgets: title, panels 1 to 3, the enabled
+    // states of every command and menu item, and the toggle. Call it after
+    // changing the state.
+    void showState() override;
 
-    // Work buffers of AutoCheck. testo4 also gets a copy of the editor text
-    // on every change; testo4 and testo5 hold some messages while shown.
-    QString testo4, testo5, stringa1, stringa3;
-    QString Text2; // text codes found by Recognize Text
-    QString Text3; // time codes found by Recognize Text
-    // Recognize Text's work fields; testo and car are read by the test player.
-    QString temp, testo, tempo;
-    QString car = QStringLiteral("car");
-
-    // ---- Window variables ----
-    qsizetype scan_pos = 1; // Recognize Text's position in the editor text, 1-based
-    int loading_step = 0;   // step 0..9 of the looping progress animation
-    qsizetype line_pos = 0; // AutoCheck's position of the next line
-    int position_min = 0;   // whole minutes of the audio position
-    QString roster_slot = QStringLiteral("1");
-
-    // ---- Title and status bar ----
-    // "Songlade v1.7", or "Songlade v1.7 - " + part.
-    void setDocumentTitle(const QString& part = {});
-    // The part of the title after "Songlade v1.7 - ", empty when none.
-    [[nodiscard]] QString documentPart() const;
+    // What the other windows read back: the title's document part (empty
+    // when the title names no document) and the status panels 1 to 5.
+    [[nodiscard]] QString documentPart() const { return state_.documentPart; }
     [[nodiscard]] QString panelText(int panel) const;
-    void setPanelText(int panel, const QString& text);
+
+    // ---- For the windows the editor opens (test player, transfer) ----
+    // Their command: the menu items Test and Transfer go, the editor is
+    // disabled and leaves the screen for the notification area.
+    void stepAsideForWindow();
+    // Their window closed: Test and Transfer come back in the menu, and the
+    // editor is enabled and shown in its normal state, in front.
+    void comeBackFromWindow();
+    // The test player of the welcome demonstration closed: the editor
+    // becomes an empty document ready for work, and comes back.
+    void endDemonstration();
 
     // The command classes, for the program and for tests.
     [[nodiscard]] DocumentCommands& documents() { return *documents_; }
@@ -140,8 +140,26 @@ protected:
 private:
     void buildLayout();
     void buildMenus();
+    void connectCommands();
+    // The change rule's turn: the normaliser stops, the document commands
+    // apply the rule, then everyone else hears of it.
+    void onTextChanged();
+    // Runs whenever the window is about to close; never cancels it.
+    void closingSequence();
 
+    // EditorView
+    QWidget* dialogParent() override { return this; }
+    [[nodiscard]] QString lyricText() const override;
+    [[nodiscard]] bool lyricTextIsEmpty() const override;
+    void setLyricText(const QString& text) override;
+    void setLoadBarMax(int max) override;
+    void setLoadBarValue(int value) override;
+
+    editor::EditorState state_;
+    // The widget or menu item of each Control, in Control's order.
+    std::array<QObject*, editor::ControlCount> controls_{};
     std::unique_ptr<DocumentCommands> documents_;
     std::unique_ptr<TextJobs> jobs_;
     std::unique_ptr<TrayControl> trayControl_;
+    bool closed_ = false;
 };

@@ -1,4 +1,5 @@
-// Builds the editor window's controls in their design-time states.
+// Builds the editor window's controls. Their enabled states come from the
+// window's state (MAIN::showState).
 
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
@@ -26,11 +27,10 @@ template <typename T> T* named(T* widget, const char* name)
 }
 
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption,
-                           const QString& tip, bool enabled)
+                           const QString& tip)
 {
     auto* button = named(new QPushButton(caption, parent), name);
     button->setToolTip(tip);
-    button->setEnabled(enabled);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     button->setMinimumHeight(28);
@@ -91,33 +91,32 @@ void MAIN::buildLayout()
 
     // Command column, top to bottom.
     Command4 = commandButton(this, "Command4", QStringLiteral("New"),
-                             QStringLiteral("Create new KaraOKe file"), true);
+                             QStringLiteral("Create new KaraOKe file"));
     Command2 = commandButton(this, "Command2", QStringLiteral("Open"),
-                             QStringLiteral("Open a KaraOKe file"), true);
+                             QStringLiteral("Open a KaraOKe file"));
     Command1 = commandButton(this, "Command1", QStringLiteral("Save"),
-                             QStringLiteral("Save the KaraOKe file with the text by side"), false);
+                             QStringLiteral("Save the KaraOKe file with the text by side"));
     Command8 =
-        commandButton(this, "Command8", QStringLiteral("Clear"), QStringLiteral("Reset all"), true);
+        commandButton(this, "Command8", QStringLiteral("Clear"), QStringLiteral("Reset all"));
     Check1 = commandButton(this, "Check1", QStringLiteral("LRC AutoCheck"),
-                           QStringLiteral("LRC Automatic Verifier"), false);
+                           QStringLiteral("LRC Automatic Verifier"));
     Check1->setCheckable(true);
     Command5 = commandButton(this, "Command5", QStringLiteral("Attach to MP3-WMA"),
-                             QStringLiteral("Attach LRC KaraOKe file to MP3-WMA file"), false);
+                             QStringLiteral("Attach LRC KaraOKe file to MP3-WMA file"));
     Command10 = commandButton(this, "Command10", QStringLiteral("Recognize Text"),
-                              QStringLiteral("Recognize the lyrics"), false);
-    Command6 =
-        commandButton(this, "Command6", QStringLiteral("Transfer to Pen Drive"),
-                      QStringLiteral("Transfer MP3-WMA and LRC file to MP3-WMA Pen Drive"), false);
-    Command9 = commandButton(this, "Command9", QStringLiteral("Test"),
-                             QStringLiteral("Test LRC file"), false);
+                              QStringLiteral("Recognize the lyrics"));
+    Command6 = commandButton(this, "Command6", QStringLiteral("Transfer to Pen Drive"),
+                             QStringLiteral("Transfer MP3-WMA and LRC file to MP3-WMA Pen Drive"));
+    Command9 =
+        commandButton(this, "Command9", QStringLiteral("Test"), QStringLiteral("Test LRC file"));
     Command12 = commandButton(this, "Command12", QStringLiteral("Language"),
-                              QStringLiteral("Change Language"), true);
+                              QStringLiteral("Change Language"));
     Command11 = commandButton(this, "Command11", QStringLiteral("Minimize"),
-                              QStringLiteral("Minimize this window to Tray"), true);
+                              QStringLiteral("Minimize this window to Tray"));
     Command7 = commandButton(this, "Command7", QStringLiteral("Info"),
-                             QStringLiteral("About this software"), true);
-    Command3 = commandButton(this, "Command3", QStringLiteral("Exit"),
-                             QStringLiteral("Exit to Windows"), true);
+                             QStringLiteral("About this software"));
+    Command3 =
+        commandButton(this, "Command3", QStringLiteral("Exit"), QStringLiteral("Exit to Windows"));
     Plasma1 = named(new Plasma(this), "Plasma1");
     Plasma1->setFixedSize(41, 41);
 
@@ -145,7 +144,7 @@ void MAIN::buildLayout()
     LoadBar->setMax(10);
     LoadBar->setStyle(1);
     LoadBar->setProgressLook(1);
-    StatusBar1 = named(new StatusBar(this), "StatusBar1");
+    StatusBar1 = named(new StatusBar(services.clock, services.capsLock, this), "StatusBar1");
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 4, 6, 2);
@@ -161,27 +160,26 @@ void MAIN::buildLayout()
 void MAIN::buildMenus()
 {
     mPopupMenu = named(new QMenu(QStringLiteral("File"), this), "mPopupMenu");
-    auto item = [this](const char* name, const QString& caption, bool enabled) {
+    auto item = [this](const char* name, const QString& caption) {
         QAction* action = mPopupMenu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        action->setEnabled(enabled);
         return action;
     };
-    newLRC = item("newLRC", QStringLiteral("&New"), true);
-    openLRC = item("openLRC", QStringLiteral("&Open"), true);
-    saveLRC = item("saveLRC", QStringLiteral("&Save"), false);
-    clearLRC = item("clearLRC", QStringLiteral("&Clear"), true);
+    newLRC = item("newLRC", QStringLiteral("&New"));
+    openLRC = item("openLRC", QStringLiteral("&Open"));
+    saveLRC = item("saveLRC", QStringLiteral("&Save"));
+    clearLRC = item("clearLRC", QStringLiteral("&Clear"));
     mPopupMenu->addSeparator();
-    attLRC = item("attLRC", QStringLiteral("Attach to &MP3-WMA"), false);
-    recLRC = item("recLRC", QStringLiteral("&Recognize Text"), false);
+    attLRC = item("attLRC", QStringLiteral("Attach to &MP3-WMA"));
+    recLRC = item("recLRC", QStringLiteral("&Recognize Text"));
     mPopupMenu->addSeparator();
-    transferLRC = item("transferLRC", QStringLiteral("Transfer to &Pen Drive"), false);
-    testLRC = item("testLRC", QStringLiteral("&Test"), false);
+    transferLRC = item("transferLRC", QStringLiteral("Transfer to &Pen Drive"));
+    testLRC = item("testLRC", QStringLiteral("&Test"));
     mPopupMenu->addSeparator();
-    min_win = item("min_win", QStringLiteral("M&inimize"), true);
-    infoLRC = item("infoLRC", QStringLiteral("&?"), true);
+    min_win = item("min_win", QStringLiteral("M&inimize"));
+    infoLRC = item("infoLRC", QStringLiteral("&?"));
     mPopupMenu->addSeparator();
-    exitLRC = item("exitLRC", QStringLiteral("&Exit"), true);
+    exitLRC = item("exitLRC", QStringLiteral("&Exit"));
 
     rest_menu = named(new QMenu(QStringLiteral("Restore"), this), "rest_menu");
     restwin = rest_menu->addAction(QStringLiteral("&Restore window"));

@@ -66,12 +66,12 @@ platform::Message notSaved(const platform::SettingsStore& settings)
         MessageButtons::YesNo);
 }
 
-platform::Message backupWritten(const platform::SettingsStore& settings, const QString& backupName)
+platform::Message backupWritten(const platform::SettingsStore& settings, const QString& backupPath)
 {
     return localisation::twoLanguageMessage(
         settings,
-        {QStringLiteral("Your work is saved in this file: ") + backupName,
-         QStringLiteral("Il tuo lavoro è stato salvato in questo file: ") + backupName},
+        {QStringLiteral("Your work is saved in this file: ") + backupPath,
+         QStringLiteral("Il tuo lavoro è stato salvato in questo file: ") + backupPath},
         {QStringLiteral("Backup LRC file"), QStringLiteral("Salvataggio file LRC")},
         MessageIcon::Warning);
 }

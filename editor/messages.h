@@ -25,10 +25,9 @@ namespace editor_messages {
                                             const QString& path, const QString& reason);
 // Clear and closing: the question whether to save a text that is not empty.
 [[nodiscard]] platform::Message notSaved(const platform::SettingsStore& settings);
-// The backup was written: backupName is "tmp000.lrc", or the full path when
-// it had to go to the home folder.
+// The backup was written; backupPath is its full path.
 [[nodiscard]] platform::Message backupWritten(const platform::SettingsStore& settings,
-                                              const QString& backupName);
+                                              const QString& backupPath);
 // Neither the chosen file nor any backup could be written.
 [[nodiscard]] platform::Message workNotSaved(const platform::SettingsStore& settings);
 [[nodiscard]] platform::Message farewell(const platform::SettingsStore& settings);

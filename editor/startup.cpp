@@ -16,7 +16,7 @@
 
 void applyCatalogueCaptions(MAIN& w)
 {
-    using localisation::lookup;
+    const auto lookup = [&w](int id) { return localisation::lookup(id, w.services.locale); };
     const auto buttons = w.commandButtons(); // Command1..Command12 take ids 1..12
     for (int i = 0; i < int(buttons.size()); ++i)
         buttons[i]->setText(lookup(i + 1));
@@ -33,8 +33,9 @@ void applyCatalogueCaptions(MAIN& w)
 void startUp(MAIN& w)
 {
     auto& settings = w.services.settings;
-    w.roster_slot = QStringLiteral("1");
-    w.line_pos = 0;
+    editor::EditorState& state = w.state();
+    state.roster_slot = 1;
+    state.line_pos = 0;
 
     // The window goes on screen before anything touches the disk: the
     // settings below are read by nothing during the start, so writing them
@@ -50,17 +51,18 @@ void startUp(MAIN& w)
 
     // The rest of loading the window.
     w.trayControl().addIcon();
-    w.setDocumentTitle();
-    w.scan_pos = 1;
-    w.temp.clear();
-    w.tempo.clear();
-    w.testo.clear();
+    state.documentPart.clear();
+    w.showState();
+    state.scan_pos = 1;
+    state.temp.clear();
+    state.tempo.clear();
+    state.testo.clear();
     // First-run check and welcome demonstration: joins here.
 
-    w.testo4.clear();
-    w.testo5.clear();
-    w.stringa1.clear();
-    w.stringa3.clear();
+    state.testo4.clear();
+    state.testo5.clear();
+    state.stringa1.clear();
+    state.stringa3.clear();
 
     if (settings.get(localisation::SettingsApplication, localisation::SettingsSection,
                      localisation::LangKey)

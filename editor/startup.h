@@ -8,5 +8,5 @@ class MAIN;
 void startUp(MAIN& w);
 
 // Sets the window's button and menu captions and the maker label's tooltip
-// from the string catalogue (which answers in the environment's language).
+// from the string catalogue, in the language of the user's environment.
 void applyCatalogueCaptions(MAIN& w);

@@ -1,5 +1,7 @@
 #include "editor/statusbar.h"
 
+#include "platform/desktop.h"
+
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -7,19 +9,17 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
-
-// The caps-lock state as the X server knows it; nullopt off X11.
-std::optional<bool> x11CapsLock();
 
 // The Lock bit in the keyboard state an X11 or Wayland key event carries.
 constexpr quint32 NativeLockMask = 0x2;
 
 } // namespace
 
-StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
+StatusBar::StatusBar(const platform::Clock& clock, const platform::CapsLock& capsLock,
+                     QWidget* parent)
+    : QWidget(parent), clock_{clock}, capsLock_{capsLock}
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 1, 2, 1);
@@ -86,7 +86,7 @@ void StatusBar::showDate(const QDate& date)
 
 void StatusBar::showTodayAndWaitForMidnight()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = clock_.now();
     showDate(now.date());
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
     // A second past midnight, so the new day has surely begun.
@@ -96,7 +96,7 @@ void StatusBar::showTodayAndWaitForMidnight()
 
 void StatusBar::queryCapsLock()
 {
-    showCapsLock(x11CapsLock().value_or(false));
+    showCapsLock(capsLock_.isOn().value_or(false));
 }
 
 bool StatusBar::eventFilter(QObject* watched, QEvent* event)
@@ -122,27 +122,3 @@ bool StatusBar::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
-
-// Last, because the X11 headers define names such as KeyPress.
-#ifdef SONGLADE_HAVE_X11
-#include <QtGui/qguiapplication_platform.h>
-#include <X11/XKBlib.h>
-#endif
-
-namespace {
-
-std::optional<bool> x11CapsLock()
-{
-#ifdef SONGLADE_HAVE_X11
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        if (Display* display = x11->display()) {
-            XkbStateRec state{};
-            if (XkbGetState(display, XkbUseCoreKbd, &state) == Success)
-                return (state.locked_mods & LockMask) != 0;
-        }
-    }
-#endif
-    return std::nullopt;
-}
-
-} // namespace

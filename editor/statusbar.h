@@ -6,13 +6,20 @@
 #include <array>
 
 class QLabel;
+namespace platform {
+class CapsLock;
+class Clock;
+} // namespace platform
 
 // The editor's status bar: five sunken panels. 1: the document's name,
 // 2: the audio format, 3: the document's date, 4: caps lock, 5: today.
+// The keyboard and the date come from the desktop's seams, which must
+// outlive the bar.
 class StatusBar : public QWidget {
     Q_OBJECT
 public:
-    explicit StatusBar(QWidget* parent = nullptr);
+    StatusBar(const platform::Clock& clock, const platform::CapsLock& capsLock,
+              QWidget* parent = nullptr);
     ~StatusBar() override;
 
     // panel: 1 to 5.
@@ -25,6 +32,8 @@ public:
     // Panel 5 shows this date as dd/MM/yyyy.
     void showDate(const QDate& date);
     [[nodiscard]] int msecsToDateChange() const { return dateTimer_.remainingTime(); }
+    // Shows today's date by the clock and waits for the next day.
+    void showTodayAndWaitForMidnight();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,8 +41,9 @@ protected:
 private:
     // Asks the desktop for the caps-lock state where it can tell it.
     void queryCapsLock();
-    void showTodayAndWaitForMidnight();
 
+    const platform::Clock& clock_;
+    const platform::CapsLock& capsLock_;
     std::array<QLabel*, 5> panels_{};
     QTimer dateTimer_;
 };

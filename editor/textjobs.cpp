@@ -1,22 +1,24 @@
 #include "editor/textjobs.h"
 
 #include "core/lyricrules.h"
-#include "editor/lyricedit.h"
-#include "editor/mainwindow.h"
+#include "editor/editorservices.h"
+#include "editor/editorstate.h"
+#include "editor/editorview.h"
 #include "localisation/language.h"
 #include "platform/messagebox.h"
-#include "widgets/xpprogressbar.h"
 
-#include <QAction>
-#include <QPushButton>
-#include <QSignalBlocker>
+#include <QCoreApplication>
 #include <QTimer>
+
+using editor::Job;
 
 namespace {
 
 // The animation moves at a rate the eye can follow.
 constexpr int LoadingIntervalMs = 40;
 constexpr int LoadingSteps = 10;
+// How long the input that queued up during a long fill may take to arrive.
+constexpr int QueuedInputMs = 100;
 
 QTimer* namedTimer(QObject* parent, const char* name, int interval)
 {
@@ -26,15 +28,11 @@ QTimer* namedTimer(QObject* parent, const char* name, int interval)
     return timer;
 }
 
-void enable(std::initializer_list<QWidget*> widgets, bool on = true)
-{
-    for (QWidget* widget : widgets)
-        widget->setEnabled(on);
-}
-
 } // namespace
 
-TextJobs::TextJobs(MAIN& window) : QObject(&window), w{window}
+TextJobs::TextJobs(editor::EditorState& state, const EditorServices& services,
+                   editor::EditorView& view)
+    : state_{state}, services_{services}, view_{view}
 {
     Timer1 = namedTimer(this, "Timer1", 0);
     srcVal = namedTimer(this, "srcVal", 0);
@@ -42,20 +40,6 @@ TextJobs::TextJobs(MAIN& window) : QObject(&window), w{window}
     connect(Timer1, &QTimer::timeout, this, &TextJobs::Timer1_Timer);
     connect(srcVal, &QTimer::timeout, this, &TextJobs::srcVal_Timer);
     connect(Loading, &QTimer::timeout, this, &TextJobs::Loading_Timer);
-
-    // Only a click switches the toggle on; every change to off, whoever
-    // makes it, runs the off actions.
-    connect(w.Check1, &QPushButton::clicked, this, [this](bool on) {
-        if (on)
-            Check1_Click(true);
-    });
-    connect(w.Check1, &QPushButton::toggled, this, [this](bool on) {
-        if (!on)
-            Check1_Off();
-    });
-    // recLRC forwards to this signal, so the menu item works while the
-    // button is disabled.
-    connect(w.Command10, &QPushButton::clicked, this, &TextJobs::recognizeText);
 }
 
 // A slice works about 8 ms before the timer hands the thread back to the
@@ -68,12 +52,12 @@ void TextJobs::setSlice(qint64 sliceMs, qsizetype batchSize)
 
 bool TextJobs::autoCheckRunning() const
 {
-    return w.Check1->isChecked();
+    return state_.job == Job::AutoCheck || state_.job == Job::AutoCheckResult;
 }
 
 bool TextJobs::recognizerRunning() const
 {
-    return srcVal->isActive();
+    return state_.job == Job::Recognize || state_.job == Job::Scan;
 }
 
 void TextJobs::stopNormaliser()
@@ -81,55 +65,76 @@ void TextJobs::stopNormaliser()
     Timer1->stop();
 }
 
+void TextJobs::startLoading()
+{
+    view_.setLoadBarMax(LoadingSteps);
+    Loading->start();
+}
+
+void TextJobs::stopLoading()
+{
+    Loading->stop();
+    view_.setLoadBarMax(0);
+    view_.setLoadBarValue(0);
+}
+
 // ---- LRC AutoCheck ----
 
-void TextJobs::Check1_Click(bool)
+void TextJobs::Check1_Click()
 {
-    if (recognizerRunning()) {
-        // One job at a time; taking the click back is no switching off.
-        const QSignalBlocker quiet(w.Check1);
-        w.Check1->setChecked(false);
-        return;
+    switch (state_.job) {
+    case Job::None:
+        startAutoCheck();
+        break;
+    case Job::AutoCheck:
+        switchAutoCheckOff(false);
+        break;
+    case Job::AutoCheckResult: // too late to cancel, and no second run
+    case Job::Recognize:       // one job at a time
+    case Job::Scan:
+        break;
     }
-    const QString text = w.Text1->lyricText();
+    // The click pressed or released the toggle; it shows the job again.
+    view_.showState();
+}
+
+void TextJobs::startAutoCheck()
+{
+    const QString text = view_.lyricText();
     if (!lrc::passesFinalLineBreakTest(text)) {
         showNotStandard(false);
-        enable({w.Command5, w.Command10}, false);
-        w.Check1->setChecked(false);
+        switchAutoCheckOff(true);
         return;
     }
 
-    for (QPushButton* button : w.commandButtons())
-        button->setEnabled(false);
-    w.Text1->setEnabled(false);
-    w.LoadBar->setMax(LoadingSteps);
-    Loading->start();
-
+    state_.job = Job::AutoCheck;
+    state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::AutoCheck);
+    startLoading();
     normaliser_.start(text);
     syncNormaliserFields();
     Timer1->start();
 }
 
-void TextJobs::Check1_Off()
+void TextJobs::switchAutoCheckOff(bool refused)
 {
-    enable({w.Command1, w.Command2, w.Command3, w.Command4, w.Command7, w.Command8, w.Command11,
-            w.Command12, w.Text1});
-    Loading->stop();
-    w.LoadBar->setMax(0);
-    w.LoadBar->setValue(0);
+    state_.job = Job::None;
+    state_.enabled = editor::afterAutoCheck(
+        state_.enabled, refused ? editor::AutoCheckEnd::Refused : editor::AutoCheckEnd::Cancelled,
+        false);
+    stopLoading();
     Timer1->stop();
 }
 
 void TextJobs::Timer1_Timer()
 {
     using Progress = lrc::Normaliser::Progress;
-    if (!autoCheckRunning() || normaliser_.progress() == Progress::Finished) {
+    if (state_.job != Job::AutoCheck || normaliser_.progress() == Progress::Finished) {
         Timer1->stop(); // a late tick after the run ended
         return;
     }
-    // Let go of the window's share of the result, so the job appends to it
+    // Let go of the state's share of the result, so the job appends to it
     // in place instead of copying it on every slice.
-    w.testo5.clear();
+    state_.testo5.clear();
 
     const Progress progress = lrc::runSlice(
         pace_, [this](qsizetype n) { return normaliser_.run(n); },
@@ -148,21 +153,41 @@ void TextJobs::Timer1_Timer()
 
 void TextJobs::finishAutoCheck()
 {
+    using editor::LockedJob;
+    // Putting a long result into the editor takes a moment, and a click on
+    // the toggle made meanwhile waits in the queue: the run is over by the
+    // time it arrives. It must not start a second run, so the toggle stays
+    // locked until such input has arrived and been dropped.
+    state_.job = Job::AutoCheckResult;
+    state_.enabled = editor::lockedForJob(state_.enabled, LockedJob::AutoCheckResult);
+    view_.showState();
     // Replacing the text runs the change rule (ok "3", Attach, Recognize,
     // Test and Transfer disabled).
-    w.Text1->setLyricText(w.testo5);
-    w.Check1->setChecked(false);
-    enable({w.Command1, w.Command2, w.Command3, w.Command4, w.Command5, w.Command7, w.Command8,
-            w.Command10, w.Command11, w.Command12, w.Text1});
+    view_.setLyricText(state_.testo5);
+    const bool resultNotEmpty = !state_.testo5.isEmpty();
+    state_.enabled = editor::lockedForJob(state_.enabled, LockedJob::AutoCheckResult);
+    view_.showState();
+    dropQueuedInput();
+
+    state_.job = Job::None;
+    state_.enabled =
+        editor::afterAutoCheck(state_.enabled, editor::AutoCheckEnd::Finished, resultNotEmpty);
+    stopLoading();
     Timer1->stop();
+    view_.showState();
+}
+
+void TextJobs::dropQueuedInput()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, QueuedInputMs);
 }
 
 void TextJobs::syncNormaliserFields()
 {
-    w.testo4 = normaliser_.testo4();
-    w.testo5 = normaliser_.testo5();
-    w.stringa1 = normaliser_.stringa1();
-    w.line_pos = normaliser_.line_pos();
+    state_.testo4 = normaliser_.testo4();
+    state_.testo5 = normaliser_.testo5();
+    state_.stringa1 = normaliser_.stringa1();
+    state_.line_pos = normaliser_.line_pos();
 }
 
 // ---- Recognize Text ----
@@ -171,24 +196,27 @@ void TextJobs::recognizeText()
 {
     // The commands are locked while a job runs; a menu item left open
     // across the start of a job must not start a second one.
-    if (recognizerRunning() || autoCheckRunning())
+    if (state_.job != Job::None)
         return;
-    w.Text1->setEnabled(false);
-    w.Text2.clear();
-    w.Text3.clear();
-    for (QPushButton* button : w.commandButtons())
-        button->setEnabled(false);
-    w.Check1->setEnabled(false);
-    startScan();
+    state_.Text2.clear();
+    state_.Text3.clear();
+    state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::Recognize);
+    state_.job = Job::Recognize;
+    recogniser_.start(view_.lyricText());
+    syncRecogniserFields();
+    srcVal->start();
+    startLoading();
+    view_.showState();
 }
 
 void TextJobs::startScan()
 {
-    recogniser_.start(w.Text1->lyricText());
+    state_.job = Job::Scan;
+    recogniser_.start(view_.lyricText());
     syncRecogniserFields();
     srcVal->start();
-    w.LoadBar->setMax(LoadingSteps);
-    Loading->start();
+    startLoading();
+    view_.showState();
 }
 
 void TextJobs::srcVal_Timer()
@@ -199,8 +227,8 @@ void TextJobs::srcVal_Timer()
         return;
     }
     // As in Timer1_Timer: the scan appends to its columns in place.
-    w.tempo.clear();
-    w.testo.clear();
+    state_.tempo.clear();
+    state_.testo.clear();
 
     const Outcome outcome = lrc::runSlice(
         pace_, [this](qsizetype n) { return recogniser_.run(n); },
@@ -214,11 +242,11 @@ void TextJobs::srcVal_Timer()
     switch (outcome) {
     case Outcome::RefusedNotStandard:
         showNotStandard(false);
-        endScan();
+        endScan(false);
         break;
     case Outcome::RefusedWrongFormat:
         showNotStandard(true);
-        endScan();
+        endScan(false);
         break;
     case Outcome::Completed:
         completeScan();
@@ -230,49 +258,41 @@ void TextJobs::srcVal_Timer()
 
 void TextJobs::completeScan()
 {
-    w.car = recogniser_.car();
-    w.Text3 = w.tempo;
-    w.Text2 = w.testo;
-    if (w.example == u"0") {
-        w.ok = QStringLiteral("1");
-        if (w.ok2 == u"1") {
-            enable({w.Command9, w.Command6});
-            w.transferLRC->setEnabled(true);
-            w.testLRC->setEnabled(true);
-        }
-    }
-    endScan();
+    state_.car = recogniser_.car().toLongLong();
+    state_.Text3 = state_.tempo;
+    state_.Text2 = state_.testo;
+    if (!state_.example)
+        state_.ok = editor::TextStatus::Recognised;
+    endScan(true);
 }
 
-void TextJobs::endScan()
+void TextJobs::endScan(bool completed)
 {
-    Loading->stop();
-    w.LoadBar->setMax(0);
-    w.LoadBar->setValue(0);
-    if (w.example == u"0") {
-        enable({w.Command1, w.Command2, w.Command3, w.Command4, w.Command5, w.Command7, w.Command8,
-                w.Command10, w.Command11, w.Command12, w.Check1, w.Text1});
-    }
+    stopLoading();
+    state_.enabled = editor::afterScan(state_.enabled, {completed, state_.example, state_.ok2});
+    state_.job = Job::None;
     srcVal->stop();
+    view_.showState();
+    emit scanEnded();
 }
 
 void TextJobs::syncRecogniserFields()
 {
-    w.temp = recogniser_.temp();
-    w.tempo = recogniser_.tempo();
-    w.testo = recogniser_.testo();
-    w.scan_pos = recogniser_.scan_pos();
+    state_.temp = recogniser_.temp();
+    state_.tempo = recogniser_.tempo();
+    state_.testo = recogniser_.testo();
+    state_.scan_pos = recogniser_.scan_pos();
 }
 
 // ---- Both ----
 
 void TextJobs::Loading_Timer()
 {
-    w.LoadBar->setValue(w.loading_step);
-    ++w.loading_step;
-    if (w.loading_step >= LoadingSteps) {
-        w.LoadBar->setValue(0);
-        w.loading_step = 0;
+    view_.setLoadBarValue(state_.loading_step);
+    ++state_.loading_step;
+    if (state_.loading_step >= LoadingSteps) {
+        view_.setLoadBarValue(0);
+        state_.loading_step = 0;
     }
 }
 
@@ -294,8 +314,9 @@ void TextJobs::showNotStandard(bool wrongFormat)
                         QStringLiteral("Questo file non è conforme al formato LRC KaraOKe.\r\n"
                                        "Inserisci un ritorno a capo in fondo al testo.")};
     // The title is the same whatever the language.
-    w.services.messages.show(
-        &w, localisation::twoLanguageMessage(w.services.settings, text,
-                                             Bilingual{QStringLiteral("File non standard")},
-                                             platform::MessageIcon::Warning));
+    services_.messages.show(
+        view_.dialogParent(),
+        localisation::twoLanguageMessage(services_.settings, text,
+                                         Bilingual{QStringLiteral("File non standard")},
+                                         platform::MessageIcon::Warning));
 }

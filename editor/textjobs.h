@@ -6,27 +6,37 @@
 
 #include <QObject>
 
-class MAIN;
 class QTimer;
+struct EditorServices;
+namespace editor {
+struct EditorState;
+class EditorView;
+} // namespace editor
 
-// LRC AutoCheck and Recognize Text in the window: the toggle `Check1`, the
-// command `Command10` (and its menu twin `recLRC`), the locking of the
-// commands while a job runs, and the looping busy animation on `LoadBar`.
+// LRC AutoCheck and Recognize Text: the toggle `Check1`, the command
+// `Command10` (and its menu twin `recLRC`), the locking of the commands
+// while a job runs, and the looping busy animation on `LoadBar`. Which job
+// runs is the editor state's `job`; the toggle only shows it.
 //
 // Both jobs run in slices on the window's thread: each tick of their timer
 // works for a few milliseconds, so a long text finishes quickly while the
 // window keeps answering and a click on the toggle cancels AutoCheck
-// between two slices. At the end of every slice the window's work fields
+// between two slices. At the end of every slice the state's work fields
 // (testo4, testo5, stringa1, line_pos; temp, tempo, testo, scan_pos) hold
 // the job's state, so other windows can read them by name.
 class TextJobs : public QObject {
     Q_OBJECT
 public:
-    explicit TextJobs(MAIN& window);
+    TextJobs(editor::EditorState& state, const EditorServices& services, editor::EditorView& view);
 
     QTimer* Timer1 = nullptr;  // AutoCheck: one slice of lines per tick
     QTimer* srcVal = nullptr;  // Recognize Text: one slice of tags per tick
     QTimer* Loading = nullptr; // the looping animation of LoadBar
+
+    // A click on the toggle: starts AutoCheck when no job runs, cancels the
+    // run under way, and is dropped while the result goes into the editor
+    // or while the recogniser runs.
+    void Check1_Click();
 
     // Stops AutoCheck's steps and nothing else. The change rule calls it
     // on every change of the editor text.
@@ -37,7 +47,7 @@ public:
     // A scan that the program starts by itself (the welcome demonstration,
     // a file on the command line): the columns are emptied and the scan
     // and the animation start, without locking anything. The caller waits
-    // for Loading to stop.
+    // for Loading to stop, or for scanEnded().
     void startScan();
 
     [[nodiscard]] bool autoCheckRunning() const;
@@ -53,17 +63,30 @@ public:
     void srcVal_Timer();
     void Loading_Timer();
 
+signals:
+    // A recogniser pass ended, completed or refused; the state holds its
+    // columns.
+    void scanEnded();
+
 private:
-    void Check1_Click(bool on);
-    void Check1_Off();
+    void startAutoCheck();
+    // The off actions, run whenever the toggle goes off.
+    void switchAutoCheckOff(bool refused);
     void finishAutoCheck();
+    // Lets the input that queued up while the window was busy arrive at
+    // locked controls, where it is dropped.
+    void dropQueuedInput();
+    void startLoading();
+    void stopLoading();
     void syncNormaliserFields();
     void syncRecogniserFields();
     void completeScan();
-    void endScan();
+    void endScan(bool completed);
     void showNotStandard(bool wrongFormat);
 
-    MAIN& w;
+    editor::EditorState& state_;
+    const EditorServices& services_;
+    editor::EditorView& view_;
     lrc::SlicePace pace_;
     lrc::Normaliser normaliser_{lrc::Normaliser::Variant::Editor};
     lrc::Recogniser recogniser_;

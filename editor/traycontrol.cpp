@@ -1,20 +1,22 @@
 #include "editor/traycontrol.h"
 
-#include "editor/mainwindow.h"
+#include "editor/editorservices.h"
+#include "editor/editorstate.h"
 #include "editor/version.h"
 #include "localisation/language.h"
 #include "platform/trayicon.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPushButton>
+#include <QWidget>
 
-TrayControl::TrayControl(MAIN& window) : QObject(&window), w{window}
+TrayControl::TrayControl(QWidget& window, const editor::EditorState& state,
+                         const EditorServices& services, Menus menus)
+    : QObject(&window), w{window}, state_{state}, services_{services}, menus_{menus}
 {
-    connect(w.Command11, &QPushButton::clicked, this, &TrayControl::Minimize);
-    connect(w.restwin, &QAction::triggered, this, &TrayControl::Restore);
+    connect(menus_.restwin, &QAction::triggered, this, &TrayControl::Restore);
 
-    platform::TrayIcon& tray = w.services.tray;
+    platform::TrayIcon& tray = services_.tray;
     connect(&tray, &platform::TrayIcon::leftButtonUp, this, &TrayControl::iconLeftButton);
     connect(&tray, &platform::TrayIcon::leftDoubleClick, this, &TrayControl::iconLeftButton);
     connect(&tray, &platform::TrayIcon::rightButtonUp, this, &TrayControl::iconRightButton);
@@ -22,36 +24,55 @@ TrayControl::TrayControl(MAIN& window) : QObject(&window), w{window}
 
 void TrayControl::addIcon()
 {
-    w.services.tray.add(w.windowIcon(),
-                        QStringLiteral("Dravik© Songlade v") + version::shortForm());
+    services_.tray.add(w.windowIcon(), QStringLiteral("Dravik© Songlade v") + version::shortForm());
 }
 
 void TrayControl::removeIcon()
 {
-    w.services.tray.remove();
+    services_.tray.remove();
 }
 
 void TrayControl::setMinWinCaption(const QString& english, const QString& italian)
 {
     // Chosen like a message: read "Lang" now.
-    w.min_win->setText(
-        localisation::pick(localisation::messageLanguage(w.services.settings), english, italian));
+    menus_.min_win->setText(
+        localisation::pick(localisation::messageLanguage(services_.settings), english, italian));
+}
+
+bool TrayControl::onScreen() const
+{
+    return w.isVisible() && !w.isMinimized();
 }
 
 void TrayControl::Minimize()
 {
-    if (w.isMinimized()) {
+    if (!onScreen()) {
         Restore();
         return;
     }
     setMinWinCaption(QStringLiteral("&Restore"), QStringLiteral("&Ripristina finestra"));
-    w.setWindowState((w.windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+    leaveScreen();
+}
+
+void TrayControl::leaveScreen()
+{
+    // With a notification area the editor goes straight to it. Asking the
+    // window manager to minimise it first and hiding it once that is done
+    // races the window manager, which may still be minimising a window
+    // that is gone, and then keeps it off the screen at the next Restore.
+    // Without a notification area nothing could bring a hidden editor
+    // back, so it is only minimised and stays in the task bar.
+    if (services_.tray.available())
+        w.hide();
+    else
+        w.setWindowState((w.windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
 }
 
 void TrayControl::Restore()
 {
     setMinWinCaption(QStringLiteral("M&inimize"), QStringLiteral("R&iduci"));
-    w.setWindowState(w.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    if (w.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        w.setWindowState(w.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     w.show();
     w.raise();
     w.activateWindow();
@@ -59,11 +80,10 @@ void TrayControl::Restore()
 
 void TrayControl::windowStateChanged()
 {
-    // A minimised editor leaves the task bar; the icon brings it back.
-    // Without a notification area nothing could, so it stays there. The
-    // hiding waits for the event loop: showMinimized() shows the window
-    // again right after changing its state.
-    if (!w.isMinimized() || !w.services.tray.available())
+    // Minimised by other means (the window manager): the editor leaves the
+    // task bar too. The hiding waits for the event loop: showMinimized()
+    // shows the window again right after changing its state.
+    if (!w.isMinimized() || !services_.tray.available())
         return;
     QMetaObject::invokeMethod(
         this,
@@ -84,12 +104,11 @@ void TrayControl::iconRightButton()
 {
     // New is disabled while a job or the welcome demonstration runs: no
     // menu then.
-    if (!w.isEnabled() || !w.Command4->isEnabled())
+    if (!w.isEnabled() || !state_.enabled[editor::Control::Command4])
         return;
     w.raise();
     w.activateWindow();
-    if (w.isMinimized())
-        w.services.tray.popUp(w.rest_menu);
-    else
-        w.services.tray.popUp(w.mPopupMenu);
+    // The menu follows what the user sees: Restore for an editor that is
+    // off the screen, however it got there.
+    services_.tray.popUp(onScreen() ? menus_.file : menus_.restore);
 }

@@ -2,16 +2,30 @@
 
 #include <QObject>
 
-class MAIN;
+class QAction;
+class QMenu;
+class QWidget;
+struct EditorServices;
+namespace editor {
+struct EditorState;
+}
 
 // The editor's notification icon, Minimize and Restore. Minimising the
-// editor hides it; the icon brings it back (left click or double click) and
-// opens the Restore menu or the File menu (right click). A disabled editor
-// ignores the icon.
+// editor takes it off the screen and out of the task bar; the icon brings
+// it back (left click or double click) and opens the Restore menu or the
+// File menu (right click). A disabled editor ignores the icon.
 class TrayControl : public QObject {
     Q_OBJECT
 public:
-    explicit TrayControl(MAIN& window);
+    struct Menus {
+        QMenu* file = nullptr;      // mPopupMenu
+        QMenu* restore = nullptr;   // rest_menu
+        QAction* min_win = nullptr; // the File menu's Minimize, whose caption follows the window
+        QAction* restwin = nullptr; // the Restore menu's only item
+    };
+
+    TrayControl(QWidget& window, const editor::EditorState& state, const EditorServices& services,
+                Menus menus);
 
     // Puts the icon in the notification area, with the window's icon and
     // the tip "Dravik© Songlade v1.7". Called once the window is shown.
@@ -19,11 +33,17 @@ public:
     // Takes the icon away again while the editor closes.
     void removeIcon();
 
-    // Minimize (Command11 and min_win): minimises a shown editor, restores
-    // a minimised one.
+    // Minimize (Command11 and min_win): takes a shown editor off the
+    // screen, brings back one that is off it.
     void Minimize();
     // Back to the normal state, in front and shown (restwin, the icon).
     void Restore();
+    // Off the screen for a window that takes the editor's place (the test
+    // player, the transfer): like Minimize, but min_win keeps its caption.
+    void leaveScreen();
+
+    // Whether the editor is on the screen: shown and not minimised.
+    [[nodiscard]] bool onScreen() const;
 
     // Called on every change of the editor window's state.
     void windowStateChanged();
@@ -33,5 +53,8 @@ private:
     void iconRightButton();
     void setMinWinCaption(const QString& english, const QString& italian);
 
-    MAIN& w;
+    QWidget& w;
+    const editor::EditorState& state_;
+    const EditorServices& services_;
+    Menus menus_;
 };

@@ -1,6 +1,7 @@
 #include "localisation/catalogue.h"
 
-#include <QLocale>
+#include "platform/desktop.h"
+
 #include <array>
 
 namespace localisation {
@@ -64,16 +65,15 @@ QString catalogueText(int id, CatalogueLanguage language)
                                                                      : entry.english);
 }
 
-bool environmentIsItalian()
+CatalogueLanguage catalogueLanguage(const platform::SystemLocale& locale)
 {
-    // On Unix the system locale follows LC_ALL, then LC_MESSAGES, then LANG.
-    return QLocale::system().language() == QLocale::Italian;
+    return locale.language() == QLocale::Italian ? CatalogueLanguage::Italian
+                                                 : CatalogueLanguage::English;
 }
 
-QString lookup(int id)
+QString lookup(int id, const platform::SystemLocale& locale)
 {
-    return catalogueText(id, environmentIsItalian() ? CatalogueLanguage::Italian
-                                                    : CatalogueLanguage::English);
+    return catalogueText(id, catalogueLanguage(locale));
 }
 
 } // namespace localisation

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace platform {
+class SystemLocale;
+}
+
 namespace localisation {
 
 // The editor's 35 numbered texts, in English and Italian, used exactly as
@@ -12,11 +16,11 @@ enum class CatalogueLanguage { English, Italian };
 // unknown id.
 [[nodiscard]] QString catalogueText(int id, CatalogueLanguage language);
 
-// True when the user's environment language (the system locale) is Italian.
-[[nodiscard]] bool environmentIsItalian();
+// The catalogue's language for the user's environment: Italian in an
+// Italian environment, English in every other.
+[[nodiscard]] CatalogueLanguage catalogueLanguage(const platform::SystemLocale& locale);
 
-// The lookup the windows use: Italian in an Italian environment, English in
-// every other.
-[[nodiscard]] QString lookup(int id);
+// The lookup the windows use, in the environment's language.
+[[nodiscard]] QString lookup(int id, const platform::SystemLocale& locale);
 
 } // namespace localisation

@@ -1,5 +1,7 @@
 #include "platform/filedialog.h"
 
+#include "platform/desktop.h"
+
 #include <QFileInfo>
 
 namespace platform {
@@ -9,15 +11,34 @@ QString CommonDialog::FileTitle() const
     return FileName.isEmpty() ? QString() : QFileInfo(FileName).fileName();
 }
 
+QString CommonDialog::startFolder() const
+{
+    if (!lastFolder_.isEmpty())
+        return lastFolder_;
+    return home_ ? home_->path() : QString();
+}
+
+FileDialogRequest CommonDialog::request() const
+{
+    return {DialogTitle, Filter, FileName, startFolder(), DefaultExt};
+}
+
+void CommonDialog::chosen(const QString& path)
+{
+    FileName = path;
+    if (!path.isEmpty())
+        lastFolder_ = QFileInfo(path).absolutePath();
+}
+
 bool CommonDialog::ShowOpen(QWidget* parent)
 {
-    FileName = dialogs_.getOpenFileName(parent, {DialogTitle, Filter, FileName});
+    chosen(dialogs_.getOpenFileName(parent, request()));
     return !FileName.isEmpty();
 }
 
 bool CommonDialog::ShowSave(QWidget* parent)
 {
-    FileName = dialogs_.getSaveFileName(parent, {DialogTitle, Filter, FileName});
+    chosen(dialogs_.getSaveFileName(parent, request()));
     return !FileName.isEmpty();
 }
 

@@ -8,8 +8,16 @@
 
 namespace platform {
 
-ReadResult LocalFileSystem::readAll(const QString& path)
+LocalFileSystem::LocalFileSystem() : current_{QDir::currentPath()} {}
+
+QString LocalFileSystem::resolved(const QString& path) const
 {
+    return path.isEmpty() ? path : QDir(current_).absoluteFilePath(path);
+}
+
+ReadResult LocalFileSystem::readAll(const QString& name)
+{
+    const QString path = resolved(name);
     // Only regular files: a device may never end and a pipe would hold the
     // window until some other program writes to it.
     InputFile file;
@@ -19,8 +27,9 @@ ReadResult LocalFileSystem::readAll(const QString& path)
     return {true, std::move(bytes), {}};
 }
 
-WriteResult LocalFileSystem::writeAll(const QString& path, const QByteArray& bytes)
+WriteResult LocalFileSystem::writeAll(const QString& name, const QByteArray& bytes)
 {
+    const QString path = resolved(name);
     ReplacingFile file;
     if (!file.open(QFile::encodeName(path)) || !file.write(bytes.constData(), bytes.size())
         || !file.commit())
@@ -30,23 +39,27 @@ WriteResult LocalFileSystem::writeAll(const QString& path, const QByteArray& byt
 
 QDateTime LocalFileSystem::lastModified(const QString& path)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(resolved(path));
     return info.exists() ? info.lastModified() : QDateTime();
 }
 
 bool LocalFileSystem::remove(const QString& path)
 {
-    return QFile::remove(path);
+    return QFile::remove(resolved(path));
 }
 
 QString LocalFileSystem::currentFolder()
 {
-    return QDir::currentPath();
+    return current_;
 }
 
 bool LocalFileSystem::setCurrentFolder(const QString& path)
 {
-    return QDir::setCurrent(path);
+    const QFileInfo folder(resolved(path));
+    if (path.isEmpty() || !folder.isDir())
+        return false;
+    current_ = QDir::cleanPath(folder.absoluteFilePath());
+    return true;
 }
 
 } // namespace platform

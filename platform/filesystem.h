@@ -20,7 +20,10 @@ struct WriteResult {
 // The files the programs read and write. Every write replaces a file only
 // with a complete new one, and only a regular file: a folder, a device, a
 // pipe or a socket is refused, as it is for reading. A symbolic link leads
-// to the file it points to. Errors carry the system's reason.
+// to the file it points to. Errors carry the system's reason. A relative
+// path is taken in the current folder, which belongs to this object:
+// setting it changes nothing else in the process, so a window cannot move
+// another one's files.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -31,17 +34,27 @@ public:
     // Fails when the file does not exist.
     virtual bool remove(const QString& path) = 0;
     [[nodiscard]] virtual QString currentFolder() = 0;
+    // Fails, keeping the current folder, when path is not a folder.
     virtual bool setCurrentFolder(const QString& path) = 0;
 };
 
 class LocalFileSystem final : public FileSystem {
 public:
+    // Starts in the folder the program was started in.
+    LocalFileSystem();
+
     [[nodiscard]] ReadResult readAll(const QString& path) override;
     WriteResult writeAll(const QString& path, const QByteArray& bytes) override;
     [[nodiscard]] QDateTime lastModified(const QString& path) override;
     bool remove(const QString& path) override;
     [[nodiscard]] QString currentFolder() override;
     bool setCurrentFolder(const QString& path) override;
+
+private:
+    // path, taken in the current folder when it is relative.
+    [[nodiscard]] QString resolved(const QString& path) const;
+
+    QString current_;
 };
 
 } // namespace platform

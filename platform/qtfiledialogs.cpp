@@ -1,9 +1,23 @@
 #include "platform/qtfiledialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStringList>
 
 namespace platform {
+
+namespace {
+
+// The dialog's first selection: the preset name in the start folder.
+QString startPath(const FileDialogRequest& request)
+{
+    if (request.folder.isEmpty())
+        return request.fileName;
+    return request.fileName.isEmpty() ? request.folder
+                                      : QDir(request.folder).filePath(request.fileName);
+}
+
+} // namespace
 
 QString QtFileDialogs::toQtFilter(const QString& filter)
 {
@@ -23,7 +37,7 @@ QString QtFileDialogs::toQtFilter(const QString& filter)
 
 QString QtFileDialogs::getOpenFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(parent, request.title, request.fileName,
+    return QFileDialog::getOpenFileName(parent, request.title, startPath(request),
                                         toQtFilter(request.filter));
 }
 
@@ -31,8 +45,15 @@ QString QtFileDialogs::getOpenFileName(QWidget* parent, const FileDialogRequest&
 // replaces: keep that question (no DontConfirmOverwrite).
 QString QtFileDialogs::getSaveFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return QFileDialog::getSaveFileName(parent, request.title, request.fileName,
-                                        toQtFilter(request.filter));
+    // The dialog adds the suffix itself, so that its question about
+    // replacing a file names the file that will be written.
+    QFileDialog dialog(parent, request.title, startPath(request), toQtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@ namespace platform {
 class AudioPlayers;
 class FileSystem;
 class SettingsStore;
+class SystemLocale;
 class Timers;
 } // namespace platform
 
@@ -48,7 +49,8 @@ struct TestServices {
     platform::AudioPlayers& audio;
     platform::Timers& timers;
     platform::FileSystem& files;
-    platform::SettingsStore& settings; // "Lang", for the title
+    platform::SettingsStore& settings;    // "Lang", for the title
+    const platform::SystemLocale& locale; // the desktop's language, for the catalogue
     TestHost& host;
 };
 

@@ -5,6 +5,7 @@
 #include "localisation/catalogue.h"
 #include "localisation/language.h"
 #include "platform/audioplayer.h"
+#include "platform/desktop.h"
 #include "platform/filesystem.h"
 #include "platform/timer.h"
 #include "platform/windowplacement.h"
@@ -180,7 +181,7 @@ void test::setUpForTestCommand()
         setWindowTitle(TitleStart + lrc);
         break;
     case localisation::MessageLanguage::Italian:
-        setWindowTitle(localisation::lookup(34) + lrc);
+        setWindowTitle(localisation::lookup(34, s.locale) + lrc);
         break;
     case localisation::MessageLanguage::Neither:
         break;

@@ -16,6 +16,8 @@ packages=(
     # A small full disk for the tests of a failed write: an ext2 image
     # mounted with fuse2fs.
     e2fsprogs fuse fuse2fs
+    # The desktop check of the notification icon.
+    xvfb openbox trayer xdotool x11-utils
 )
 
 missing=()

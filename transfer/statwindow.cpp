@@ -2,6 +2,7 @@
 
 #include "localisation/catalogue.h"
 #include "localisation/language.h"
+#include "platform/desktop.h"
 #include "platform/settingsstore.h"
 #include "widgets/xpprogressbar.h"
 
@@ -12,7 +13,8 @@
 
 namespace pendrive {
 
-stat::stat(const platform::SettingsStore& settings, QWidget* owner)
+stat::stat(const platform::SettingsStore& settings, const platform::SystemLocale& locale,
+           QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -20,8 +22,8 @@ stat::stat(const platform::SettingsStore& settings, QWidget* owner)
 
     using namespace localisation;
     if (settings.get(SettingsApplication, SettingsSection, LangKey) == QLatin1String("Italian")) {
-        Label3->setText(lookup(32));
-        setWindowTitle(lookup(33));
+        Label3->setText(lookup(32, locale));
+        setWindowTitle(lookup(33, locale));
     }
     StatusBar->setMin(0);
     StatusBar->setMax(Steps);

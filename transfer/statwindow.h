@@ -8,7 +8,8 @@ class Xp_ProgressBar;
 
 namespace platform {
 class SettingsStore;
-}
+class SystemLocale;
+} // namespace platform
 
 namespace pendrive {
 
@@ -18,7 +19,8 @@ namespace pendrive {
 class stat : public QWidget {
     Q_OBJECT
 public:
-    stat(const platform::SettingsStore& settings, QWidget* owner);
+    stat(const platform::SettingsStore& settings, const platform::SystemLocale& locale,
+         QWidget* owner);
 
     // The marquee moves at a pace the eye can follow.
     static constexpr int StatusIntervalMs = 40;

@@ -2,6 +2,7 @@
 
 #include "localisation/catalogue.h"
 #include "localisation/language.h"
+#include "platform/desktop.h"
 #include "platform/drivelist.h"
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
@@ -47,11 +48,11 @@ void transfer::applyLanguage()
     const QString lang = services_.settings.get(SettingsApplication, SettingsSection, LangKey);
     if (lang != QLatin1String("Italian"))
         return;
-    Label3->setText(lookup(27));
-    Label5->setText(lookup(28));
-    Command1->setText(lookup(29));
-    Command2->setText(lookup(30));
-    setWindowTitle(lookup(31));
+    Label3->setText(lookup(27, services_.locale));
+    Label5->setText(lookup(28, services_.locale));
+    Command1->setText(lookup(29, services_.locale));
+    Command2->setText(lookup(30, services_.locale));
+    setWindowTitle(lookup(31, services_.locale));
 }
 
 void transfer::takeSong()
@@ -92,7 +93,7 @@ void transfer::Command1_Click()
     setPhase(TransferPhase::Running);
     job_.begin(PenDrive->current());
     Time.start();
-    progress_ = new stat(services_.settings, this);
+    progress_ = new stat(services_.settings, services_.locale, this);
     placeProgress();
     progress_->show();
 }

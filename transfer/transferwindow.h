@@ -16,6 +16,7 @@ class DriveList;
 struct Message;
 class MessageBoxes;
 class SettingsStore;
+class SystemLocale;
 } // namespace platform
 
 namespace pendrive {
@@ -26,6 +27,7 @@ class TransferHost;
 struct TransferServices {
     platform::MessageBoxes& messages;
     platform::SettingsStore& settings;
+    const platform::SystemLocale& locale; // the desktop's language, for the catalogue
     platform::Drives& drives;
     platform::FileCopier& copier;
 };

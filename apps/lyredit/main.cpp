@@ -4,6 +4,7 @@
 #include "editor/mainwindow.h"
 #include "editor/startup.h"
 #include "editor/version.h"
+#include "platform/desktop.h"
 #include "platform/filesystem.h"
 #include "platform/nodisplay.h"
 #include "platform/qtfiledialogs.h"
@@ -35,11 +36,17 @@ int main(int argc, char** argv)
     platform::QtSettingsStore settings;
     platform::LocalFileSystem files;
     platform::QtTrayIcon tray;
+    platform::QtDesktop desktop;
     const EditorServices services{dialogs,
                                   messages,
                                   settings,
                                   files,
                                   tray,
+                                  desktop.home,
+                                  desktop.clock,
+                                  desktop.capsLock,
+                                  desktop.locale,
+                                  desktop.quitter,
                                   QCoreApplication::applicationDirPath(),
                                   QCoreApplication::arguments().mid(1).join(u' ')};
 

@@ -6,6 +6,7 @@
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
 #include "platform/filesystem.h"
+#include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"
 
@@ -46,7 +47,19 @@ struct Window {
     platform::testing::MemorySettingsStore settings;
     platform::LocalFileSystem files;
     platform::testing::FakeTrayIcon tray;
-    MAIN w{EditorServices{dialogs, messages, settings, files, tray, QDir::tempPath(), {}}};
+    platform::testing::FakeDesktop desktop;
+    MAIN w{EditorServices{dialogs,
+                          messages,
+                          settings,
+                          files,
+                          tray,
+                          desktop.home,
+                          desktop.clock,
+                          desktop.capsLock,
+                          desktop.locale,
+                          desktop.quitter,
+                          QDir::tempPath(),
+                          {}}};
 };
 
 // Runs the event loop until done() holds; the milliseconds it took.
@@ -92,7 +105,7 @@ void RecognizeTextInWindow(benchmark::State& state)
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
     state.SetBytesProcessed(state.iterations() * input.size());
-    state.counters["car"] = w.car.toDouble();
+    state.counters["car"] = double(w.state().car.value_or(0));
 }
 
 // Setting the 10 MB text into the editor alone, for scale.

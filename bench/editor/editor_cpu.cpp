@@ -9,6 +9,7 @@
 #include "editor/mainwindow.h"
 #include "editor/startup.h"
 #include "editor/traycontrol.h"
+#include "platform/desktop.h"
 #include "platform/filesystem.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
@@ -63,7 +64,19 @@ int main(int argc, char** argv)
     platform::QtSettingsStore settings(scratch.path());
     platform::LocalFileSystem files;
     platform::QtTrayIcon tray;
-    MAIN window(EditorServices{dialogs, messages, settings, files, tray, scratch.path(), {}});
+    platform::QtDesktop desktop;
+    MAIN window(EditorServices{dialogs,
+                               messages,
+                               settings,
+                               files,
+                               tray,
+                               desktop.home,
+                               desktop.clock,
+                               desktop.capsLock,
+                               desktop.locale,
+                               desktop.quitter,
+                               scratch.path(),
+                               {}});
     startUp(window);
 
     // Let the start settle before measuring.

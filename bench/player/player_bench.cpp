@@ -15,6 +15,7 @@
 #include "platform/audioplayer.h"
 #include "platform/filesystem.h"
 #include "platform/qtaudioplayers.h"
+#include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "platform/timer.h"
 #include "player/testhost.h"
@@ -181,9 +182,10 @@ int main(int argc, char** argv)
     platform::QtTimers timers;
     platform::LocalFileSystem files;
     platform::testing::MemorySettingsStore settings;
+    platform::testing::FakeSystemLocale locale;
     Host host(file, program.path());
     const auto openWindow = [&] {
-        auto* window = new player::test({players, timers, files, settings, host});
+        auto* window = new player::test({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();
         return window;

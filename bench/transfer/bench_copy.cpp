@@ -9,6 +9,7 @@
 #include "platform/drivelist.h"
 #include "platform/filecopy.h"
 #include "platform/linuxdrives.h"
+#include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "transfer/transferhost.h"
 #include "transfer/transferwindow.h"
@@ -82,6 +83,7 @@ WindowRun windowRun(const QString& source, const QString& drive)
     host.folder = QFileInfo(source).absolutePath() + u'/';
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
+    platform::testing::FakeSystemLocale locale;
     // The real drives: their look at the mount table every few seconds
     // counts too.
     platform::LinuxDrives drives;
@@ -90,7 +92,7 @@ WindowRun windowRun(const QString& source, const QString& drive)
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.lrc")));
 
     const QPointer<pendrive::transfer> window =
-        pendrive::openTransfer(host, {messages, settings, drives, copier});
+        pendrive::openTransfer(host, {messages, settings, locale, drives, copier});
     QEventLoop loop;
     QElapsedTimer clock;
     QElapsedTimer sinceLast;

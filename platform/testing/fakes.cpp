@@ -1,5 +1,22 @@
 #include "platform/testing/fakes.h"
 
+#include <QTest>
+
+namespace {
+
+// Fails the running test; outside a test (a benchmark) the caller's list
+// is all there is.
+void failUnscripted(QStringList& list, const QString& what)
+{
+    list.append(what);
+    if (QTest::currentTestFunction()) {
+        const QByteArray message = "Not scripted by the test: " + what.toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
+}
+
+} // namespace
+
 namespace platform::testing {
 
 QString ScriptedFileDialogs::next(Kind kind, const FileDialogRequest& request)
@@ -7,7 +24,11 @@ QString ScriptedFileDialogs::next(Kind kind, const FileDialogRequest& request)
     shown.append({kind, request});
     if (auto callback = std::exchange(onShow_, {}))
         callback();
-    return answers_.isEmpty() ? QString() : answers_.dequeue();
+    if (answers_.isEmpty()) {
+        failUnscripted(unscripted, request.title);
+        return {};
+    }
+    return answers_.dequeue();
 }
 
 QString ScriptedFileDialogs::getOpenFileName(QWidget*, const FileDialogRequest& request)
@@ -26,8 +47,13 @@ MessageAnswer RecordingMessageBoxes::show(QWidget*, const Message& message)
     if (auto callback = std::exchange(onShow_, {}))
         callback(message);
     if (message.buttons == MessageButtons::Ok)
-        return answers_.isEmpty() ? MessageAnswer::Ok : answers_.dequeue();
-    return answers_.isEmpty() ? MessageAnswer::No : answers_.dequeue();
+        return MessageAnswer::Ok;
+    const MessageAnswer answer = answers_.isEmpty() ? MessageAnswer::Ok : answers_.dequeue();
+    if (answer == MessageAnswer::Ok) {
+        failUnscripted(unscripted, message.title + u'|' + message.text);
+        return MessageAnswer::No;
+    }
+    return answer;
 }
 
 QString MemorySettingsStore::get(const QString& a, const QString& s, const QString& k) const

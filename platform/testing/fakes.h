@@ -3,6 +3,10 @@
 // Test doubles for the platform seams: dialogs answer from a script,
 // message boxes record what they were asked to show, settings live in
 // memory.
+//
+// The doubles are strict: a file dialog or a Yes/No question that the test
+// did not script fails the running test (and is listed in `unscripted`),
+// so a forgotten answer never passes as Cancel or No by accident.
 
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
@@ -11,6 +15,7 @@
 #include <QList>
 #include <QMap>
 #include <QQueue>
+#include <QStringList>
 #include <functional>
 
 namespace platform::testing {
@@ -25,6 +30,8 @@ public:
 
     // The next dialog returns this path; an empty path is a cancel.
     void answer(const QString& path) { answers_.enqueue(path); }
+    // The next dialog is cancelled.
+    void cancel() { answers_.enqueue(QString()); }
     // Called while the next dialog is "open", before it returns its answer.
     void onShow(std::function<void()> callback) { onShow_ = std::move(callback); }
 
@@ -32,6 +39,7 @@ public:
     QString getSaveFileName(QWidget*, const FileDialogRequest& request) override;
 
     QList<Shown> shown;
+    QStringList unscripted; // the titles of dialogs shown without an answer
     [[nodiscard]] qsizetype pending() const { return answers_.size(); }
 
 private:
@@ -42,7 +50,8 @@ private:
 
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
-    // The next question gets this answer; without one, Yes/No boxes answer No.
+    // The next Yes/No question gets this answer. A box with only OK takes
+    // no answer from the script: it is recorded and closed.
     void answer(MessageAnswer a) { answers_.enqueue(a); }
     // Called while the next box is "open".
     void onShow(std::function<void(const Message&)> callback) { onShow_ = std::move(callback); }
@@ -50,7 +59,9 @@ public:
     MessageAnswer show(QWidget*, const Message& message) override;
 
     QList<Message> shown;
+    QStringList unscripted; // questions shown without a Yes or No to give
     [[nodiscard]] const Message& last() const { return shown.back(); }
+    [[nodiscard]] qsizetype pending() const { return answers_.size(); }
 
 private:
     QQueue<MessageAnswer> answers_;

@@ -9,6 +9,8 @@
 #include "editor/traycontrol.h"
 #include "widgets/xpprogressbar.h"
 
+#include <QDirIterator>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -45,6 +47,10 @@ private slots:
     void saveDialogAndTitle();
     void saveCannotWrite_data();
     void saveCannotWrite();
+    void saveTypedName_data();
+    void saveTypedName();
+    void dialogsStartFolder();
+    void newKeepsTheProcessFolder();
     void offeredSave_data();
     void offeredSave();
     void clearOnEmptyAsksNothing();
@@ -125,9 +131,11 @@ void TestDocuments::states()
             QTest::keyClicks(w.Text1, arg);
         else if (step == u"erase")
             w.Text1->selectAll(), QTest::keyClick(w.Text1, Qt::Key_Delete);
-        else if (step == u"clear")
+        else if (step == u"clear") {
+            if (!w.Text1->isEmpty())
+                e.messages.answer(MessageAnswer::No);
             w.Command8->click();
-        else
+        } else
             QFAIL(qPrintable(step));
     }
 
@@ -137,8 +145,16 @@ void TestDocuments::states()
     for (int panel = 1; panel <= 3; ++panel)
         QCOMPARE(w.panelText(panel),
                  QString(panels[panel - 1]).replace(QStringLiteral("<date>"), date));
-    QCOMPARE(w.ok, ok);
+    QCOMPARE(w.state().okText(), ok);
     QCOMPARE(e.enabledStates(), enabled);
+    // Every control shows the state, menu items and the File menu included.
+    for (int i = 0; i < editor::ControlCount; ++i) {
+        const auto control = editor::Control(i);
+        const QObject* shown = w.findChild<QObject*>(editor::controlName(control));
+        QVERIFY(shown);
+        const bool on = shown->property("enabled").toBool();
+        QVERIFY2(on == w.state().enabled[control], qPrintable(shown->objectName()));
+    }
     if (withTemplate)
         QCOMPARE(w.Text1->lyricText(), Template);
 }
@@ -204,7 +220,7 @@ void TestDocuments::openRefused()
     else if (!file.startsWith(u"missing"))
         e.write(file, Song.toLatin1());
     w.Text1->setLyricText(QStringLiteral("before\r\n"));
-    w.testo5 = QStringLiteral("what testo5 held");
+    w.state().testo5 = QStringLiteral("what testo5 held");
     e.setLang(lang);
 
     e.open(file);
@@ -221,7 +237,7 @@ void TestDocuments::openRefused()
     QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open LRC file..."));
     QCOMPARE(e.dialogs.shown.last().request.filter, QStringLiteral("Songlade file (*.lrc)|*.lrc"));
     if (m.title.contains(u"ormat"))
-        QCOMPARE(w.testo5, m.text); // composed in, and shown from, testo5
+        QCOMPARE(w.state().testo5, m.text); // composed in, and shown from, testo5
 }
 
 void TestDocuments::openSamePathAsTitle()
@@ -229,7 +245,8 @@ void TestDocuments::openSamePathAsTitle()
     DocumentsEditor e;
     MAIN& w = *e.w;
     e.write(QStringLiteral("song.lrc"), Song.toLatin1());
-    w.setDocumentTitle(e.path(QStringLiteral("song.lrc")));
+    w.state().documentPart = e.path(QStringLiteral("song.lrc"));
+    w.showState();
     w.Text1->setLyricText(QStringLiteral("kept"));
     w.LoadBar->setMax(10);
     w.LoadBar->setValue(3);
@@ -237,7 +254,7 @@ void TestDocuments::openSamePathAsTitle()
     e.open(QStringLiteral("song.lrc"));
 
     QCOMPARE(w.Text1->lyricText(), QStringLiteral("kept"));
-    QCOMPARE(w.ok, QStringLiteral("3"));
+    QCOMPARE(w.state().okText(), QStringLiteral("3"));
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(w.LoadBar->Max(), 0);
     QCOMPARE(w.LoadBar->Value(), 0);
@@ -332,7 +349,7 @@ void TestDocuments::saveDialogAndTitle()
     }
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - New KaraOKe file.lrc"));
     QCOMPARE(w.panelText(1), QStringLiteral("New KaraOKe file.lrc"));
-    QCOMPARE(w.ok, QStringLiteral("3"));
+    QCOMPARE(w.state().okText(), QStringLiteral("3"));
     QVERIFY(w.Dialogo.FileName.isEmpty());
     QCOMPARE(e.read(QStringLiteral("mine.lrc")), QByteArray("x\r\n"));
 
@@ -384,49 +401,144 @@ void TestDocuments::saveCannotWrite()
     QVERIFY(w.Dialogo.FileName.isEmpty());
 }
 
+void TestDocuments::saveTypedName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "mysong"
+                                  << "mysong.lrc";
+    QTest::newRow("lrc") << "mysong.lrc"
+                         << "mysong.lrc";
+    QTest::newRow("another extension") << "mysong.txt"
+                                       << "mysong.txt";
+    QTest::newRow("a dot inside") << "my.song"
+                                  << "my.song";
+}
+
+void TestDocuments::saveTypedName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    w.Text1->setLyricText(Song);
+    e.dialogs.answer(e.path(QStringLiteral("work/") + typed));
+    w.Command1->click();
+
+    QCOMPARE(e.dialogs.shown.last().request.defaultSuffix, QStringLiteral("lrc"));
+    QCOMPARE(QDir(e.folder(QStringLiteral("work"))).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(e.read(QStringLiteral("work/") + written), Song.toLatin1());
+    if (written.endsWith(u".lrc")) { // what was saved opens again
+        e.open(QStringLiteral("work/") + written);
+        QCOMPARE(w.documentPart(), written);
+    }
+}
+
+// Every file dialog starts where the last one left off, else in the home
+// folder; never in the program folder, which New makes the current folder
+// of the files and which an installed program cannot write to.
+void TestDocuments::dialogsStartFolder()
+{
+    DocumentsEditor e(Template.toLatin1(), true);
+    MAIN& w = *e.w;
+    QDir(e.root.path()).mkpath(QStringLiteral("music/album"));
+    e.write(QStringLiteral("music/album/song.lrc"), Song.toLatin1());
+
+    w.Command4->click();
+    QCOMPARE(e.files.currentFolder(), e.folder(QStringLiteral("program")));
+    e.dialogs.cancel();
+    w.Command1->click(); // Save
+    e.dialogs.cancel();
+    w.Command2->click(); // Open
+    e.open(QStringLiteral("music/album/song.lrc"));
+    e.dialogs.cancel();
+    w.Command1->click();
+    e.messages.answer(MessageAnswer::Yes);
+    e.dialogs.answer(e.path(QStringLiteral("work/kept.lrc")));
+    w.Command8->click(); // Clear, the offered save
+    e.dialogs.cancel();
+    w.Command2->click();
+
+    QStringList folders;
+    for (const auto& shown : e.dialogs.shown)
+        folders << QDir(e.root.path()).relativeFilePath(shown.request.folder);
+    QCOMPARE(folders, (QStringList{"home", "home", "home", "music/album", "music/album", "work"}));
+    QVERIFY(e.exists(QStringLiteral("work/kept.lrc")));
+}
+
+void TestDocuments::newKeepsTheProcessFolder()
+{
+    const QString before = QDir::currentPath();
+    DocumentsEditor e(Template.toLatin1(), true);
+    e.w->Command4->click();
+    QCOMPARE(e.w->Text1->lyricText(), Template);
+    QCOMPARE(e.files.currentFolder(), e.folder(QStringLiteral("program")));
+    QCOMPARE(QDir::currentPath(), before);
+}
+
 void TestDocuments::offeredSave_data()
 {
     QTest::addColumn<bool>("atClosing");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<bool>("yes");
-    QTest::addColumn<QString>("choice");     // "chosen", "cancel", "locked"
-    QTest::addColumn<QStringList>("locked"); // folders that refuse writes
-    QTest::addColumn<QString>("writtenTo");  // file holding the work, "" none
-    QTest::addColumn<QString>("notice");     // title|text after the question, "" none
+    QTest::addColumn<QString>("choice");       // "chosen", "typed", "cancel", "locked"
+    QTest::addColumn<QStringList>("locked");   // folders that refuse writes
+    QTest::addColumn<QStringList>("existing"); // earlier files, which must stay as they are
+    QTest::addColumn<QString>("writtenTo");    // file holding the work, "" none
+    QTest::addColumn<QString>("notice");       // title|text after the question, "" none; %F is
+                                               // writtenTo's full path
 
-    const QString backup =
-        QStringLiteral("Backup LRC file|Your work is saved in this file: tmp000.lrc");
+    const QString backup = QStringLiteral("Backup LRC file|Your work is saved in this file: %F");
+    const QStringList none;
     for (const bool closing : {false, true}) {
         const char* where = closing ? "closing: " : "clear: ";
         const auto row = [&](const char* name) -> QTestData& {
             return QTest::newRow(
                 qPrintable(QString::fromLatin1(where) + QString::fromLatin1(name)));
         };
-        row("no") << closing << "" << false << "chosen" << QStringList{} << ""
+        row("no") << closing << "" << false << "chosen" << none << none << ""
                   << "";
-        row("yes, file chosen") << closing << "" << true << "chosen" << QStringList{} << "out.lrc"
+        row("yes, file chosen") << closing << "" << true << "chosen" << none << none << "out.lrc"
                                 << "";
-        row("yes, cancelled") << closing << "" << true << "cancel" << QStringList{}
+        row("yes, cancelled") << closing << "" << true << "cancel" << none << none
                               << "work/tmp000.lrc" << backup;
-        row("yes, chosen file unwritable") << closing << "" << true << "locked"
-                                           << QStringList{"locked"} << "work/tmp000.lrc" << backup;
+        row("yes, chosen file unwritable")
+            << closing << "" << true << "locked" << QStringList{"locked"} << none
+            << "work/tmp000.lrc" << backup;
         row("yes, cancelled, current folder unwritable")
-            << closing << "" << true << "cancel" << QStringList{"work"} << "home/tmp000.lrc"
-            << "Backup LRC file|Your work is saved in this file: %H";
+            << closing << "" << true << "cancel" << QStringList{"work"} << none << "home/tmp000.lrc"
+            << backup;
         row("yes, cancelled, nowhere to write")
-            << closing << "" << true << "cancel" << QStringList{"work", "home"} << ""
+            << closing << "" << true << "cancel" << QStringList{"work", "home"} << none << ""
             << "Work not saved|Your work could not be saved in any file.\r\n"
                "Neither the chosen file nor a backup file could be written.";
+        row("yes, cancelled, an earlier backup stays")
+            << closing << "" << true << "cancel" << none << QStringList{"work/tmp000.lrc"}
+            << "work/tmp001.lrc" << backup;
     }
+    QTest::newRow("two earlier backups")
+        << false << "" << true << "cancel" << QStringList{}
+        << QStringList{"work/tmp000.lrc", "work/tmp001.lrc"} << "work/tmp002.lrc" << backup;
+    QTest::newRow("the first free name")
+        << false << "" << true << "cancel" << QStringList{}
+        << QStringList{"work/tmp000.lrc", "work/tmp002.lrc"} << "work/tmp001.lrc" << backup;
+    QTest::newRow("an earlier backup at home")
+        << false << "" << true << "cancel" << QStringList{"work"} << QStringList{"home/tmp000.lrc"}
+        << "home/tmp001.lrc" << backup;
+    QTest::newRow("a name typed without extension")
+        << false << "" << true << "typed" << QStringList{} << QStringList{} << "out.lrc"
+        << "";
     QTest::newRow("Italian, cancelled")
-        << false << "Italian" << true << "cancel" << QStringList{} << "work/tmp000.lrc"
-        << "Salvataggio file LRC|Il tuo lavoro è stato salvato in questo file: tmp000.lrc";
+        << false << "Italian" << true << "cancel" << QStringList{} << QStringList{}
+        << "work/tmp000.lrc"
+        << "Salvataggio file LRC|Il tuo lavoro è stato salvato in questo file: %F";
     QTest::newRow("Italian, nowhere to write")
-        << false << "Italian" << true << "cancel" << QStringList{"work", "home"} << ""
+        << false << "Italian" << true << "cancel" << QStringList{"work", "home"} << QStringList{}
+        << ""
         << "Lavoro non salvato|Non è stato possibile salvare il tuo lavoro in nessun file.\r\n"
            "Né il file scelto né un file di salvataggio possono essere scritti.";
     QTest::newRow("other language, cancelled: the answer still counts")
-        << false << "x" << true << "cancel" << QStringList{} << "work/tmp000.lrc"
+        << false << "x" << true << "cancel" << QStringList{} << QStringList{} << "work/tmp000.lrc"
         << "|";
 }
 
@@ -437,6 +549,7 @@ void TestDocuments::offeredSave()
     QFETCH(bool, yes);
     QFETCH(QString, choice);
     QFETCH(QStringList, locked);
+    QFETCH(QStringList, existing);
     QFETCH(QString, writtenTo);
     QFETCH(QString, notice);
 
@@ -446,14 +559,21 @@ void TestDocuments::offeredSave()
     QDir(e.root.path()).mkdir(QStringLiteral("locked"));
     for (const QString& folder : locked)
         e.files.unwritable << e.folder(folder);
+    const QByteArray earlier("[00:01]earlier work\r\n");
+    for (const QString& file : existing)
+        e.write(file, earlier);
     // Ends in CR LF, so the added break shows.
     w.Text1->setLyricText(QStringLiteral("[00:01]caf\u00e9\r\n"));
 
     e.messages.answer(yes ? MessageAnswer::Yes : MessageAnswer::No);
-    if (choice == u"chosen")
-        e.dialogs.answer(e.path(QStringLiteral("out.lrc")));
-    else if (choice == u"locked")
-        e.dialogs.answer(e.path(QStringLiteral("locked/out.lrc")));
+    const QHash<QString, QString> answers = {
+        {QStringLiteral("chosen"), QStringLiteral("out.lrc")},
+        {QStringLiteral("typed"), QStringLiteral("out")},
+        {QStringLiteral("locked"), QStringLiteral("locked/out.lrc")}};
+    if (yes && answers.contains(choice))
+        e.dialogs.answer(e.path(answers[choice]));
+    else if (yes)
+        e.dialogs.cancel();
     if (atClosing)
         w.close();
     else
@@ -464,9 +584,8 @@ void TestDocuments::offeredSave()
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(question.icon, MessageIcon::None);
     if (!notice.isEmpty())
-        expected << QString(notice).replace(
-            QStringLiteral("%H"),
-            QDir::toNativeSeparators(e.path(QStringLiteral("home/tmp000.lrc"))));
+        expected << QString(notice).replace(QStringLiteral("%F"),
+                                            QDir::toNativeSeparators(e.path(writtenTo)));
     QStringList shown;
     for (const Message& m : e.messages.shown.mid(1, atClosing ? e.messages.shown.size() - 2 : -1))
         shown << m.title + u'|' + m.text;
@@ -476,15 +595,22 @@ void TestDocuments::offeredSave()
                  notice.startsWith(u"Work") || notice.startsWith(u"Lavoro") ? MessageIcon::Error
                                                                             : MessageIcon::Warning);
 
+    // The work is in writtenTo alone, and every earlier file is untouched.
     const QByteArray work("[00:01]caf\xe9\r\n\r\n");
-    for (const QString& place :
-         {QStringLiteral("out.lrc"), QStringLiteral("work/tmp000.lrc"),
-          QStringLiteral("home/tmp000.lrc"), QStringLiteral("locked/out.lrc")}) {
-        if (place == writtenTo)
-            QCOMPARE(e.read(place), work);
-        else
-            QVERIFY2(!e.exists(place), qPrintable(place));
-    }
+    QStringList files;
+    QDirIterator it(e.root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(e.root.path()).relativeFilePath(it.next());
+    QStringList expectedFiles = existing;
+    if (!writtenTo.isEmpty())
+        expectedFiles << writtenTo;
+    files.sort();
+    expectedFiles.sort();
+    QCOMPARE(files, expectedFiles);
+    for (const QString& file : existing)
+        QCOMPARE(e.read(file), earlier);
+    if (!writtenTo.isEmpty())
+        QCOMPARE(e.read(writtenTo), work);
     if (yes) {
         QCOMPARE(e.dialogs.shown.size(), 1);
         QCOMPARE(e.dialogs.shown[0].request.title, QStringLiteral("Save LRC file..."));
@@ -499,20 +625,21 @@ void TestDocuments::clearOnEmptyAsksNothing()
     MAIN& w = *e.w;
     w.LoadBar->setMax(10);
     w.Dialogo.FileName = QStringLiteral("left over");
-    w.Text2 = w.Text3 = w.temp = w.testo = w.tempo = QStringLiteral("x");
-    w.scan_pos = 7;
-    w.ok2 = QStringLiteral("1");
-    w.filepath = QStringLiteral("/music/");
+    editor::EditorState& state = w.state();
+    state.Text2 = state.Text3 = state.temp = state.testo = state.tempo = QStringLiteral("x");
+    state.scan_pos = 7;
+    state.ok2 = true;
+    state.filepath = QStringLiteral("/music/");
     w.Command8->click();
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.dialogs.shown.isEmpty());
     for (const QString* field :
-         {&w.Text2, &w.Text3, &w.temp, &w.testo, &w.tempo, &w.Dialogo.FileName})
+         {&state.Text2, &state.Text3, &state.temp, &state.testo, &state.tempo, &w.Dialogo.FileName})
         QVERIFY(field->isEmpty());
-    QCOMPARE(w.scan_pos, 1);
+    QCOMPARE(state.scan_pos, 1);
     QCOMPARE(w.LoadBar->Max(), 0);
-    QCOMPARE(w.ok2, QStringLiteral("1")); // Clear leaves the attached audio alone
-    QCOMPARE(w.filepath, QStringLiteral("/music/"));
+    QCOMPARE(state.ok2Text(), QStringLiteral("1")); // Clear leaves the attached audio alone
+    QCOMPARE(state.filepath, QStringLiteral("/music/"));
 }
 
 void TestDocuments::closing_data()
@@ -566,6 +693,8 @@ void TestDocuments::closing()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.trayControl().addIcon();
     w.Text1->setLyricText(text);
+    if (!text.isEmpty())
+        e.messages.answer(MessageAnswer::No);
     // The icon goes after the question and before the farewell.
     int removedAtFirstMessage = -1;
     e.messages.onShow([&](const Message&) { removedAtFirstMessage = e.tray.removed; });
@@ -585,10 +714,12 @@ void TestDocuments::closing()
     QCOMPARE(removedAtFirstMessage, text.isEmpty() ? 1 : 0);
     QVERIFY(!w.isVisible());
     QVERIFY(QDir(e.folder(QStringLiteral("work"))).isEmpty()); // No writes nothing
+    QCOMPARE(e.desktop.quitter.quits, 1);
 
     // A second close does not run the sequence again.
     w.close();
     QCOMPARE(e.tray.removed, 1);
+    QCOMPARE(e.desktop.quitter.quits, 1);
 }
 
 void TestDocuments::about()
@@ -630,23 +761,17 @@ void TestDocuments::changeRule()
 
     QVERIFY(!w.jobs().Timer1->isActive());
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(w.ok, QStringLiteral("3"));
+    QCOMPARE(w.state().okText(), QStringLiteral("3"));
     QVERIFY(!w.Command5->isEnabled() && !w.Command9->isEnabled() && !w.testLRC->isEnabled());
     w.documents().syncWorkCopy();
-    QCOMPARE(w.testo4, QStringLiteral("[00:01]ab\r\n"));
+    QCOMPARE(w.state().testo4, QStringLiteral("[00:01]ab\r\n"));
 }
 
 // The build puts the template beside every program, this test included.
 void TestDocuments::shippedTemplate()
 {
     DocumentsEditor e;
-    MAIN w(EditorServices{e.dialogs,
-                          e.messages,
-                          e.settings,
-                          e.files,
-                          e.tray,
-                          QCoreApplication::applicationDirPath(),
-                          {}});
+    MAIN w(e.services(e.files, QCoreApplication::applicationDirPath()));
     w.Command4->click();
     const QString text = w.Text1->lyricText();
     QVERIFY(!text.isEmpty());

@@ -4,13 +4,10 @@
 // folder and home folder in a temporary directory.
 
 #include "editor/documentcommands.h"
-#include "editor/editorservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
+#include "editordoubles.h"
 #include "langsetting.h"
-#include "platform/filesystem.h"
-#include "platform/testing/fakes.h"
-#include "platform/testing/faketrayicon.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,27 +42,22 @@ private:
     platform::LocalFileSystem local_;
 };
 
-struct DocumentsEditor {
+struct DocumentsEditor : EditorDoubles {
     QTemporaryDir root;
-    platform::testing::ScriptedFileDialogs dialogs;
-    platform::testing::RecordingMessageBoxes messages;
-    platform::testing::MemorySettingsStore settings;
     GuardedFileSystem files;
-    platform::testing::FakeTrayIcon tray;
     std::unique_ptr<MAIN> w;
 
     // Folders under root: "program" (holds the template when asked),
-    // "work" (made current), "home" (HOME points here).
+    // "work" (made current), "home" (the user's home folder).
     explicit DocumentsEditor(const QByteArray& templateBytes = {}, bool withTemplate = false)
     {
         for (const char* folder : {"program", "work", "home"})
             QDir(root.path()).mkdir(QString::fromLatin1(folder));
         if (withTemplate)
             write(QStringLiteral("program/Normal.lrcm"), templateBytes);
-        qputenv("HOME", folder(QStringLiteral("home")).toLocal8Bit());
+        desktop.home.folder = folder(QStringLiteral("home"));
         files.setCurrentFolder(folder(QStringLiteral("work")));
-        w = std::make_unique<MAIN>(EditorServices{
-            dialogs, messages, settings, files, tray, folder(QStringLiteral("program")), {}});
+        w = std::make_unique<MAIN>(services(files, folder(QStringLiteral("program"))));
     }
 
     [[nodiscard]] QString folder(const QString& name) const { return root.filePath(name); }

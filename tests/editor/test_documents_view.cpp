@@ -1,9 +1,9 @@
 // The lyric view (the text shown is the lyric text exactly, lone CR and LF
-// as marks), how a file's bytes become that text, and the status bar.
+// as marks), and the status bar.
 
-#include "editor/documentcommands.h"
 #include "editor/lyricedit.h"
 #include "editor/statusbar.h"
+#include "platform/testing/fakedesktop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,8 +25,6 @@ private slots:
     void pasteFromElsewhere_data();
     void pasteFromElsewhere();
     void changeSignal();
-    void readFile_data();
-    void readFile();
     void capsLockPanel();
     void datePanel();
 };
@@ -192,32 +190,11 @@ void TestDocumentsView::changeSignal()
     QCOMPARE(changed.count(), 3);
 }
 
-void TestDocumentsView::readFile_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("bare LF lines") << QByteArray("a\nb\n") << "a\r\nb\r\n";
-    QTest::newRow("bare LF, no final break") << QByteArray("a\nb") << "a\r\nb";
-    QTest::newRow("CR LF lines unchanged") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
-    QTest::newRow("one CR LF keeps every lone LF") << QByteArray("a\r\nb\nc") << "a\r\nb\nc";
-    QTest::newRow("bare LF with a lone CR") << QByteArray("a\rb\n") << "a\rb\r\n";
-    QTest::newRow("lone CR only") << QByteArray("a\rb") << "a\rb";
-    QTest::newRow("Windows-1252") << QByteArray("caf\xe9\n") << "caf\u00e9\r\n";
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF"
-                                                   "caf\xC3\xA9\n")
-                                     << "caf\u00e9\r\n";
-}
-
-void TestDocumentsView::readFile()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(readLyricFile(bytes).text, text);
-}
-
 void TestDocumentsView::capsLockPanel()
 {
-    StatusBar bar;
+    platform::testing::FakeClock clock;
+    platform::testing::FakeCapsLock capsLock;
+    StatusBar bar(clock, capsLock);
     QWidget target;
     QCOMPARE(bar.panel(4)->text(), QStringLiteral("BLOC MAIUSC"));
     QVERIFY(!bar.capsLockShown()); // no desktop to ask here: off
@@ -230,17 +207,34 @@ void TestDocumentsView::capsLockPanel()
                        QStringLiteral("a"));
     QApplication::sendEvent(&target, &unlocked);
     QVERIFY(!bar.capsLockShown());
+
+    // Where the desktop can tell, a bar starts with what it says.
+    capsLock.on = true;
+    const StatusBar lockedBar(clock, capsLock);
+    QVERIFY(lockedBar.capsLockShown());
 }
 
 void TestDocumentsView::datePanel()
 {
-    StatusBar bar;
-    QCOMPARE(bar.panel(5)->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    const QDateTime now = QDateTime::currentDateTime();
-    const qint64 toMidnight = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+    platform::testing::FakeClock clock;
+    platform::testing::FakeCapsLock capsLock;
+    clock.time = QDateTime(QDate(2005, 9, 17), QTime(12, 0));
+    StatusBar bar(clock, capsLock);
+    QCOMPARE(bar.panel(5)->text(), QStringLiteral("17/09/2005"));
+    const qint64 toMidnight = 12 * 3600 * 1000;
     // Waits for the next day, not polling.
     QVERIFY(bar.msecsToDateChange() > toMidnight - 5000);
     QVERIFY(bar.msecsToDateChange() <= toMidnight + 2000); // a second late, to a whole second
+
+    // Half a second before midnight, then the new day.
+    clock.time = QDateTime(QDate(2005, 9, 17), QTime(23, 59, 59, 500));
+    bar.showTodayAndWaitForMidnight();
+    QCOMPARE(bar.panel(5)->text(), QStringLiteral("17/09/2005"));
+    QVERIFY(bar.msecsToDateChange() > 1000);
+    QVERIFY(bar.msecsToDateChange() <= 2500); // to a whole second
+    clock.time = QDateTime(QDate(2005, 9, 18), QTime(0, 0, 1));
+    bar.showTodayAndWaitForMidnight();
+    QCOMPARE(bar.panel(5)->text(), QStringLiteral("18/09/2005"));
     QCOMPARE(bar.panel(1)->text(), QStringLiteral("LRC"));
     QCOMPARE(bar.panel(2)->text(), QStringLiteral("MP3-WMA"));
     QCOMPARE(bar.panel(3)->text(), QString());

@@ -6,14 +6,12 @@
 #include "editor/startup.h"
 #include "localisation/catalogue.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QProcess>
-#include <cstdio>
+
+Q_DECLARE_METATYPE(QLocale::Language)
 
 namespace {
 
-constexpr const char* PrintCaptions = "--print-captions";
 const QString App = QStringLiteral("Songlade");
 const QString Section = QStringLiteral("Settings");
 const QString Roster = QStringLiteral("Dravik\u00a9 Software Development");
@@ -59,12 +57,14 @@ void TestStartup::sequence()
     DocumentsEditor e;
     MAIN& w = *e.w;
     e.settings.save(App, Section, QStringLiteral("Ver"), QStringLiteral("0.9"));
-    w.testo4 = w.testo5 = w.stringa1 = w.stringa3 = w.temp = w.tempo = w.testo =
-        QStringLiteral("x");
-    w.scan_pos = 9;
-    w.line_pos = 9;
-    w.roster_slot = QStringLiteral("9");
-    w.setWindowTitle(QStringLiteral("anything"));
+    editor::EditorState& state = w.state();
+    state.testo4 = state.testo5 = state.stringa1 = state.stringa3 = state.temp = state.tempo =
+        state.testo = QStringLiteral("x");
+    state.scan_pos = 9;
+    state.line_pos = 9;
+    state.roster_slot = 9;
+    state.documentPart = QStringLiteral("anything");
+    w.showState();
 
     startUp(w);
 
@@ -74,13 +74,13 @@ void TestStartup::sequence()
     QCOMPARE(e.tray.added, 1);
     QCOMPARE(e.tray.tip, QStringLiteral("Dravik© Songlade v1.7"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
-    QCOMPARE(w.roster_slot, QStringLiteral("1"));
-    QCOMPARE(w.scan_pos, 1);
-    QCOMPARE(w.line_pos, 0);
-    for (const QString* field :
-         {&w.testo4, &w.testo5, &w.stringa1, &w.stringa3, &w.temp, &w.tempo, &w.testo})
+    QCOMPARE(state.roster_slot, 1);
+    QCOMPARE(state.scan_pos, 1);
+    QCOMPARE(state.line_pos, 0);
+    for (const QString* field : {&state.testo4, &state.testo5, &state.stringa1, &state.stringa3,
+                                 &state.temp, &state.tempo, &state.testo})
         QVERIFY(field->isEmpty());
-    QCOMPARE(w.ok, QStringLiteral("0"));
+    QCOMPARE(state.okText(), QStringLiteral("0"));
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(captionsOf(w), catalogue(localisation::CatalogueLanguage::English));
     QCOMPARE(e.enabledStates(), QStringLiteral("Save- Check- Attach- Recognize- Transfer- Test- "
@@ -100,63 +100,34 @@ void TestStartup::rosterKeepsItsEntries()
     QVERIFY(!e.settings.contains(Roster, QStringLiteral("AppID"), QStringLiteral("Prog3")));
 }
 
-// The environment's language is read once per process, so each row starts
-// this program again in the environment it needs.
+// The captions follow the catalogue in the environment's language, and
+// only when "Lang" is exactly "Italian".
 void TestStartup::captions_data()
 {
-    QTest::addColumn<QString>("environment"); // LC_ALL
-    QTest::addColumn<QString>("lang");        // "-" for no "Lang" at all
+    QTest::addColumn<QLocale::Language>("environment");
+    QTest::addColumn<QString>("lang"); // "-" for no "Lang" at all
     QTest::addColumn<bool>("italian");
-    QTest::newRow("Italian everywhere") << "it_IT.UTF-8"
-                                        << "Italian" << true;
-    QTest::newRow("Italian setting, English environment") << "en_GB.UTF-8"
-                                                          << "Italian" << false;
-    QTest::newRow("lower-case setting") << "it_IT.UTF-8"
-                                        << "italian" << false;
-    QTest::newRow("no setting") << "it_IT.UTF-8"
-                                << "-" << false;
-    QTest::newRow("empty setting") << "it_IT.UTF-8"
-                                   << "" << false;
+    QTest::newRow("Italian everywhere") << QLocale::Italian << "Italian" << true;
+    QTest::newRow("Italian setting, English environment") << QLocale::English << "Italian" << false;
+    QTest::newRow("lower-case setting") << QLocale::Italian << "italian" << false;
+    QTest::newRow("no setting") << QLocale::Italian << "-" << false;
+    QTest::newRow("empty setting") << QLocale::Italian << "" << false;
 }
 
 void TestStartup::captions()
 {
-    QFETCH(QString, environment);
+    QFETCH(QLocale::Language, environment);
     QFETCH(QString, lang);
     QFETCH(bool, italian);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LC_ALL"), environment);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(PrintCaptions), lang});
-    QVERIFY(child.waitForFinished());
-    QCOMPARE(child.exitCode(), 0);
-    const QStringList shown = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
-    QCOMPARE(shown, catalogue(italian ? localisation::CatalogueLanguage::Italian
-                                      : localisation::CatalogueLanguage::English));
+    DocumentsEditor e;
+    e.desktop.locale.lang = environment;
+    if (lang != u"-")
+        e.settings.save(App, Section, QStringLiteral("Lang"), lang);
+    startUp(*e.w);
+    QCOMPARE(captionsOf(*e.w), catalogue(italian ? localisation::CatalogueLanguage::Italian
+                                                 : localisation::CatalogueLanguage::English));
 }
 
-int main(int argc, char** argv)
-{
-    if (argc == 3 && qstrcmp(argv[1], PrintCaptions) == 0) {
-        QApplication app(argc, argv);
-        DocumentsEditor e;
-        if (qstrcmp(argv[2], "-") != 0)
-            e.settings.save(App, Section, QStringLiteral("Lang"), QString::fromUtf8(argv[2]));
-        startUp(*e.w);
-        const QByteArray text = captionsOf(*e.w).join(u'\n').toUtf8();
-        return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout)
-                       == std::size_t(text.size())
-                   ? 0
-                   : 1;
-    }
-    QApplication app(argc, argv);
-    TestStartup test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestStartup)
 #include "test_startup.moc"

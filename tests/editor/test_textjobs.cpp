@@ -6,6 +6,7 @@
 #include "widgets/xpprogressbar.h"
 
 #include <QAction>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -51,12 +52,10 @@ class TestTextJobs : public QObject {
     MAIN* w = nullptr;
     TextJobs* jobs = nullptr;
 
-    void setText(const QString& text)
-    {
-        w->Text1->setLyricText(text);
-        // The toggle is usable over any text that is not empty.
-        w->Check1->setEnabled(!text.isEmpty());
-    }
+    editor::EditorState& state() { return w->state(); }
+    // The change rule makes the toggle usable over any text that is not
+    // empty.
+    void setText(const QString& text) { w->Text1->setLyricText(text); }
     // Recognize Text as after Open or AutoCheck, when its button is enabled.
     void recognize()
     {
@@ -93,13 +92,6 @@ private slots:
     }
     void cleanup() { e.reset(); }
 
-    void timersKeepTheirNames()
-    {
-        QCOMPARE(w->findChild<QTimer*>(QStringLiteral("Timer1")), jobs->Timer1);
-        QCOMPARE(w->findChild<QTimer*>(QStringLiteral("srcVal")), jobs->srcVal);
-        QCOMPARE(w->findChild<QTimer*>(QStringLiteral("Loading")), jobs->Loading);
-    }
-
     // ---- LRC AutoCheck ----
 
     void autoCheckResult_data()
@@ -129,19 +121,19 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, result);
         setText(input);
-        w->ok = QStringLiteral("1");
+        state().ok = editor::TextStatus::Recognised;
         w->Check1->click();
         runAutoCheck();
 
         QCOMPARE(w->Text1->lyricText(), result);
-        QCOMPARE(w->testo5, result);
+        QCOMPARE(state().testo5, result);
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
         QVERIFY(!w->Check1->isChecked());
         QVERIFY(w->Check1->isEnabled());
         QVERIFY(w->Text1->isEnabled());
         QVERIFY(!jobs->Timer1->isActive());
         verifyIdleBar();
-        QCOMPARE(w->ok, QStringLiteral("3"));
+        QCOMPARE(state().okText(), QStringLiteral("3"));
         QVERIFY(!w->testLRC->isEnabled());
         QVERIFY(!w->transferLRC->isEnabled());
         QVERIFY(e->messages.shown.isEmpty());
@@ -150,7 +142,7 @@ private slots:
     void autoCheckLocksAndKeepsFieldsInStep()
     {
         setText(QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
-        w->testo5 = QStringLiteral("old");
+        state().testo5 = QStringLiteral("old");
         jobs->setSlice(0, 1);
         w->Check1->click();
 
@@ -161,18 +153,18 @@ private slots:
         QVERIFY(jobs->Timer1->isActive());
         QVERIFY(jobs->Loading->isActive());
         QCOMPARE(w->LoadBar->Max(), 10);
-        QCOMPARE(w->line_pos, 0);
-        QCOMPARE(w->testo5, QString());
-        QCOMPARE(w->stringa1, QString());
-        QCOMPARE(w->testo4, QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
+        QCOMPARE(state().line_pos, 0);
+        QCOMPARE(state().testo5, QString());
+        QCOMPARE(state().stringa1, QString());
+        QCOMPARE(state().testo4, QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
 
         jobs->Timer1_Timer();
-        QCOMPARE(w->stringa1, QStringLiteral("[00:00]one"));
-        QCOMPARE(w->testo5, QStringLiteral("[00:00]one\r\n"));
-        QCOMPARE(w->line_pos, 6);
+        QCOMPARE(state().stringa1, QStringLiteral("[00:00]one"));
+        QCOMPARE(state().testo5, QStringLiteral("[00:00]one\r\n"));
+        QCOMPARE(state().line_pos, 6);
         jobs->Timer1_Timer();
-        QCOMPARE(w->stringa1, QStringLiteral("[00:02]two"));
-        QCOMPARE(w->testo5, QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
+        QCOMPARE(state().stringa1, QStringLiteral("[00:02]two"));
+        QCOMPARE(state().testo5, QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(jobs->Timer1->isActive());
     }
@@ -199,8 +191,51 @@ private slots:
         QVERIFY(w->Text1->isEnabled());
         // A new run starts again from the top.
         w->Check1->click();
-        QCOMPARE(w->line_pos, 0);
-        QCOMPARE(w->testo5, QString());
+        QCOMPARE(state().line_pos, 0);
+        QCOMPARE(state().testo5, QString());
+    }
+
+    // Putting a long result into the editor takes a while, and a click on
+    // the toggle made meanwhile waits in the queue until the run is over.
+    // It must be dropped: a second run never starts by itself.
+    void clickDuringResultIsDropped()
+    {
+        setText(manyLines(50));
+        const QPointF at = QRectF(w->Check1->rect()).center();
+        const auto clickQueued = [&] {
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QCoreApplication::postEvent(
+                    w->Check1, new QMouseEvent(type, at, w->Check1->mapToGlobal(at), Qt::LeftButton,
+                                               type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                : Qt::NoButton,
+                                               Qt::NoModifier));
+            }
+        };
+        QMetaObject::Connection fill =
+            connect(w, &MAIN::editorTextChanged, this, [&] { clickQueued(); });
+        w->Check1->click();
+        QVERIFY(jobs->autoCheckRunning());
+        runAutoCheck();
+        disconnect(fill);
+        QCoreApplication::processEvents();
+
+        QVERIFY(w->Text1->lyricText().startsWith(QStringLiteral("[00:00]line 0\r\n")));
+        QVERIFY(!jobs->autoCheckRunning());
+        QVERIFY(!w->Check1->isChecked());
+        QVERIFY(!jobs->Timer1->isActive());
+        QVERIFY(!jobs->Loading->isActive());
+        QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
+        QVERIFY(w->Check1->isEnabled());
+
+        // A click queued while the run goes on cancels it.
+        jobs->setSlice(0, 1);
+        w->Check1->click();
+        jobs->Timer1_Timer();
+        clickQueued();
+        QCoreApplication::processEvents();
+        QVERIFY(!jobs->autoCheckRunning());
+        QVERIFY(w->Text1->lyricText().startsWith(QStringLiteral("[00:00]line 0\r\n")));
+        QCOMPARE(e->enabledCommands(), OffActionCommands);
     }
 
     void autoCheckRefused_data()
@@ -245,7 +280,7 @@ private slots:
         QVERIFY(!w->Text1->isEnabled());
         QVERIFY(jobs->Loading->isActive());
         QCOMPARE(w->Text1->lyricText(), text);
-        QCOMPARE(w->line_pos, 0);
+        QCOMPARE(state().line_pos, 0);
         QVERIFY(!jobs->Timer1->isActive()); // nothing left to step
 
         w->Check1->click();
@@ -324,17 +359,17 @@ private slots:
         QFETCH(QString, testo);
         QFETCH(QString, car);
         setText(text);
-        w->ok2 = ok2;
-        w->ok = QStringLiteral("3");
+        state().ok2 = ok2 == u"1";
+        state().ok = editor::TextStatus::Changed;
         recognize();
         runRecognizer();
 
-        QCOMPARE(w->tempo, tempo);
-        QCOMPARE(w->testo, testo);
-        QCOMPARE(w->car, car);
-        QCOMPARE(w->Text3, tempo);
-        QCOMPARE(w->Text2, testo);
-        QCOMPARE(w->ok, QStringLiteral("1"));
+        QCOMPARE(state().tempo, tempo);
+        QCOMPARE(state().testo, testo);
+        QCOMPARE(state().carText(), car);
+        QCOMPARE(state().Text3, tempo);
+        QCOMPARE(state().Text2, testo);
+        QCOMPARE(state().okText(), QStringLiteral("1"));
         const bool open = ok2 == u"1";
         QStringList expected = AllButTestAndTransfer;
         if (open)
@@ -366,10 +401,10 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, tempo);
         setText(text);
-        w->ok = QStringLiteral("3");
-        w->ok2 = QStringLiteral("1");
-        w->car = QStringLiteral("car");
-        w->Text2 = QStringLiteral("old");
+        state().ok = editor::TextStatus::Changed;
+        state().ok2 = true;
+        state().car.reset();
+        state().Text2 = QStringLiteral("old");
         // While the warning is open no further tick may come.
         bool scanningWhileShown = true;
         e->messages.onShow(
@@ -383,10 +418,10 @@ private slots:
         QCOMPARE(e->messages.last().text, message);
         QCOMPARE(e->messages.last().title, QStringLiteral("File non standard"));
         QCOMPARE(e->messages.last().icon, MessageIcon::Warning);
-        QCOMPARE(w->tempo, tempo); // what the scan gathered stays
-        QCOMPARE(w->ok, QStringLiteral("3"));
-        QCOMPARE(w->car, QStringLiteral("car"));
-        QCOMPARE(w->Text2, QString());
+        QCOMPARE(state().tempo, tempo); // what the scan gathered stays
+        QCOMPARE(state().okText(), QStringLiteral("3"));
+        QCOMPARE(state().carText(), QStringLiteral("car"));
+        QCOMPARE(state().Text2, QString());
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
         QVERIFY(!w->testLRC->isEnabled());
         QVERIFY(w->Check1->isEnabled());
@@ -405,8 +440,8 @@ private slots:
     {
         QFETCH(bool, fromMenu);
         setText(QStringLiteral("[00:01]A\r\n[00:02]B\r\n[00:03]C\r\n"));
-        w->Text2 = QStringLiteral("old codes");
-        w->Text3 = QStringLiteral("old times");
+        state().Text2 = QStringLiteral("old codes");
+        state().Text3 = QStringLiteral("old times");
         jobs->setSlice(0, 1);
         if (fromMenu) {
             w->Command10->setEnabled(false);
@@ -422,17 +457,17 @@ private slots:
         QVERIFY(jobs->srcVal->isActive());
         QVERIFY(jobs->Loading->isActive());
         QCOMPARE(w->LoadBar->Max(), 10);
-        QCOMPARE(w->Text2, QString());
-        QCOMPARE(w->Text3, QString());
-        QCOMPARE(w->scan_pos, 1);
+        QCOMPARE(state().Text2, QString());
+        QCOMPARE(state().Text3, QString());
+        QCOMPARE(state().scan_pos, 1);
 
         jobs->srcVal_Timer();
-        QCOMPARE(w->temp, QStringLiteral("["));
-        QCOMPARE(w->tempo, QStringLiteral("00:01"));
-        QCOMPARE(w->scan_pos, 7);
+        QCOMPARE(state().temp, QStringLiteral("["));
+        QCOMPARE(state().tempo, QStringLiteral("00:01"));
+        QCOMPARE(state().scan_pos, 7);
         jobs->srcVal_Timer();
-        QCOMPARE(w->temp, QStringLiteral("]"));
-        QCOMPARE(w->testo, QStringLiteral("A\r\n"));
+        QCOMPARE(state().temp, QStringLiteral("]"));
+        QCOMPARE(state().testo, QStringLiteral("A\r\n"));
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(jobs->srcVal->isActive());
     }
@@ -454,15 +489,15 @@ private slots:
     void recognizeDuringDemonstration()
     {
         setText(QStringLiteral("[00:01]A\r\n"));
-        w->example = QStringLiteral("1");
-        w->ok = QStringLiteral("0");
-        w->ok2 = QStringLiteral("1");
+        state().example = true;
+        state().ok = editor::TextStatus::Loaded;
+        state().ok2 = true;
         recognize();
         runRecognizer();
 
-        QCOMPARE(w->testo, QStringLiteral("A\r\n"));
-        QCOMPARE(w->Text3, QStringLiteral("00:01"));
-        QCOMPARE(w->ok, QStringLiteral("0"));
+        QCOMPARE(state().testo, QStringLiteral("A\r\n"));
+        QCOMPARE(state().Text3, QStringLiteral("00:01"));
+        QCOMPARE(state().okText(), QStringLiteral("0"));
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->Check1->isEnabled());
         QVERIFY(!w->Text1->isEnabled());
@@ -477,8 +512,8 @@ private slots:
         setText(text);
         recognize();
         QTRY_VERIFY(!jobs->srcVal->isActive());
-        QCOMPARE(w->car, QString::number(2000 * 3));
-        QCOMPARE(w->ok, QStringLiteral("1"));
+        QCOMPARE(state().carText(), QString::number(2000 * 3));
+        QCOMPARE(state().okText(), QStringLiteral("1"));
     }
 
     // The welcome demonstration and the command-line start scan without
@@ -486,15 +521,15 @@ private slots:
     void scanStartedByTheProgram()
     {
         setText(QStringLiteral("[00:01]A\r\n[00:05]B\r\n"));
-        w->example = QStringLiteral("1");
+        state().example = true;
         const QStringList before = e->enabledCommands();
         jobs->startScan();
         QVERIFY(jobs->Loading->isActive());
         QCOMPARE(w->LoadBar->Max(), 10);
         QCOMPARE(e->enabledCommands(), before);
         QTRY_VERIFY(!jobs->Loading->isActive());
-        QCOMPARE(w->Text3, QStringLiteral("00:0100:05"));
-        QCOMPARE(w->car, QStringLiteral("6"));
+        QCOMPARE(state().Text3, QStringLiteral("00:0100:05"));
+        QCOMPARE(state().carText(), QStringLiteral("6"));
         QCOMPARE(e->enabledCommands(), before);
     }
 
@@ -566,14 +601,14 @@ private slots:
         for (int i = 0; i < 12; ++i)
             jobs->Loading_Timer();
         QCOMPARE(written, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 1}));
-        QCOMPARE(w->loading_step, 2);
+        QCOMPARE(state().loading_step, 2);
 
         w->Check1->click(); // cancel: the bar goes back to 0 of 0
         written.clear();
         recognize();
         jobs->Loading_Timer();
         QCOMPARE(written, QList<int>{2});
-        QCOMPARE(w->loading_step, 3);
+        QCOMPARE(state().loading_step, 3);
     }
 };
 

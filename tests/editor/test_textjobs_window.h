@@ -3,24 +3,17 @@
 // An editor window on test doubles: dialogs answer from a script, message
 // boxes are recorded, settings live in memory, the icon is a fake.
 
-#include "editor/editorservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
+#include "editordoubles.h"
 #include "langsetting.h"
-#include "platform/filesystem.h"
-#include "platform/testing/fakes.h"
-#include "platform/testing/faketrayicon.h"
 
 #include <QDir>
 #include <QPushButton>
 
-struct EditorOnDoubles {
-    platform::testing::ScriptedFileDialogs dialogs;
-    platform::testing::RecordingMessageBoxes messages;
-    platform::testing::MemorySettingsStore settings;
+struct EditorOnDoubles : EditorDoubles {
     platform::LocalFileSystem files;
-    platform::testing::FakeTrayIcon tray;
-    MAIN w{EditorServices{dialogs, messages, settings, files, tray, QDir::tempPath(), {}}};
+    MAIN w{services(files, QDir::tempPath())};
 
     // "" for English, or any other value of "Lang".
     void setLang(const QString& lang) { setLangSetting(settings, lang); }

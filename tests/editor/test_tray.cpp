@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class EditorState { Shown, Minimised, Disabled, NewDisabled };
+enum class EditorState { Shown, Minimised, OffScreen, Disabled, NewDisabled };
 enum class IconEvent { Left, Double, Right };
 enum class Menu { None, Restore, File };
 
@@ -39,7 +39,7 @@ class TestTray : public QObject {
     void minimiseByCommand()
     {
         w->Command11->click();
-        QVERIFY(w->isMinimized());
+        QVERIFY(!w->isVisible());
         QCoreApplication::processEvents();
     }
 
@@ -79,6 +79,10 @@ private slots:
         QTest::newRow("minimised, left") << S::Minimised << I::Left << true << Menu::None;
         QTest::newRow("minimised, double") << S::Minimised << I::Double << true << Menu::None;
         QTest::newRow("minimised, right") << S::Minimised << I::Right << false << Menu::Restore;
+        // Off the screen without being minimised, as a window manager may
+        // leave an editor it was still minimising when it was hidden.
+        QTest::newRow("off screen, left") << S::OffScreen << I::Left << true << Menu::None;
+        QTest::newRow("off screen, right") << S::OffScreen << I::Right << false << Menu::Restore;
         QTest::newRow("disabled, left") << S::Disabled << I::Left << false << Menu::None;
         QTest::newRow("disabled, double") << S::Disabled << I::Double << false << Menu::None;
         QTest::newRow("disabled, right") << S::Disabled << I::Right << false << Menu::None;
@@ -97,13 +101,17 @@ private slots:
         case EditorState::Minimised:
             minimiseByCommand();
             break;
+        case EditorState::OffScreen:
+            w->hide();
+            break;
         case EditorState::Disabled: // as while the test player is open
             w->setEnabled(false);
             w->showMinimized();
             QTRY_VERIFY(!w->isVisible());
             break;
         case EditorState::NewDisabled: // as while a job runs
-            w->Command4->setEnabled(false);
+            w->state().enabled = w->state().enabled.with({}, {editor::Control::Command4});
+            w->showState();
             break;
         }
         switch (event) {
@@ -122,6 +130,32 @@ private slots:
             QVERIFY(!w->isMinimized());
         QCOMPARE(lastMenu(), menu);
         QVERIFY(e->tray.poppedUp.size() <= 1);
+    }
+
+    // Minimize takes the editor off the screen at once, without asking the
+    // window manager to minimise it first: a hide that follows a minimise
+    // races the window manager, which then may keep the editor hidden at
+    // the next click on the icon.
+    void minimizeLeavesAtOnce()
+    {
+        struct StateSpy : QObject {
+            int stateChanges = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::WindowStateChange)
+                    ++stateChanges;
+                return false;
+            }
+        } spy;
+        w->installEventFilter(&spy);
+        for (int i = 0; i < 3; ++i) {
+            w->Command11->click();
+            QVERIFY(!w->isVisible());
+            e->tray.clickLeft();
+            QVERIFY(w->isVisible());
+            QVERIFY(!w->isMinimized());
+        }
+        QCOMPARE(spy.stateChanges, 0);
     }
 
     void minWinCaptionFollowsLang_data()
@@ -179,10 +213,71 @@ private slots:
     void withoutNotificationAreaStaysInTaskBar()
     {
         e->tray.setAvailable(false);
-        minimiseByCommand();
+        w->Command11->click();
+        QVERIFY(w->isMinimized());
+        QCoreApplication::processEvents();
         QVERIFY(w->isVisible());
         w->Command11->click();
         QVERIFY(!w->isMinimized());
+    }
+
+    // The test player and the transfer window take the editor's place
+    // while they are open, and give it back when they close.
+    void stepAsideAndComeBack()
+    {
+        w->state().enabled = w->state().enabled.with(
+            {editor::Control::Command9, editor::Control::testLRC, editor::Control::transferLRC});
+        w->showState();
+        w->stepAsideForWindow();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->isEnabled());
+        QVERIFY(!w->testLRC->isEnabled());
+        QVERIFY(!w->transferLRC->isEnabled());
+        QVERIFY(w->Command9->isEnabledTo(w)); // the buttons stay as they were
+        QCOMPARE(w->min_win->text(), QStringLiteral("M&inimize"));
+        e->tray.clickLeft(); // a disabled editor ignores the icon
+        e->tray.clickRight();
+        QVERIFY(!w->isVisible());
+        QVERIFY(e->tray.poppedUp.isEmpty());
+
+        w->comeBackFromWindow();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+        QVERIFY(w->isEnabled());
+        QVERIFY(w->testLRC->isEnabled());
+        QVERIFY(w->transferLRC->isEnabled());
+    }
+
+    // The end of the welcome demonstration: an empty document, ready.
+    void endOfDemonstration()
+    {
+        editor::EditorState& state = w->state();
+        w->Text1->setLyricText(QStringLiteral("[00:01]Welcome\r\n"));
+        state.documentPart = state.panel1 = QStringLiteral("Welcome.lrc");
+        state.panel2 = QStringLiteral("MP3");
+        state.temp = state.testo = state.tempo = state.Text2 = state.Text3 = QStringLiteral("x");
+        state.ok = editor::TextStatus::Recognised;
+        state.enabled = editor::lockedForJob(state.enabled, editor::LockedJob::Recognize)
+                            .with({}, {editor::Control::mPopupMenu});
+        w->showState();
+        w->stepAsideForWindow();
+
+        w->endDemonstration();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isEnabled());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Songlade v1.7"));
+        for (int panel = 1; panel <= 3; ++panel)
+            QCOMPARE(w->panelText(panel), QString());
+        QCOMPARE(w->Text1->lyricText(), QString());
+        for (const QString* field :
+             {&state.temp, &state.testo, &state.tempo, &state.Text2, &state.Text3})
+            QVERIFY(field->isEmpty());
+        QCOMPARE(state.okText(), QStringLiteral("0"));
+        QCOMPARE(e->enabledCommands(), commandNames({2, 3, 4, 7, 8, 11, 12}));
+        QVERIFY(w->mPopupMenu->isEnabled());
+        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(!w->testLRC->isEnabled());
+        QVERIFY(!w->transferLRC->isEnabled());
     }
 
     void languageButtonOpensLanguageWindow()

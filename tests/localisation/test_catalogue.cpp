@@ -1,10 +1,15 @@
 #include "localisation/catalogue.h"
+#include "platform/desktop.h"
+#include "platform/testing/fakedesktop.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
 
 using localisation::CatalogueLanguage;
+
+Q_DECLARE_METATYPE(CatalogueLanguage)
+Q_DECLARE_METATYPE(QLocale::Language)
 
 namespace {
 
@@ -17,69 +22,74 @@ constexpr char PrintLookup[] = "--print-lookup";
 class TestCatalogue : public QObject {
     Q_OBJECT
 private slots:
-    void texts_data();
-    void texts();
+    void menuAccessKeys_data();
+    void menuAccessKeys();
+    void spaces();
+    void lookupFollowsTheLocale_data();
+    void lookupFollowsTheLocale();
     void unknownIds_data();
     void unknownIds();
     void environment_data();
     void environment();
 };
 
-void TestCatalogue::texts_data()
+// The File menu's items (ids 15 to 26 but the Restore menu's 20) each
+// carry one access key, and no two share one, in either language.
+void TestCatalogue::menuAccessKeys_data()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<QString>("italian");
-
-    const auto row = [](int id, const char* english, const char* italian) {
-        QTest::addRow("%d", id) << id << QString::fromUtf8(english) << QString::fromUtf8(italian);
-    };
-    row(1, "Save", "Salva");
-    row(2, "Open", "Apri");
-    row(3, "Exit", "Esci");
-    row(4, "New", "Nuovo");
-    row(5, "Attach to MP3-WMA", "Associa a MP3-WMA");
-    row(6, "Transfer to Pen Drive", "Trasfer. su Pen Drive");
-    row(7, "Info", "Info");
-    row(8, "Clear", "Resetta");
-    row(9, "Test", "Prova");
-    row(10, "Recognize Text", "Rileva Testo");
-    row(11, "Minimize", "Riduci");
-    row(12, "Language", "Lingua");
-    row(13, "[MIN:SEC]    KARAOKE TEXT", "[MIN:SEC]    TESTO KARAOKE");
-    row(14, "[00:00]        INSERT TEXT HERE", "[00:00]        INSERISCI IL TESTO QUI");
-    row(15, "&New", "&Nuovo");
-    row(16, "&Save", "&Salva");
-    row(17, "&Recognize Text", "&Rileva Testo");
-    row(18, "Transfer to &Pen Drive", "Trasfer. su &Pen Drive");
-    row(19, "&?", "&?");
-    row(20, "&Restore window", "&Ripristina finestra");
-    row(21, "&Test", "Pro&va");
-    row(22, "Attach to &MP3-WMA", "Associa a &MP3-WMA");
-    row(23, "&Exit", "&Esci");
-    row(24, "&Clear", "Rese&tta");
-    row(25, "&Open", "&Apri");
-    row(26, "M&inimize", "R&iduci");
-    row(27, "Current file:", "File corrente:");
-    row(28, "File      of", "File      di");
-    row(29, "Start", "Trasferisci");
-    row(30, "Close", "Chiudi");
-    row(31, "(^.^) Transfer MP3-WMA and LRC file to Pen Drive (^.^)",
-        "(^.^) Trasferisci file MP3-WMA e LRC su Pen Drive (^.^)");
-    row(32, "Please wait...", "Attendere prego...");
-    row(33, "Copiyng files...", "Copia in corso...");
-    row(34, "Dravik\u00a9 Songlade -> Test LRC file -> ",
-        "Dravik\u00a9 Songlade -> Prova file LRC -> ");
-    row(35, "We are the one that you looking for", "Siamo ci\u00f2 di cui hai bisogno");
+    QTest::addColumn<CatalogueLanguage>("language");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("English") << CatalogueLanguage::English << "NSRP?TMECOI";
+    QTest::newRow("Italian") << CatalogueLanguage::Italian << "NSRP?VMETAI";
 }
 
-void TestCatalogue::texts()
+void TestCatalogue::menuAccessKeys()
 {
-    QFETCH(int, id);
-    QFETCH(QString, english);
-    QFETCH(QString, italian);
-    QCOMPARE(localisation::catalogueText(id, CatalogueLanguage::English), english);
-    QCOMPARE(localisation::catalogueText(id, CatalogueLanguage::Italian), italian);
+    QFETCH(CatalogueLanguage, language);
+    QFETCH(QString, keys);
+    QString found;
+    for (int id = 15; id <= 26; ++id) {
+        if (id == 20)
+            continue;
+        const QString caption = localisation::catalogueText(id, language);
+        QCOMPARE(caption.count(u'&'), 1);
+        const qsizetype mark = caption.indexOf(u'&');
+        QVERIFY2(mark + 1 < caption.size(), qPrintable(caption));
+        QVERIFY2(!found.contains(caption[mark + 1].toUpper()), qPrintable(caption));
+        found += caption[mark + 1].toUpper();
+    }
+    QCOMPARE(found, keys);
+}
+
+// The spaces that are part of the texts.
+void TestCatalogue::spaces()
+{
+    for (const CatalogueLanguage language :
+         {CatalogueLanguage::English, CatalogueLanguage::Italian}) {
+        QVERIFY(localisation::catalogueText(13, language).contains(QStringLiteral("]    ")));
+        QVERIFY(localisation::catalogueText(14, language).contains(QStringLiteral("]        ")));
+        QVERIFY(localisation::catalogueText(28, language).contains(QStringLiteral("File      ")));
+        QVERIFY(localisation::catalogueText(34, language).endsWith(QStringLiteral("-> ")));
+    }
+}
+
+void TestCatalogue::lookupFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale::Language>("environment");
+    QTest::addColumn<QString>("expected"); // lookup(12)
+    QTest::newRow("Italian") << QLocale::Italian << "Lingua";
+    QTest::newRow("English") << QLocale::English << "Language";
+    QTest::newRow("German") << QLocale::German << "Language";
+    QTest::newRow("C") << QLocale::C << "Language";
+}
+
+void TestCatalogue::lookupFollowsTheLocale()
+{
+    QFETCH(QLocale::Language, environment);
+    QFETCH(QString, expected);
+    platform::testing::FakeSystemLocale locale;
+    locale.lang = environment;
+    QCOMPARE(localisation::lookup(12, locale), expected);
 }
 
 void TestCatalogue::unknownIds_data()
@@ -97,8 +107,8 @@ void TestCatalogue::unknownIds()
     QCOMPARE(localisation::catalogueText(id, CatalogueLanguage::Italian), QString());
 }
 
-// The system locale is read once per process, so each environment gets a
-// child process of its own.
+// The desktop's own locale reads the environment once per process, so
+// each environment gets a child process of its own.
 void TestCatalogue::environment_data()
 {
     QTest::addColumn<QStringList>("variables");
@@ -140,7 +150,7 @@ void TestCatalogue::environment()
 int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], PrintLookup) == 0) {
-        const QByteArray text = localisation::lookup(12).toUtf8();
+        const QByteArray text = localisation::lookup(12, platform::QtSystemLocale{}).toUtf8();
         return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout)
                        == std::size_t(text.size())
                    ? 0

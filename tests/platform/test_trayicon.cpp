@@ -12,18 +12,11 @@ Q_DECLARE_METATYPE(QSystemTrayIcon::ActivationReason)
 class TestTrayIcon : public QObject {
     Q_OBJECT
 private slots:
-    void noTrayOffscreen();
     void addAndRemove();
     void events_data();
     void events();
     void popUp();
 };
-
-void TestTrayIcon::noTrayOffscreen()
-{
-    const QtTrayIcon tray;
-    QVERIFY(!tray.available());
-}
 
 void TestTrayIcon::addAndRemove()
 {

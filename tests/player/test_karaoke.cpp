@@ -4,6 +4,7 @@
 #include "karaokemodel.h"
 #include "platform/filesystem.h"
 #include "platform/testing/fakeaudioplayer.h"
+#include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scriptedclock.h"
 #include "player/karaokestep.h"
@@ -69,6 +70,7 @@ private slots:
         QTemporaryDir program;
         platform::LocalFileSystem files;
         platform::testing::MemorySettingsStore settings;
+        platform::testing::FakeSystemLocale locale;
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
             SheetMaker maker(seed);
             const SheetMaker::Columns c = maker.make(25);
@@ -80,7 +82,7 @@ private slots:
             host.tempoColumn = c.tempo;
             host.testoColumn = c.testo;
             host.carColumn = c.car;
-            QPointer window = new player::test({players, clock, files, settings, host});
+            QPointer window = new player::test({players, clock, files, settings, locale, host});
             window->setUpForTestCommand();
 
             literal::TestWindowModel model(QStringLiteral("song"), 600'000);

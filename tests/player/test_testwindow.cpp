@@ -5,6 +5,7 @@
 #include "platform/filesystem.h"
 #include "platform/qtaudioplayers.h"
 #include "platform/testing/fakeaudioplayer.h"
+#include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scriptedclock.h"
 #include "platform/timer.h"
@@ -57,7 +58,7 @@ struct Rig {
     // The window as the Test command opens it.
     test& open()
     {
-        window = new test({players, clock, files, settings, host});
+        window = new test({players, clock, files, settings, locale, host});
         window->setUpForTestCommand();
         return *window;
     }
@@ -78,6 +79,7 @@ struct Rig {
     QTemporaryDir program;
     platform::LocalFileSystem files;
     platform::testing::MemorySettingsStore settings;
+    platform::testing::FakeSystemLocale locale;
     platform::testing::ScriptedClock clock;
     platform::testing::FakeAudioPlayers players{clock};
     TestHostDouble host;
@@ -110,7 +112,7 @@ private slots:
     void partsAndTexts()
     {
         Rig r;
-        r.window = new test({r.players, r.clock, r.files, r.settings, r.host});
+        r.window = new test({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         test& w = *r.window;
         QCOMPARE(w.windowTitle(), "Dravik© Songlade -> Test LRC file -> ");
         QVERIFY(w.windowFlags() & Qt::Tool);
@@ -148,7 +150,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("English") << ""
                                  << "Dravik© Songlade -> Test LRC file -> song.lrc";
-        QTest::newRow("Italian") << "Italian" << localisation::lookup(34) + "song.lrc";
+        QTest::newRow("Italian") << "Italian"
+                                 << localisation::lookup(34, platform::testing::FakeSystemLocale{})
+                                        + "song.lrc";
         QTest::newRow("other language value") << "italian"
                                               << "Dravik© Songlade -> Test LRC file -> ";
     }
@@ -260,7 +264,7 @@ private slots:
         r.host.document = r.host.panel1 = QStringLiteral("Welcome.lrc");
         r.host.folder = QStringLiteral("file_path"); // nothing attached
         r.lines(QStringLiteral("00:00"), QStringLiteral("Hello\r\n"));
-        r.window = new test({r.players, r.clock, r.files, r.settings, r.host});
+        r.window = new test({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         test& w = *r.window;
         QVERIFY(!r.hasMarker("frst002.tmp"));
         QCOMPARE(w.Label3, "Welcome.MP3");
@@ -288,7 +292,7 @@ private slots:
         r.marker("frst002.tmp");
         r.host.loadFile = QStringLiteral("1");
         r.host.document = r.host.panel1 = QStringLiteral("/music/song.lrc");
-        r.window = new test({r.players, r.clock, r.files, r.settings, r.host});
+        r.window = new test({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         QCOMPARE(r.host.loadFile, "0");
         QVERIFY(r.hasMarker("frst002.tmp")); // not looked for
         QCOMPARE(r.MMC().fileName(), "/music/song.MP3");
@@ -380,6 +384,7 @@ private slots:
         QTemporaryDir program;
         platform::LocalFileSystem files;
         platform::testing::MemorySettingsStore settings;
+        platform::testing::FakeSystemLocale locale;
         platform::QtTimers timers;
         platform::QtAudioPlayers players(QCoreApplication::applicationDirPath());
         TestHostDouble host;
@@ -389,7 +394,7 @@ private slots:
         host.tempoColumn = QStringLiteral("00:0000:0100:02");
         host.testoColumn = QStringLiteral("A\r\nB\r\nC\r\n");
         host.carColumn = QStringLiteral("9");
-        QPointer window = new test({players, timers, files, settings, host});
+        QPointer window = new test({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();
         window->Picture2_Click();
@@ -412,13 +417,14 @@ private slots:
         QTemporaryDir program;
         platform::LocalFileSystem files;
         platform::testing::MemorySettingsStore settings;
+        platform::testing::FakeSystemLocale locale;
         platform::QtTimers timers;
         platform::QtAudioPlayers players(QCoreApplication::applicationDirPath());
         TestHostDouble host;
         host.program = program.path();
         host.document = QStringLiteral("notaudio.lrc");
         host.folder = QStringLiteral(SONGLADE_TEST_DATA "/");
-        QPointer window = new test({players, timers, files, settings, host});
+        QPointer window = new test({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();
         window->Picture2_Click();

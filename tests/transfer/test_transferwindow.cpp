@@ -22,8 +22,6 @@ using Copy = platform::testing::ScriptedFileCopier::Copy;
 
 namespace {
 
-constexpr char PrintCaptions[] = "--print-captions";
-
 const platform::Drive Pen{QStringLiteral("PENDRIVE (/media/anna/PENDRIVE)"),
                           QStringLiteral("/media/anna/PENDRIVE")};
 const platform::Drive Other{QStringLiteral("sdc1 (/media/anna/OTHER)"),
@@ -558,35 +556,25 @@ void TestTransferWindow::progressWindow()
 // this program again in the environment it needs.
 void TestTransferWindow::italianCaptions_data()
 {
-    QTest::addColumn<QString>("environment"); // LC_ALL
+    QTest::addColumn<QLocale::Language>("desktop");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<bool>("italian");
-    QTest::newRow("Italian everywhere") << "it_IT.UTF-8"
-                                        << "Italian" << true;
-    QTest::newRow("Italian setting, English environment") << "en_GB.UTF-8"
-                                                          << "Italian" << false;
-    QTest::newRow("lower-case setting") << "it_IT.UTF-8"
-                                        << "italian" << false;
-    QTest::newRow("no setting") << "it_IT.UTF-8"
-                                << "" << false;
+    QTest::newRow("Italian everywhere") << QLocale::Italian << "Italian" << true;
+    QTest::newRow("Italian setting, English desktop") << QLocale::English << "Italian" << false;
+    QTest::newRow("lower-case setting") << QLocale::Italian << "italian" << false;
+    QTest::newRow("no setting") << QLocale::Italian << "" << false;
 }
 
 void TestTransferWindow::italianCaptions()
 {
-    QFETCH(QString, environment);
+    QFETCH(QLocale::Language, desktop);
     QFETCH(QString, lang);
     QFETCH(bool, italian);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LC_ALL"), environment);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(PrintCaptions), lang});
-    QVERIFY(child.waitForFinished());
-    QCOMPARE(child.exitCode(), 0);
-    const QStringList shown = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    Window t({QStringLiteral("song.lrc")});
+    t.locale.lang = desktop;
+    if (!lang.isEmpty())
+        t.setLang(lang);
+    t.open();
     const QStringList english{
         QStringLiteral("(^.^) Transfer MP3-WMA and LRC file to Pen Drive (^.^)"),
         QStringLiteral("Current file:"),
@@ -605,25 +593,8 @@ void TestTransferWindow::italianCaptions()
         QStringLiteral("Copia in corso..."),
         QStringLiteral("Attendere prego..."),
     };
-    QCOMPARE(shown, italian ? italianTexts : english);
+    QCOMPARE(captionsOf(*t.w), italian ? italianTexts : english);
 }
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], PrintCaptions) == 0) {
-        Window t({QStringLiteral("song.lrc")});
-        if (argv[2][0] != '\0')
-            t.setLang(QString::fromUtf8(argv[2]));
-        t.open();
-        const QByteArray text = captionsOf(*t.w).join(u'\n').toUtf8();
-        return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout)
-                       == std::size_t(text.size())
-                   ? 0
-                   : 1;
-    }
-    TestTransferWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestTransferWindow)
 #include "test_transferwindow.moc"

@@ -2,6 +2,7 @@
 
 #include "localisation/language.h"
 #include "platform/drivelist.h"
+#include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "transfer/transferhost.h"
 #include "transfer/transferwindow.h"
@@ -33,6 +34,7 @@ struct TransferFixture {
     FakeTransferHost host;
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
+    platform::testing::FakeSystemLocale locale;
     QPointer<pendrive::transfer> w;
 
     explicit TransferFixture(const QStringList& files) { addFiles(files); }
@@ -56,7 +58,7 @@ struct TransferFixture {
 
     void open(platform::Drives& drives, platform::FileCopier& copier)
     {
-        w = pendrive::openTransfer(host, {messages, settings, drives, copier});
+        w = pendrive::openTransfer(host, {messages, settings, locale, drives, copier});
     }
 
     // Ticks the step timer by hand until the run ends.

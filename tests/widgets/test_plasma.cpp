@@ -169,7 +169,7 @@ void TestPlasma::paletteIndex_data()
 
     QTest::newRow("233 + 254") << 233 << 254 << 232;
     QTest::newRow("1 + 254") << 1 << 254 << 255;
-    QTest::newRow("sum 255 stays") << 1 << 254 << 255;
+    QTest::newRow("sum 255 stays") << 201 << 54 << 255;
     QTest::newRow("sum 256 shows 1") << 225 << 31 << 1;
     QTest::newRow("1 + 0") << 1 << 0 << 1;
     QTest::newRow("97 + 100") << 97 << 100 << 197;

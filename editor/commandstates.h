@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QString>
+#include <bitset>
+#include <initializer_list>
+
+// Which of the editor's controls are enabled, and the named transitions
+// that change them. The window keeps one Enablement in its state and shows
+// it on its buttons and menu items in one place (MAIN::showState); every
+// command computes the states after its event with one of the functions
+// below, never by switching widgets itself.
+//
+// Adding a transition (Attach, Test, Transfer, ...):
+//   1. Declare it here, after the others: a pure function that takes the
+//      states before the event, plus whatever the event depends on, and
+//      returns the states after it:
+//          // Attach: Test and Transfer open when the text is recognised.
+//          [[nodiscard]] Enablement afterAttach(Enablement now, bool recognised);
+//   2. Define it in commandstates.cpp with with() / set():
+//          return recognised ? now.with({Command9, Command6, transferLRC, testLRC}) : now;
+//   3. Give it a table test in tests/editor/test_commandstates.cpp: one
+//      _data() row per case, the expected states written out.
+//   4. In the command: state.enabled = afterAttach(state.enabled, ...);
+//      then view.showState().
+// A control of its own (a new window's menu item) gets an entry in Control
+// and a line in MAIN's control table.
+namespace editor {
+
+// Every control whose enabled state the commands switch: the command
+// buttons, the AutoCheck toggle, the text box, the File menu's items and
+// the File menu itself.
+enum class Control {
+    Command1,  // Save
+    Command2,  // Open
+    Command3,  // Exit
+    Command4,  // New
+    Command5,  // Attach to MP3-WMA
+    Command6,  // Transfer to Pen Drive
+    Command7,  // Info
+    Command8,  // Clear
+    Command9,  // Test
+    Command10, // Recognize Text
+    Command11, // Minimize
+    Command12, // Language
+    Check1,    // LRC AutoCheck
+    Text1,     // the lyric text box
+    newLRC,
+    openLRC,
+    saveLRC,
+    clearLRC,
+    attLRC,
+    recLRC,
+    transferLRC,
+    testLRC,
+    min_win,
+    infoLRC,
+    exitLRC,
+    mPopupMenu, // the whole File menu
+};
+inline constexpr int ControlCount = int(Control::mPopupMenu) + 1;
+
+// The control's name, as its member and its objectName spell it.
+[[nodiscard]] QString controlName(Control control);
+
+// One enabled-or-not per control.
+class Enablement {
+public:
+    [[nodiscard]] bool operator[](Control control) const { return bits_.test(index(control)); }
+    // A copy with the first list enabled and the second disabled; every
+    // other control keeps its state.
+    [[nodiscard]] Enablement with(std::initializer_list<Control> on,
+                                  std::initializer_list<Control> off = {}) const;
+    // A copy with every listed control enabled when on holds, else disabled.
+    [[nodiscard]] Enablement set(std::initializer_list<Control> controls, bool on) const;
+
+    // "Command1+ Command2- ..." over every control, in Control's order.
+    [[nodiscard]] QString toString() const;
+
+    friend bool operator==(const Enablement&, const Enablement&) = default;
+
+private:
+    static std::size_t index(Control control) { return std::size_t(control); }
+    std::bitset<ControlCount> bits_;
+};
+
+// The states the window is built with: New, Open, Clear, Language,
+// Minimize, Info, Exit, the text box and every menu item but Save, Attach,
+// Recognize, Transfer and Test.
+[[nodiscard]] Enablement initialStates();
+
+// ---- Transitions: the states before an event in, the states after it out.
+
+// What a running job locks.
+enum class LockedJob {
+    AutoCheck,       // every button and the text box; the toggle stays, so a click cancels
+    AutoCheckResult, // as AutoCheck and the toggle too, while the result goes into the editor
+    Recognize,       // every button, the toggle and the text box
+};
+[[nodiscard]] Enablement lockedForJob(Enablement now, LockedJob job);
+
+// The editor text changed, whoever changed it: Attach, Recognize, Test and
+// Transfer go; the toggle, Save and the menu's Save, Attach and Recognize
+// follow whether there is any text.
+[[nodiscard]] Enablement afterTextChange(Enablement now, bool textNotEmpty);
+
+enum class AutoCheckEnd {
+    Finished,  // the result replaced the editor text
+    Cancelled, // switched off by a click: nothing changed
+    Refused,   // the text failed the final-line-break test
+};
+// The end of an AutoCheck run. resultNotEmpty counts only for Finished.
+[[nodiscard]] Enablement afterAutoCheck(Enablement now, AutoCheckEnd end, bool resultNotEmpty);
+
+// The end of a recogniser pass.
+struct ScanEnd {
+    bool completed = false; // false: refused with a warning
+    bool example = false;   // the welcome demonstration is running: nothing is unlocked
+    bool ok2 = false;       // an audio file is attached: a completed pass opens Test and Transfer
+};
+[[nodiscard]] Enablement afterScan(Enablement now, ScanEnd end);
+
+// What New found in the template "Normal.lrcm".
+enum class TemplateText { NotRead, Empty, NotEmpty };
+[[nodiscard]] Enablement afterNew(Enablement now, TemplateText found);
+
+// A file opened: its text replaced the editor text.
+[[nodiscard]] Enablement afterOpen(Enablement now, bool textNotEmpty);
+
+[[nodiscard]] Enablement afterClear(Enablement now);
+
+// While the test player or the transfer window is open, and when it closes.
+[[nodiscard]] Enablement whileTestOrTransferOpen(Enablement now);
+[[nodiscard]] Enablement afterTestOrTransferCloses(Enablement now);
+
+// The end of the welcome demonstration: an empty document, ready for work.
+[[nodiscard]] Enablement afterDemonstration(Enablement now);
+
+} // namespace editor

@@ -1,0 +1,50 @@
+#include "editor/editorstate.h"
+
+#include "editor/version.h"
+
+namespace editor {
+
+QString toText(TextStatus status)
+{
+    switch (status) {
+    case TextStatus::Loaded:
+        return QStringLiteral("0");
+    case TextStatus::Recognised:
+        return QStringLiteral("1");
+    case TextStatus::Changed:
+        return QStringLiteral("3");
+    }
+    return {};
+}
+
+QString toText(bool flag)
+{
+    return flag ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString EditorState::title() const
+{
+    return documentPart.isEmpty() ? version::titleBase()
+                                  : version::titleBase() + QStringLiteral(" - ") + documentPart;
+}
+
+QString EditorState::panel(int number) const
+{
+    switch (number) {
+    case 1:
+        return panel1;
+    case 2:
+        return panel2;
+    case 3:
+        return panel3;
+    default:
+        return {};
+    }
+}
+
+QString EditorState::carText() const
+{
+    return car ? QString::number(*car) : QStringLiteral("car");
+}
+
+} // namespace editor

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "editor/commandstates.h"
+
+#include <QString>
+#include <optional>
+
+// The state of the editor window `MAIN`: the document as the title and the
+// status bar show it, which commands are enabled, which job is running,
+// and the named fields that the commands and the other windows read and
+// write. The window shows this state; its widgets never hold the only copy.
+//
+// The fields keep the names the other windows know them by. Flags that are
+// exchanged as text ("0", "1", "3", "file_path", "car") have a text form
+// beside their typed value.
+namespace editor {
+
+// `ok`: where the text in the editor stands.
+enum class TextStatus {
+    Loaded,     // "0": loaded, created or cleared, and not recognised since
+    Recognised, // "1": the recogniser completed a pass over it (outside the welcome demonstration)
+    Changed,    // "3": changed since
+};
+[[nodiscard]] QString toText(TextStatus status);
+// A flag as the other windows read it: "1" or "0".
+[[nodiscard]] QString toText(bool flag);
+
+// The stepwise job that has the window between ticks.
+enum class Job {
+    None,
+    AutoCheck,       // the normaliser; the toggle is pressed
+    AutoCheckResult, // its result goes into the editor: clicks on the toggle are dropped
+    Recognize,       // the recogniser, started by Recognize Text: the window is locked
+    Scan,            // the recogniser, started by the program itself: nothing is locked
+};
+
+struct EditorState {
+    // ---- The document ----
+    // The title's part after "Songlade v1.7 - ": the document's name or
+    // path, empty when no document is shown.
+    QString documentPart;
+    QString panel1 = QStringLiteral("LRC");     // the document's name
+    QString panel2 = QStringLiteral("MP3-WMA"); // the attached audio's format, "MP3" or "WMA"
+    QString panel3;                             // the document file's date and time
+
+    // "Songlade v1.7", or "Songlade v1.7 - " + documentPart.
+    [[nodiscard]] QString title() const;
+    // Panels 1 to 3; empty for any other.
+    [[nodiscard]] QString panel(int number) const;
+
+    // ---- Commands ----
+    Enablement enabled = initialStates();
+    Job job = Job::None;
+
+    // ---- Flags ----
+    TextStatus ok = TextStatus::Loaded;
+    bool ok2 = false;       // an audio file has been attached in this run
+    bool example = false;   // the welcome demonstration has started in this run
+    bool load_file = false; // a file named on the command line waits for the test player
+    // The attached audio's folder, with its separator.
+    QString filepath = QStringLiteral("file_path");
+
+    [[nodiscard]] QString okText() const { return toText(ok); }
+    [[nodiscard]] QString ok2Text() const { return toText(ok2); }
+    [[nodiscard]] QString exampleText() const { return toText(example); }
+    [[nodiscard]] QString load_fileText() const { return toText(load_file); }
+
+    // ---- Audio position, while its text is built ----
+    int y = 0;            // minutes
+    int z = 0;            // seconds
+    int position_min = 0; // whole minutes
+
+    // ---- AutoCheck ----
+    // testo4 also gets a copy of the editor text on every change (see
+    // DocumentCommands::syncWorkCopy); testo4 and testo5 hold the text of
+    // some messages while they are shown.
+    QString testo4, testo5, stringa1, stringa3;
+    qsizetype line_pos = 0; // the next line's position in testo4; 0 at the start
+    int loading_step = 0;   // the busy animation's step, 0 to 9
+
+    // ---- Recognize Text ----
+    QString temp;                 // the character at the scan position
+    QString tempo;                // the time codes gathered so far, five characters each
+    QString testo;                // the text codes gathered so far, a line each
+    qsizetype scan_pos = 1;       // the scan position in the editor text, 1-based
+    std::optional<qsizetype> car; // the length of testo, set when a pass completes
+    QString Text2;                // the text codes of the last completed pass
+    QString Text3;                // the time codes of the last completed pass
+
+    // "car" until the first completed pass, then the length in decimal.
+    [[nodiscard]] QString carText() const;
+
+    // ---- Start-up ----
+    int roster_slot = 1; // the slot looked at while the program roster is searched
+};
+
+} // namespace editor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace editor {
+
+// What the editor's command classes may ask of its window. They keep the
+// window's state in EditorState and call showState() once they have
+// changed it; only the window touches its widgets.
+class EditorView {
+public:
+    virtual ~EditorView() = default;
+
+    // The window that dialogs and message boxes belong to.
+    [[nodiscard]] virtual QWidget* dialogParent() = 0;
+
+    // The editor text (Text1).
+    [[nodiscard]] virtual QString lyricText() const = 0;
+    [[nodiscard]] virtual bool lyricTextIsEmpty() const = 0;
+    // Replaces the editor text. Like any change of it, this runs the
+    // change rule before it returns.
+    virtual void setLyricText(const QString& text) = 0;
+
+    // Shows the whole state: title, status panels 1 to 3, enabled states
+    // and the AutoCheck toggle.
+    virtual void showState() = 0;
+
+    // LoadBar, the busy sign. It is an animation rather than state: each
+    // write of its value moves its marquee one place, so it is written
+    // step by step, not redrawn from the state.
+    virtual void setLoadBarMax(int max) = 0;
+    virtual void setLoadBarValue(int value) = 0;
+
+protected:
+    EditorView() = default;
+    EditorView(const EditorView&) = default;
+    EditorView& operator=(const EditorView&) = default;
+};
+
+} // namespace editor

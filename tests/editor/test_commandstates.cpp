@@ -1,0 +1,315 @@
+// The named transitions of the editor's enabled states. Each row starts
+// from every control enabled ("all") or every control disabled ("none"), so
+// the controls that change show what a transition switches on and off, and
+// that it leaves every other control alone.
+
+#include "editor/commandstates.h"
+
+#include <QStringList>
+#include <QTest>
+
+using namespace editor;
+
+Q_DECLARE_METATYPE(LockedJob)
+Q_DECLARE_METATYPE(AutoCheckEnd)
+Q_DECLARE_METATYPE(TemplateText)
+
+namespace {
+
+Enablement start(const QString& name)
+{
+    Enablement states;
+    if (name == u"all") {
+        for (int i = 0; i < ControlCount; ++i)
+            states = states.with({Control(i)});
+    }
+    return states;
+}
+
+// The names of the controls whose state differs between the two.
+QStringList changed(const Enablement& before, const Enablement& after)
+{
+    QStringList names;
+    for (int i = 0; i < ControlCount; ++i) {
+        if (before[Control(i)] != after[Control(i)])
+            names << controlName(Control(i));
+    }
+    return names;
+}
+
+QStringList split(const char* names)
+{
+    return QString::fromLatin1(names).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The buttons a job locks and the controls its end gives back.
+constexpr const char* Buttons = "Command1 Command2 Command3 Command4 Command5 Command6 Command7 "
+                                "Command8 Command9 Command10 Command11 Command12";
+constexpr const char* AfterJob = "Command1 Command2 Command3 Command4 Command5 Command7 Command8 "
+                                 "Command10 Command11 Command12";
+// What the change rule switches off, and what follows the text.
+constexpr const char* ChangeOff = "Command5 Command6 Command9 Command10 transferLRC testLRC";
+constexpr const char* FollowText = "Command1 Check1 saveLRC attLRC recLRC";
+
+QStringList sorted(QStringList names)
+{
+    // In Control's order, as changed() lists them.
+    QStringList out;
+    for (int i = 0; i < ControlCount; ++i) {
+        if (names.contains(controlName(Control(i))))
+            out << controlName(Control(i));
+    }
+    return out;
+}
+
+QStringList join(std::initializer_list<const char*> lists)
+{
+    QStringList names;
+    for (const char* list : lists)
+        names += split(list);
+    names.removeDuplicates();
+    return sorted(names);
+}
+
+} // namespace
+
+class TestCommandStates : public QObject {
+    Q_OBJECT
+private slots:
+    void startStates();
+    void names();
+    void lockedForJob_data();
+    void lockedForJob();
+    void afterTextChange_data();
+    void afterTextChange();
+    void afterAutoCheck_data();
+    void afterAutoCheck();
+    void afterScan_data();
+    void afterScan();
+    void afterNew_data();
+    void afterNew();
+    void afterOpen_data();
+    void afterOpen();
+    void otherTransitions_data();
+    void otherTransitions();
+};
+
+void TestCommandStates::startStates()
+{
+    QCOMPARE(changed(start(QStringLiteral("none")), initialStates()),
+             join({"Command2 Command3 Command4 Command7 Command8 Command11 Command12 Text1",
+                   "newLRC openLRC clearLRC min_win infoLRC exitLRC mPopupMenu"}));
+}
+
+void TestCommandStates::names()
+{
+    QCOMPARE(controlName(Control::Command1), QStringLiteral("Command1"));
+    QCOMPARE(controlName(Control::Command12), QStringLiteral("Command12"));
+    QCOMPARE(controlName(Control::Check1), QStringLiteral("Check1"));
+    QCOMPARE(controlName(Control::min_win), QStringLiteral("min_win"));
+    QCOMPARE(controlName(Control::mPopupMenu), QStringLiteral("mPopupMenu"));
+    QCOMPARE(
+        start(QStringLiteral("none")).with({Control::Command2}, {}).toString().section(u' ', 0, 1),
+        QStringLiteral("Command1- Command2+"));
+}
+
+void TestCommandStates::lockedForJob_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<LockedJob>("job");
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("AutoCheck: the toggle stays")
+        << "all" << LockedJob::AutoCheck << join({Buttons, "Text1"});
+    QTest::newRow("AutoCheck's result: the toggle too")
+        << "all" << LockedJob::AutoCheckResult << join({Buttons, "Check1 Text1"});
+    QTest::newRow("Recognize") << "all" << LockedJob::Recognize << join({Buttons, "Check1 Text1"});
+    QTest::newRow("nothing to lock") << "none" << LockedJob::Recognize << QStringList{};
+}
+
+void TestCommandStates::lockedForJob()
+{
+    QFETCH(QString, from);
+    QFETCH(LockedJob, job);
+    QFETCH(QStringList, changes);
+    QCOMPARE(changed(start(from), editor::lockedForJob(start(from), job)), changes);
+}
+
+void TestCommandStates::afterTextChange_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("textNotEmpty");
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("text, from all") << "all" << true << join({ChangeOff});
+    QTest::newRow("text, from none") << "none" << true << join({FollowText});
+    QTest::newRow("empty, from all") << "all" << false << join({ChangeOff, FollowText});
+    QTest::newRow("empty, from none") << "none" << false << QStringList{};
+}
+
+void TestCommandStates::afterTextChange()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, textNotEmpty);
+    QFETCH(QStringList, changes);
+    QCOMPARE(changed(start(from), editor::afterTextChange(start(from), textNotEmpty)), changes);
+}
+
+void TestCommandStates::afterAutoCheck_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<AutoCheckEnd>("end");
+    QTest::addColumn<QStringList>("changes");
+    // A finished run: the change rule for the result, then every button
+    // but Test and Transfer.
+    QTest::newRow("finished, from all")
+        << "all" << AutoCheckEnd::Finished << join({"Command6 Command9 transferLRC testLRC"});
+    QTest::newRow("finished, from none")
+        << "none" << AutoCheckEnd::Finished << join({AfterJob, "Text1", FollowText});
+    // A cancel gives back what AutoCheck locked, but Attach and Recognize.
+    QTest::newRow("cancelled, from all") << "all" << AutoCheckEnd::Cancelled << QStringList{};
+    QTest::newRow("cancelled, from none")
+        << "none" << AutoCheckEnd::Cancelled
+        << join({"Command1 Command2 Command3 Command4 Command7 Command8 Command11 Command12 "
+                 "Text1"});
+    QTest::newRow("refused, from all")
+        << "all" << AutoCheckEnd::Refused << join({"Command5 Command10"});
+    QTest::newRow("refused, from none")
+        << "none" << AutoCheckEnd::Refused
+        << join({"Command1 Command2 Command3 Command4 Command7 Command8 Command11 Command12 "
+                 "Text1"});
+}
+
+void TestCommandStates::afterAutoCheck()
+{
+    QFETCH(QString, from);
+    QFETCH(AutoCheckEnd, end);
+    QFETCH(QStringList, changes);
+    QCOMPARE(changed(start(from), editor::afterAutoCheck(start(from), end, true)), changes);
+}
+
+void TestCommandStates::afterScan_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<bool>("example");
+    QTest::addColumn<bool>("ok2");
+    QTest::addColumn<QStringList>("changes");
+    const QStringList unlocked = join({AfterJob, "Check1 Text1"});
+    const QStringList opened =
+        join({AfterJob, "Check1 Text1 Command6 Command9 transferLRC testLRC"});
+    QTest::newRow("completed, audio attached") << "none" << true << false << true << opened;
+    QTest::newRow("completed, no audio") << "none" << true << false << false << unlocked;
+    QTest::newRow("refused, audio attached") << "none" << false << false << true << unlocked;
+    QTest::newRow("refused, no audio") << "none" << false << false << false << unlocked;
+    QTest::newRow("completed, demonstration") << "none" << true << true << true << QStringList{};
+    QTest::newRow("refused, demonstration") << "none" << false << true << false << QStringList{};
+    QTest::newRow("completed, from all") << "all" << true << false << true << QStringList{};
+    QTest::newRow("refused, from all: Test and Transfer stay")
+        << "all" << false << false << false << QStringList{};
+}
+
+void TestCommandStates::afterScan()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, completed);
+    QFETCH(bool, example);
+    QFETCH(bool, ok2);
+    QFETCH(QStringList, changes);
+    QCOMPARE(changed(start(from), editor::afterScan(start(from), {completed, example, ok2})),
+             changes);
+}
+
+void TestCommandStates::afterNew_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<TemplateText>("found");
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("template read, from none")
+        << "none" << TemplateText::NotEmpty << join({FollowText});
+    QTest::newRow("template read, from all")
+        << "all" << TemplateText::NotEmpty << join({ChangeOff});
+    // Save and Attach over an empty editor.
+    QTest::newRow("no template, from none")
+        << "none" << TemplateText::NotRead << join({"Command1 Command5"});
+    QTest::newRow("no template, from all")
+        << "all" << TemplateText::NotRead
+        << join({"Check1 saveLRC attLRC recLRC Command6 Command9 Command10 transferLRC testLRC"});
+    QTest::newRow("empty template, from none") << "none" << TemplateText::Empty << QStringList{};
+    QTest::newRow("empty template, from all")
+        << "all" << TemplateText::Empty << join({ChangeOff, FollowText});
+}
+
+void TestCommandStates::afterNew()
+{
+    QFETCH(QString, from);
+    QFETCH(TemplateText, found);
+    QFETCH(QStringList, changes);
+    QCOMPARE(changed(start(from), editor::afterNew(start(from), found)), changes);
+}
+
+void TestCommandStates::afterOpen_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("textNotEmpty");
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("from none") << "none" << true << join({FollowText, "Command5 Command10"});
+    QTest::newRow("from all") << "all" << true << join({"Command6 Command9 transferLRC testLRC"});
+    // An empty file still leaves Save, Attach and Recognize enabled.
+    QTest::newRow("empty file, from all")
+        << "all" << false << join({"Check1 Command6 Command9 transferLRC testLRC"});
+}
+
+void TestCommandStates::afterOpen()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, textNotEmpty);
+    QFETCH(QStringList, changes);
+    QCOMPARE(changed(start(from), editor::afterOpen(start(from), textNotEmpty)), changes);
+}
+
+// The transitions that depend on nothing but the states before.
+void TestCommandStates::otherTransitions_data()
+{
+    QTest::addColumn<QString>("transition");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("Clear, from all") << "clear"
+                                     << "all" << join({ChangeOff, FollowText});
+    QTest::newRow("Clear, from none") << "clear"
+                                      << "none" << QStringList{};
+    QTest::newRow("test or transfer opens") << "away"
+                                            << "all" << join({"transferLRC testLRC"});
+    QTest::newRow("test or transfer opens, from none") << "away"
+                                                       << "none" << QStringList{};
+    QTest::newRow("test or transfer closes") << "back"
+                                             << "none" << join({"transferLRC testLRC"});
+    QTest::newRow("test or transfer closes, from all") << "back"
+                                                       << "all" << QStringList{};
+    QTest::newRow("end of the demonstration, from none")
+        << "demonstration"
+        << "none"
+        << join({"Command2 Command3 Command4 Command7 Command8 Command11 Command12 Text1 "
+                 "mPopupMenu"});
+    QTest::newRow("end of the demonstration, from all") << "demonstration"
+                                                        << "all" << join({ChangeOff, FollowText});
+}
+
+void TestCommandStates::otherTransitions()
+{
+    QFETCH(QString, transition);
+    QFETCH(QString, from);
+    QFETCH(QStringList, changes);
+    const Enablement before = start(from);
+    Enablement after;
+    if (transition == u"clear")
+        after = afterClear(before);
+    else if (transition == u"away")
+        after = whileTestOrTransferOpen(before);
+    else if (transition == u"back")
+        after = afterTestOrTransferCloses(before);
+    else
+        after = afterDemonstration(before);
+    QCOMPARE(changed(before, after), changes);
+}
+
+QTEST_APPLESS_MAIN(TestCommandStates)
+#include "test_commandstates.moc"
