@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libbenchmark-dev libxdamage-dev
-    fonts-dejavu-core clang-format
+    fonts-dejavu-core clang-format qt6-translations-l10n
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "editor/mainwindow.h"
 #include "editor/startup.h"
 #include "editor/version.h"
+#include "localisation/qttranslations.h"
 #include "platform/filesystem.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
@@ -11,6 +12,7 @@
 #include "platform/settingsstore.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 
 int main(int argc, char** argv)
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lyredit"));
     QApplication::setApplicationVersion(version::longForm());
+    // Qt's own buttons and dialogs speak the desktop's language.
+    localisation::installQtTranslations(app, QLocale::system());
 
     platform::QtFileDialogs dialogs;
     platform::QtMessageBoxes messages;
