@@ -1,6 +1,7 @@
 #include "editor/documentcommands.h"
 
 #include "core/lyricrules.h"
+#include "editor/loadprogress.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/messages.h"
@@ -49,6 +50,7 @@ DocumentCommands::DocumentCommands(MAIN& window) : QObject(&window), w{window}
     connect(w.Command7, &QPushButton::clicked, this, &DocumentCommands::Info);
     connect(w.Command3, &QPushButton::clicked, this, &DocumentCommands::Exit);
     connect(w.Text1, &LyricEdit::lyricTextChanged, this, &DocumentCommands::changeRule);
+    showLoadProgress(*w.Text1, *w.LoadBar); // a large file shows how far Open has got
 }
 
 void DocumentCommands::changeRule()

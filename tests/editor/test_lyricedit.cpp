@@ -109,6 +109,7 @@ private slots:
     void largeTextGroupsLines();
     void loadsInSlices();
     void newTextDuringLoad();
+    void openShowsProgress();
 };
 
 void TestLyricEdit::exactText_data()
@@ -324,6 +325,46 @@ void TestLyricEdit::newTextDuringLoad()
     QVERIFY(!edit.isReadOnly());
     QCoreApplication::processEvents();
     QCOMPARE(copiedBack(edit), QStringLiteral("[00:01]short\r\n"));
+}
+
+// Open of a large file: the progress bar fills while the text goes in and
+// is empty again, in its own style, when all of it is in.
+void TestLyricEdit::openShowsProgress()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.lrc"));
+    const QString text = lyrics(3 * LyricEdit::LoadSlice);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toLatin1());
+    }
+    platform::testing::ScriptedFileDialogs dialogs;
+    platform::testing::RecordingMessageBoxes messages;
+    platform::testing::MemorySettingsStore settings;
+    platform::LocalFileSystem files;
+    platform::testing::FakeTrayIcon tray;
+    MAIN w(EditorServices{dialogs, messages, settings, files, tray, folder.path(), {}});
+    w.show();
+    const int style = w.LoadBar->Style();
+    QList<int> shown;
+    connect(w.LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
+        if (name == u"Value")
+            shown.append(w.LoadBar->Value());
+    });
+
+    dialogs.answer(path);
+    w.Command2->click();
+    QVERIFY(w.Text1->isLoading());
+    QCOMPARE(w.Text1->lyricText(), text);
+    QTRY_VERIFY(!w.Text1->isLoading());
+
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(std::any_of(shown.begin(), shown.end(), [](int v) { return v > 0 && v < 100; }));
+    QCOMPARE(w.LoadBar->Max(), 0);
+    QCOMPARE(w.LoadBar->Value(), 0);
+    QCOMPARE(w.LoadBar->Style(), style);
+    QCOMPARE(copiedBack(*w.Text1), text);
 }
 
 QTEST_MAIN(TestLyricEdit)
