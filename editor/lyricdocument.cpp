@@ -55,6 +55,13 @@ void forEachPiece(const QTextDocument& doc, int from, int to, Visit visit, Block
     }
 }
 
+// Neither a line break nor a character kept as a stand-in.
+bool isOrdinary(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u != u'\r' && u != u'\n' && (u < 0x2028 || u > 0x2029) && (u < 0xFDD0 || u > 0xFDD1);
+}
+
 // A row is not cut inside a surrogate pair or before a combining mark.
 bool mayStartRow(QChar c)
 {
@@ -144,15 +151,32 @@ qsizetype Writer::safeEnd(QStringView text, qsizetype from, qsizetype length)
 
 void Writer::write(QStringView piece)
 {
-    for (qsizetype i = 0; i < piece.size(); ++i) {
-        const QChar c = piece[i];
-        if (c == u'\r' && i + 1 < piece.size() && piece[i + 1] == u'\n') {
-            lineBreak();
+    const qsizetype n = piece.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Ordinary characters in one go, up to the next special one or to
+        // where the row may end.
+        const qsizetype room = RowLength - SpaceSlack - rowLength_;
+        const qsizetype limit = room > 0 ? std::min(n, i + room) : i;
+        const qsizetype start = i;
+        while (i < limit && isOrdinary(piece[i]))
             ++i;
+        if (i > start) {
+            run_.append(piece.sliced(start, i - start));
+            rowLength_ += i - start;
+            paragraphSize_ += i - start;
+            afterSpace_ = piece[i - 1] == u' ';
             continue;
         }
-        if ((rowLength_ >= RowLength && mayStartRow(c))
-            || (rowLength_ >= RowLength - SpaceSlack && afterSpace_ && mayStartRow(c)))
+        // One character at a time from here.
+        const QChar c = piece[i];
+        if (c == u'\r' && i + 1 < n && piece[i + 1] == u'\n') {
+            lineBreak();
+            i += 2;
+            continue;
+        }
+        if (rowLength_ >= RowLength - SpaceSlack && mayStartRow(c)
+            && (rowLength_ >= RowLength || afterSpace_))
             rowBreak();
         const QChar mark = standInMark(c);
         if (mark.isNull()) {
@@ -164,6 +188,7 @@ void Writer::write(QStringView piece)
         afterSpace_ = c == u' ';
         ++rowLength_;
         ++paragraphSize_;
+        ++i;
     }
     flush();
     if (ownsParagraph_ && paragraphLines_ > 1 && cursor_.atEnd())
@@ -175,7 +200,7 @@ void Writer::flush()
     if (run_.isEmpty())
         return;
     cursor_.insertText(run_, QTextCharFormat());
-    run_.clear();
+    run_.truncate(0); // keeps its room for the next paragraph
 }
 
 void Writer::lineBreak()

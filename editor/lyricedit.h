@@ -39,7 +39,7 @@ public:
     void finishLoading();
 
     // How much of a large text goes in at one turn of the event loop.
-    static constexpr qsizetype LoadSlice = 1 << 20;
+    static constexpr qsizetype LoadSlice = 1 << 21;
 
     // The mark shown for a character that is kept as a stand-in, or a null
     // QChar for an ordinary character.

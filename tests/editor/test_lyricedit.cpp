@@ -277,7 +277,7 @@ void TestLyricEdit::largeTextGroupsLines()
 // typing while the rest goes in, and the event loop runs between slices.
 void TestLyricEdit::loadsInSlices()
 {
-    const QString text = lyrics(3 * LyricEdit::LoadSlice);
+    const QString text = lyrics(2 * LyricEdit::LoadSlice + 1000);
     LyricEdit edit;
     edit.show();
     QSignalSpy progress(&edit, &LyricEdit::loadProgress);
@@ -318,7 +318,7 @@ void TestLyricEdit::loadsInSlices()
 void TestLyricEdit::newTextDuringLoad()
 {
     LyricEdit edit;
-    edit.setLyricText(lyrics(3 * LyricEdit::LoadSlice));
+    edit.setLyricText(lyrics(2 * LyricEdit::LoadSlice + 1000));
     QVERIFY(edit.isLoading());
     edit.setLyricText(QStringLiteral("[00:01]short\r\n"));
     QVERIFY(!edit.isLoading());
@@ -333,7 +333,7 @@ void TestLyricEdit::openShowsProgress()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("large.lrc"));
-    const QString text = lyrics(3 * LyricEdit::LoadSlice);
+    const QString text = lyrics(2 * LyricEdit::LoadSlice + 1000);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
