@@ -308,4 +308,39 @@ Range deletionAcrossRows(const QTextDocument& document, int position, bool forwa
     return {position, to};
 }
 
+Range lineAround(const QTextDocument& document, int position)
+{
+    Range line{position, position};
+    QTextBlock block = document.findBlock(position);
+    for (int offset = position - block.position();;) {
+        const qsizetype at = block.text().lastIndexOf(QChar::LineSeparator, offset - 1);
+        if (offset > 0 && at >= 0) {
+            line.from = block.position() + int(at) + 1;
+            break;
+        }
+        if (!continuesRow(block)) {
+            line.from = block.position();
+            break;
+        }
+        block = block.previous();
+        offset = block.length() - 1;
+    }
+    block = document.findBlock(position);
+    for (int offset = position - block.position();;) {
+        const qsizetype at = block.text().indexOf(QChar::LineSeparator, offset);
+        if (at >= 0) {
+            line.to = block.position() + int(at) + 1;
+            break;
+        }
+        const QTextBlock next = block.next();
+        if (!next.isValid() || !continuesRow(next)) {
+            line.to = std::min(block.position() + block.length(), document.characterCount() - 1);
+            break;
+        }
+        block = next;
+        offset = 0;
+    }
+    return line;
+}
+
 } // namespace lyricdocument

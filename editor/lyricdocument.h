@@ -97,4 +97,9 @@ struct Range {
 };
 [[nodiscard]] Range deletionAcrossRows(const QTextDocument& document, int position, bool forward);
 
+// The line of the text around a position: from its start to after its line
+// break (or the end of the text), across the rows of a long line and within
+// a paragraph that holds a group of lines.
+[[nodiscard]] Range lineAround(const QTextDocument& document, int position);
+
 } // namespace lyricdocument

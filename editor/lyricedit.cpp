@@ -1,8 +1,10 @@
 #include "editor/lyricedit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -253,6 +255,31 @@ void LyricEdit::keyPressEvent(QKeyEvent* event)
     // Undo and redo bring marks back with their own format.
     const bool history = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
     typed([&] { QPlainTextEdit::keyPressEvent(event); }, !history);
+}
+
+void LyricEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    sinceDoubleClick_.start();
+    doubleClickAt_ = event->position();
+}
+
+void LyricEdit::mousePressEvent(QMouseEvent* event)
+{
+    const bool triple = event->button() == Qt::LeftButton && sinceDoubleClick_.isValid()
+                        && sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval()
+                        && (event->position() - doubleClickAt_).manhattanLength()
+                               < QApplication::startDragDistance();
+    sinceDoubleClick_.invalidate();
+    QPlainTextEdit::mousePressEvent(event);
+    if (!triple || !(grouped_ || rows_))
+        return;
+    const lyricdocument::Range line = lyricdocument::lineAround(
+        *document(), cursorForPosition(event->position().toPoint()).position());
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(line.from);
+    cursor.setPosition(line.to, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 void LyricEdit::inputMethodEvent(QInputMethodEvent* event)

@@ -2,6 +2,7 @@
 
 #include "editor/lyricdocument.h"
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A triple click selects a line of the text, not a paragraph of the
+    // document, which may hold a group of lines or a row of a long line.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -85,4 +90,6 @@ private:
     bool typing_ = false;
     int typedFrom_ = -1;
     int typedTo_ = -1;
+    QElapsedTimer sinceDoubleClick_;
+    QPointF doubleClickAt_;
 };

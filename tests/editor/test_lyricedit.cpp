@@ -107,6 +107,8 @@ private slots:
     void editingRows_data();
     void editingRows();
     void largeTextGroupsLines();
+    void tripleClickSelectsLine_data();
+    void tripleClickSelectsLine();
     void loadsInSlices();
     void newTextDuringLoad();
     void openShowsProgress();
@@ -271,6 +273,41 @@ void TestLyricEdit::largeTextGroupsLines()
     QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClicks(&edit, QStringLiteral("!"));
     QCOMPARE(edit.lyricText().first(24), QStringLiteral("[00:00]la\r\n[00:00]la!\r\n["));
+}
+
+// However the text lies in paragraphs, a triple click selects one line of
+// it with its line break.
+void TestLyricEdit::tripleClickSelectsLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line"); // the line clicked, counted from 0 on screen
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("a short text") << "[00:01]a\r\n[00:02]b\r\n[00:03]c" << 1 << "[00:02]b\r\n";
+    QTest::newRow("a grouped text")
+        << QStringLiteral("[00:00]la\r\n").repeated(20000) << 2 << "[00:00]la\r\n";
+    const QString rows = QString(RowLength, u'a') + QString(RowLength, u'b');
+    QTest::newRow("the second row of a line")
+        << rows + CrLf + QStringLiteral("next") << 1 << rows + CrLf;
+}
+
+void TestLyricEdit::tripleClickSelectsLine()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, selected);
+    LyricEdit edit;
+    edit.setLyricText(text);
+    edit.finishLoading();
+    edit.resize(300, 200);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    const QPoint at(20,
+                    edit.fontMetrics().lineSpacing() * line + edit.fontMetrics().height() / 2 + 4);
+    QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(lyricdocument::read(*edit.document(), edit.textCursor().selectionStart(),
+                                 edit.textCursor().selectionEnd()),
+             selected);
 }
 
 // A text larger than a slice: the box has the whole text at once, takes no
