@@ -31,6 +31,8 @@ QByteArray lyricBytes(const QString& text)
 QString lyricFromBytes(const QByteArray& bytes)
 {
     QString text(bytes.size() / qsizetype(sizeof(QChar)), Qt::Uninitialized);
+    if (text.isEmpty())
+        return text;
     std::memcpy(text.data(), bytes.constData(), size_t(text.size()) * sizeof(QChar));
     return text;
 }
