@@ -66,6 +66,10 @@ Normaliser::Progress Normaliser::step()
         // No line break at all: nothing can be converted, and the text
         // stays as it is. After the last line break: the run is over.
         progress_ = firstLine ? Progress::Stalled : Progress::Finished;
+        // The room reserved for tags that were not needed goes back: the
+        // result may become the editor's text and live long.
+        if (progress_ == Progress::Finished)
+            testo5_.squeeze();
         return progress_;
     }
 

@@ -26,6 +26,10 @@ void Recogniser::clearColumns()
 
 Recogniser::Outcome Recogniser::complete()
 {
+    // The columns stay until the next pass; the room reserved for them
+    // beyond what the text gave goes back.
+    testo_.squeeze();
+    tempo_.squeeze();
     car_ = QString::number(testo_.size());
     outcome_ = Outcome::Completed;
     return outcome_;

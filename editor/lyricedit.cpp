@@ -1,47 +1,40 @@
 #include "editor/lyricedit.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
-#include <algorithm>
-#include <functional>
+#include <QTimer>
+#include <cstring>
 #include <utility>
 
 namespace {
 
-// The character a stand-in mark stands for.
-constexpr int StandIn = QTextFormat::UserProperty + 1;
-
-// Clipboard format carrying the lyric text unchanged between editors.
-const QString LyricMime = QStringLiteral("application/x-songlade-lyric");
+// Clipboard format carrying the lyric text unchanged between editors: its
+// UTF-16 code units in the machine's byte order, so every text, a leading
+// byte-order mark included, comes back as it went.
+const QString LyricMime = QStringLiteral("application/x-songlade-lyric-utf16");
 const QString CrLf = QStringLiteral("\r\n");
+// Drawn after a row that the next row continues.
+const QString ContinuedMark = QStringLiteral("\u21AA");
 
-QTextCharFormat markFormat(QChar original)
+QByteArray lyricBytes(const QString& text)
 {
-    QTextCharFormat format;
-    format.setProperty(StandIn, int(original.unicode()));
-    format.setForeground(QColor(0x90, 0x90, 0x90));
-    return format;
+    return {reinterpret_cast<const char*>(text.constData()),
+            text.size() * qsizetype(sizeof(QChar))};
 }
 
-// Calls visit(fragment, a, b) for every piece [a, b) of a fragment that
-// lies in [from, to), and blockEnd(block) after each block.
-template <typename Visit, typename BlockEnd>
-void forEachPiece(const QTextDocument* doc, int from, int to, Visit visit, BlockEnd blockEnd)
+QString lyricFromBytes(const QByteArray& bytes)
 {
-    for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int a = std::max(from, fragment.position());
-            const int b = std::min(to, fragment.position() + fragment.length());
-            if (a < b)
-                visit(fragment, a, b);
-        }
-        blockEnd(block);
-    }
+    QString text(bytes.size() / qsizetype(sizeof(QChar)), Qt::Uninitialized);
+    if (text.isEmpty())
+        return text;
+    std::memcpy(text.data(), bytes.constData(), size_t(text.size()) * sizeof(QChar));
+    return text;
 }
 
 // Swaps a flag for the length of a scope.
@@ -59,40 +52,58 @@ private:
 
 } // namespace
 
+// A text on its way into the document.
+struct LyricEdit::Load {
+    Load(QString text, const QTextCursor& end, bool grouped, bool wasReadOnly)
+        : text{std::move(text)}, writer{end, grouped}, wasReadOnly{wasReadOnly}
+    {
+    }
+
+    QString text;
+    qsizetype done = 0; // characters of text in the document
+    lyricdocument::Writer writer;
+    bool wasReadOnly;
+    bool sliced = false; // takes more than one turn
+};
+
 LyricEdit::LyricEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(document(), &QTextDocument::contentsChange, this, &LyricEdit::onContentsChange);
+    loadTimer_ = new QTimer(this);
+    loadTimer_->setInterval(0);
+    connect(loadTimer_, &QTimer::timeout, this, &LyricEdit::loadSlice);
 }
+
+LyricEdit::~LyricEdit() = default;
 
 QChar LyricEdit::standInMark(QChar original)
 {
-    switch (original.unicode()) {
-    // Arrows rather than the control pictures, which few fonts carry.
-    case u'\r':
-        return QChar(0x2190); // ← back to the start of the line
-    case u'\n':
-        return QChar(0x2193); // ↓ down one line
-    case 0x2028:
-    case 0x2029:
-        return QChar(0x00B6); // ¶
-    case 0xFDD0:
-    case 0xFDD1:
-        return QChar(0xFFFD);
-    default:
-        return {};
-    }
+    return lyricdocument::standInMark(original);
 }
 
 bool LyricEdit::isEmpty() const
 {
-    return document()->characterCount() <= 1;
+    if (cacheValid_)
+        return cache_.isEmpty();
+    if (load_)
+        return false;
+    // A few row breaks with nothing around them are no text either.
+    const int characters = document()->characterCount();
+    return characters <= 1 || (characters <= 64 && lyricText().isEmpty());
+}
+
+bool LyricEdit::isLoading() const
+{
+    return load_ != nullptr;
 }
 
 QString LyricEdit::lyricText() const
 {
     if (!cacheValid_) {
-        cache_ = lyricRange(0, document()->characterCount() - 1);
+        cache_ = lyricdocument::read(*document(), 0, document()->characterCount() - 1);
+        if (load_)
+            cache_.append(QStringView(load_->text).sliced(load_->done));
         cacheValid_ = true;
     }
     return cache_;
@@ -100,72 +111,80 @@ QString LyricEdit::lyricText() const
 
 void LyricEdit::setLyricText(const QString& text)
 {
+    if (load_ && load_->sliced)
+        setReadOnly(load_->wasReadOnly); // a text still going in is dropped
+    const bool wasReadOnly = isReadOnly();
+    loadTimer_->stop();
+    load_.reset();
     {
         const FlagScope quiet(programmatic_, true);
         QTextDocument* doc = document();
+        // The document keeps no history of a replaced text, and none of
+        // the text going in.
         doc->setUndoRedoEnabled(false);
         doc->clear();
-        QTextCursor cursor(doc);
-        cursor.beginEditBlock();
-        insertLyric(cursor, text);
-        cursor.endEditBlock();
-        doc->setUndoRedoEnabled(true);
-        setTextCursor(QTextCursor(doc));
+        grouped_ = text.size() >= lyricdocument::GroupFrom;
+        rows_ = false;
+        load_ = std::make_unique<Load>(text, QTextCursor(doc), grouped_, wasReadOnly);
     }
     cache_ = text;
     cacheValid_ = true;
+    loadSlice();
+    setTextCursor(QTextCursor(document()));
+    if (load_) {
+        load_->sliced = true;
+        setReadOnly(true);
+        loadTimer_->start();
+        emit loadProgress(int(load_->done * 100 / load_->text.size()));
+    }
     emit lyricTextChanged();
 }
 
-void LyricEdit::insertLyric(QTextCursor& cursor, QStringView text)
+void LyricEdit::loadSlice()
 {
-    const QTextCharFormat plain;
-    QString run;
-    run.reserve(text.size());
-    const auto flush = [&] {
-        if (!run.isEmpty())
-            cursor.insertText(run, plain);
-        run.clear();
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            run.append(u'\n'); // a paragraph break
-            ++i;
-            continue;
-        }
-        const QChar mark = standInMark(c);
-        if (mark.isNull()) {
-            run.append(c);
-            continue;
-        }
-        flush();
-        cursor.insertText(QString(mark), markFormat(c));
+    if (!load_)
+        return;
+    Load& load = *load_;
+    {
+        const FlagScope quiet(programmatic_, true);
+        const qsizetype end = lyricdocument::Writer::safeEnd(load.text, load.done, LoadSlice);
+        QTextCursor batch(document());
+        batch.beginEditBlock();
+        load.writer.write(QStringView(load.text).sliced(load.done, end - load.done));
+        batch.endEditBlock();
+        load.done = end;
+        rows_ = rows_ || load.writer.wroteRows();
     }
-    flush();
+    if (load.done < load.text.size()) {
+        if (load.sliced)
+            emit loadProgress(int(load.done * 100 / load.text.size()));
+        return;
+    }
+    endLoad();
 }
 
-QString LyricEdit::lyricRange(int from, int to) const
+void LyricEdit::endLoad()
 {
-    QString out;
-    if (from >= to)
-        return out;
-    out.reserve(to - from + document()->blockCount());
-    forEachPiece(
-        document(), from, to,
-        [&](const QTextFragment& fragment, int a, int b) {
-            const QVariant original = fragment.charFormat().property(StandIn);
-            if (original.isValid())
-                out.append(QString(b - a, QChar(char16_t(original.toInt()))));
-            else
-                out.append(QStringView(fragment.text()).sliced(a - fragment.position(), b - a));
-        },
-        [&](const QTextBlock& block) {
-            const int separator = block.position() + block.length() - 1;
-            if (separator >= from && separator < to && block.next().isValid())
-                out.append(CrLf);
-        });
-    return out;
+    const bool sliced = load_->sliced;
+    loadTimer_->stop();
+    if (sliced)
+        setReadOnly(load_->wasReadOnly);
+    load_.reset();
+    document()->setUndoRedoEnabled(true);
+    if (sliced)
+        emit loadProgress(100);
+}
+
+void LyricEdit::finishLoading()
+{
+    while (load_)
+        loadSlice();
+}
+
+void LyricEdit::invalidateCache()
+{
+    cacheValid_ = false;
+    cache_.clear();
 }
 
 void LyricEdit::onContentsChange(int position, int removed, int added)
@@ -176,34 +195,8 @@ void LyricEdit::onContentsChange(int position, int removed, int added)
         typedFrom_ = position;
         typedTo_ = position + added;
     }
-    cacheValid_ = false;
-    cache_.clear();
+    invalidateCache();
     emit lyricTextChanged();
-}
-
-void LyricEdit::plainFormatFor(int from, int to)
-{
-    QList<std::pair<int, int>> ranges;
-    forEachPiece(
-        document(), from, to,
-        [&](const QTextFragment& fragment, int a, int b) {
-            if (fragment.charFormat().hasProperty(StandIn))
-                ranges.append({a, b});
-        },
-        [](const QTextBlock&) {});
-    if (ranges.isEmpty())
-        return;
-    const FlagScope quiet(programmatic_, true);
-    QTextCursor cursor(document());
-    cursor.joinPreviousEditBlock();
-    for (const auto& [a, b] : ranges) {
-        cursor.setPosition(a);
-        cursor.setPosition(b, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(QTextCharFormat());
-    }
-    cursor.endEditBlock();
-    cacheValid_ = false;
-    cache_.clear();
 }
 
 void LyricEdit::typed(const std::function<void()>& handle, bool resetsFormat)
@@ -213,9 +206,29 @@ void LyricEdit::typed(const std::function<void()>& handle, bool resetsFormat)
         const FlagScope typing(typing_, resetsFormat);
         handle();
     }
-    if (typedTo_ > typedFrom_)
-        plainFormatFor(typedFrom_, typedTo_);
+    if (typedTo_ > typedFrom_) {
+        const FlagScope quiet(programmatic_, true);
+        lyricdocument::plainTyping(*document(), typedFrom_, typedTo_);
+        invalidateCache();
+    }
     typedFrom_ = typedTo_ = -1;
+}
+
+bool LyricEdit::deleteAcrossRows(bool forward)
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return false;
+    const lyricdocument::Range range =
+        lyricdocument::deletionAcrossRows(*document(), cursor.position(), forward);
+    if (range.from == range.to)
+        return false;
+    cursor.setPosition(range.from);
+    cursor.setPosition(range.to, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return true;
 }
 
 void LyricEdit::keyPressEvent(QKeyEvent* event)
@@ -230,9 +243,45 @@ void LyricEdit::keyPressEvent(QKeyEvent* event)
         event->setAccepted(plainEnter.isAccepted());
         return;
     }
+    // Next to a row break, Backspace and Delete take a character of the
+    // text, not the break, which is none.
+    if (!isReadOnly()) {
+        const bool backspace =
+            event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+        const bool del = event->matches(QKeySequence::Delete);
+        if ((backspace || del) && deleteAcrossRows(del)) {
+            event->accept();
+            return;
+        }
+    }
     // Undo and redo bring marks back with their own format.
     const bool history = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
     typed([&] { QPlainTextEdit::keyPressEvent(event); }, !history);
+}
+
+void LyricEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    sinceDoubleClick_.start();
+    doubleClickAt_ = event->position();
+}
+
+void LyricEdit::mousePressEvent(QMouseEvent* event)
+{
+    const bool triple = event->button() == Qt::LeftButton && sinceDoubleClick_.isValid()
+                        && sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval()
+                        && (event->position() - doubleClickAt_).manhattanLength()
+                               < QApplication::startDragDistance();
+    sinceDoubleClick_.invalidate();
+    QPlainTextEdit::mousePressEvent(event);
+    if (!triple || !(grouped_ || rows_))
+        return;
+    const lyricdocument::Range line = lyricdocument::lineAround(
+        *document(), cursorForPosition(event->position().toPoint()).position());
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(line.from);
+    cursor.setPosition(line.to, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 void LyricEdit::inputMethodEvent(QInputMethodEvent* event)
@@ -240,13 +289,57 @@ void LyricEdit::inputMethodEvent(QInputMethodEvent* event)
     typed([&] { QPlainTextEdit::inputMethodEvent(event); }, true);
 }
 
+void LyricEdit::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    if (grouped_ && event->oldSize().width() != event->size().width())
+        restoreLineCounts();
+}
+
+void LyricEdit::restoreLineCounts()
+{
+    QTextDocument* doc = document();
+    for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() > 0)
+            continue; // laid out: its count is right
+        const int lines = int(block.text().count(QChar::LineSeparator)) + 1;
+        if (lines > 1)
+            block.setLineCount(lines);
+    }
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
+}
+
+void LyricEdit::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!rows_)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QColor(0x90, 0x90, 0x90));
+    QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(offset);
+        if (box.top() > viewport()->height())
+            break;
+        const QTextLayout* layout = block.layout();
+        if (layout->lineCount() == 0 || !lyricdocument::continuesRow(block.next()))
+            continue;
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        painter.drawText(QPointF(box.left() + last.x() + last.naturalTextWidth() + 2,
+                                 box.top() + last.y() + last.ascent()),
+                         ContinuedMark);
+    }
+}
+
 QMimeData* LyricEdit::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    const QString text = lyricRange(cursor.selectionStart(), cursor.selectionEnd());
+    const QString text =
+        lyricdocument::read(*document(), cursor.selectionStart(), cursor.selectionEnd());
     auto* data = new QMimeData;
     data->setText(text);
-    data->setData(LyricMime, text.toUtf8());
+    data->setData(LyricMime, lyricBytes(text));
     return data;
 }
 
@@ -256,7 +349,7 @@ void LyricEdit::insertFromMimeData(const QMimeData* source)
         return;
     QString text;
     if (source->hasFormat(LyricMime)) {
-        text = QString::fromUtf8(source->data(LyricMime));
+        text = lyricFromBytes(source->data(LyricMime));
     } else if (source->hasText()) {
         text = source->text();
         // Text from other programs usually breaks its lines with a bare LF.
@@ -271,8 +364,12 @@ void LyricEdit::insertFromMimeData(const QMimeData* source)
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    insertLyric(cursor, text);
+    const bool grouped = text.size() >= lyricdocument::GroupFrom;
+    lyricdocument::Writer writer(cursor, grouped);
+    writer.write(text);
     cursor.endEditBlock();
-    setTextCursor(cursor);
+    grouped_ = grouped_ || grouped;
+    rows_ = rows_ || writer.wroteRows();
+    setTextCursor(writer.cursor());
     ensureCursorVisible();
 }

@@ -1,25 +1,46 @@
 #pragma once
 
+#include "editor/lyricdocument.h"
+
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <functional>
+#include <memory>
+
+class QTimer;
 
 // The lyric text box. It shows the lyric text exactly: CR LF is a line
 // break (Enter inserts CR LF), and a lone CR or LF is kept and shown as a
-// grey arrow (← for CR, ↓ for LF). The mark is a stand-in character carrying
-// the original in its character format, so a real arrow in the text stays
-// what it is.
-// The few characters the text document would take as paragraph breaks
-// (U+2028, U+2029 and the two frame marks) are kept the same way.
+// grey arrow (← for CR, ↓ for LF). A line too long to lay out at every key
+// is shown in rows, each continued row marked ↪ at its end; the rows are one
+// line of the text. editor/lyricdocument.h says how the text lies in the
+// document.
+//
+// A large text goes in over several turns of the event loop, so the window
+// shows its start at once and stays painted: loadProgress reports how much
+// is in, and lyricText() is the whole new text from the first moment.
 class LyricEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit LyricEdit(QWidget* parent = nullptr);
+    ~LyricEdit() override;
 
     // The lyric text, built when first asked for after a change and kept
     // until the next change.
     [[nodiscard]] QString lyricText() const;
     // Replaces the whole text; a change like any other (lyricTextChanged).
+    // A text longer than LoadSlice comes in slices: the box takes no typing
+    // until all of it is in.
     void setLyricText(const QString& text);
     [[nodiscard]] bool isEmpty() const;
+
+    // A text is still going in.
+    [[nodiscard]] bool isLoading() const;
+    // Puts the rest of the text in at once.
+    void finishLoading();
+
+    // How much of a large text goes in at one turn of the event loop.
+    static constexpr qsizetype LoadSlice = 1 << 21;
 
     // The mark shown for a character that is kept as a stand-in, or a null
     // QChar for an ordinary character.
@@ -28,30 +49,47 @@ public:
 signals:
     // The lyric text changed, by the user or by the program.
     void lyricTextChanged();
+    // While a large text goes in: the share of it in the box, in per cent,
+    // ending with 100 when all of it is in.
+    void loadProgress(int percent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A triple click selects a line of the text, not a paragraph of the
+    // document, which may hold a group of lines or a row of a long line.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    // Copy and paste carry the lyric text, lone CR and LF included.
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Copy and paste carry the lyric text exactly, lone CR and LF included.
     [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    struct Load;
+
     void onContentsChange(int position, int removed, int added);
-    // Inserts lyric text at the cursor: CR LF as a paragraph break, a
-    // character with a stand-in as its mark.
-    void insertLyric(QTextCursor& cursor, QStringView text);
-    // The lyric text of the document positions [from, to).
-    [[nodiscard]] QString lyricRange(int from, int to) const;
-    // Typed text must not take over the stand-in format of a mark it
-    // follows.
-    void plainFormatFor(int from, int to);
+    void loadSlice();
+    void endLoad();
+    void invalidateCache();
+    // Backspace or Delete at a row break removes the character beyond it.
+    [[nodiscard]] bool deleteAcrossRows(bool forward);
     void typed(const std::function<void()>& handle, bool resetsFormat);
+    // A relayout counts one line for every paragraph; put back the real
+    // counts of grouped paragraphs so the scroll bar stays true.
+    void restoreLineCounts();
 
     mutable QString cache_;
     mutable bool cacheValid_ = false;
-    bool programmatic_ = false; // our own format edits are no change of text
+    std::unique_ptr<Load> load_;
+    QTimer* loadTimer_ = nullptr;
+    bool grouped_ = false;      // some paragraph holds a group of lines
+    bool rows_ = false;         // some line is shown in rows
+    bool programmatic_ = false; // our own edits of the document are no change of text
     bool typing_ = false;
     int typedFrom_ = -1;
     int typedTo_ = -1;
+    QElapsedTimer sinceDoubleClick_;
+    QPointF doubleClickAt_;
 };

@@ -3,6 +3,7 @@
 
 #include "editor/documentcommands.h"
 #include "editor/languagebutton.h"
+#include "editor/loadprogress.h"
 #include "editor/lyricedit.h"
 #include "editor/statusbar.h"
 #include "editor/textjobs.h"
@@ -47,6 +48,7 @@ MAIN::MAIN(EditorServices s, QWidget* parent)
         *this, state_, services, TrayControl::Menus{mPopupMenu, rest_menu, min_win, restwin});
     connectCommands();
     connectLanguageButton(*this);
+    showLoadProgress(*Text1, *LoadBar); // a large file shows how far Open has got
     showState();
 }
 

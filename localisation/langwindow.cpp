@@ -17,6 +17,17 @@ namespace {
 
 const QString Title = QStringLiteral("Change Language");
 const QString ReloadPrompt = QStringLiteral("Reload program for apply this language: ");
+constexpr int DesignWidth = 176;
+
+// Wide enough that the window manager shows the whole title beside the
+// window's icon and buttons: the title in bold, and room for four of them.
+int widthForTitle(const QWidget& window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return qMax(DesignWidth, metrics.horizontalAdvance(Title) + 8 * metrics.height());
+}
 
 } // namespace
 
@@ -39,7 +50,7 @@ LangWindow::LangWindow(platform::SettingsStore& settings, platform::MessageBoxes
     Combo1->addItems({QStringLiteral("English"), QStringLiteral("Italian")});
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QStringLiteral("Language"));
-    Combo1->setMinimumWidth(176);
+    Combo1->setMinimumWidth(widthForTitle(*this));
     Combo1->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
     // activated comes for every choice from the list or by the arrow keys,
@@ -48,6 +59,8 @@ LangWindow::LangWindow(platform::SettingsStore& settings, platform::MessageBoxes
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    // Enter on the focused button presses it, as in any dialog.
+    Command1->setAutoDefault(true);
     connect(Command1, &QPushButton::clicked, this, &LangWindow::Command1_Click);
 
     auto* layout = new QVBoxLayout(this);
@@ -73,6 +86,16 @@ void LangWindow::Combo1_Click(int index)
     }
     messages_.show(this, {ReloadPrompt + choice, Title, platform::MessageIcon::Information,
                           platform::MessageButtons::Ok});
+    // The window manager hands the focus back to whichever window it likes
+    // (often the disabled editor); the choice goes on here.
+    takeFocus();
+}
+
+void LangWindow::takeFocus()
+{
+    raise();
+    activateWindow();
+    Combo1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void LangWindow::Command1_Click()
@@ -82,8 +105,10 @@ void LangWindow::Command1_Click()
 
 void LangWindow::releaseOwner()
 {
-    if (owner_)
-        owner_->setEnabled(true);
+    if (!owner_)
+        return;
+    owner_->setEnabled(true);
+    owner_->activateWindow();
 }
 
 void LangWindow::closeEvent(QCloseEvent* event)
@@ -92,6 +117,16 @@ void LangWindow::closeEvent(QCloseEvent* event)
     // editor must not stay disabled.
     releaseOwner();
     event->accept();
+}
+
+void LangWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does what OK does: OK changes nothing but closing.
+    if (event->matches(QKeySequence::Cancel)) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool LangWindow::eventFilter(QObject* watched, QEvent* event)
@@ -117,6 +152,8 @@ LangWindow* openLanguageWindow(QWidget* owner, platform::SettingsStore& settings
         window->move(frame.center() - QPoint(window->width() / 2, window->height() / 2));
     }
     window->show();
+    // Keys go to the new window, not to the editor it has just disabled.
+    window->takeFocus();
     return window;
 }
 

@@ -20,6 +20,10 @@ namespace localisation {
 //
 // The owner (the editor window) is disabled while this window is open and
 // enabled again when it closes. The window deletes itself on close.
+//
+// It takes the focus when it opens and again after each of its messages,
+// and works from the keyboard: the arrow keys choose, Tab goes to OK, Enter
+// or Space presses it, Escape does what OK does.
 class LangWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +32,12 @@ public:
     QComboBox* Combo1 = nullptr;     // "Language": lists English and Italian
     QPushButton* Command1 = nullptr; // "OK": enables the owner and closes
 
+    // Raises the window and gives its list the keyboard focus.
+    void takeFocus();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "editor/mainwindow.h"
 #include "editor/startup.h"
 #include "editor/version.h"
+#include "localisation/qttranslations.h"
 #include "platform/desktop.h"
 #include "platform/filesystem.h"
 #include "platform/nodisplay.h"
@@ -13,6 +14,7 @@
 #include "platform/settingsstore.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <memory>
@@ -30,6 +32,8 @@ int main(int argc, char** argv)
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("lyredit"));
     QApplication::setApplicationVersion(version::longForm());
+    // Qt's own buttons and dialogs speak the desktop's language.
+    localisation::installQtTranslations(app, QLocale::system());
 
     platform::QtFileDialogs dialogs;
     platform::QtMessageBoxes messages;

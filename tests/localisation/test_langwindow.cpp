@@ -2,6 +2,7 @@
 #include "platform/testing/fakes.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -45,6 +46,11 @@ private slots:
     void typingStoresNothing();
     void okEnablesOwnerAndCloses();
     void closingOtherwiseEnablesOwner();
+    void takesFocus();
+    void focusBackAfterMessage();
+    void keyboard_data();
+    void keyboard();
+    void wideEnoughForTitle();
 
 private:
     // Picks an item from the open list with the mouse.
@@ -210,6 +216,63 @@ void TestLangWindow::closingOtherwiseEnablesOwner()
     QVERIFY(owner->isEnabled());
     closeAndFlush();
     QVERIFY(!lang);
+}
+
+// Keys go to the new window, not to the editor it has disabled.
+void TestLangWindow::takesFocus()
+{
+    QVERIFY(QTest::qWaitForWindowActive(lang));
+    QVERIFY(lang->Combo1->hasFocus());
+}
+
+// The desktop gives the focus to some other window when a message closes
+// (often the disabled editor); the language window takes it back.
+void TestLangWindow::focusBackAfterMessage()
+{
+    QVERIFY(QTest::qWaitForWindowActive(lang));
+    QWidget elsewhere;
+    messages.onShow([&elsewhere](const Message&) {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    });
+    QTest::keyClick(lang->Combo1, Qt::Key_Down); // English
+    QTest::keyClick(lang->Combo1, Qt::Key_Down); // Italian: a message
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(lang));
+    QVERIFY(lang->Combo1->hasFocus());
+}
+
+void TestLangWindow::keyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return};
+    QTest::newRow("Tab, Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space};
+    QTest::newRow("Escape") << QList<int>{Qt::Key_Escape};
+}
+
+// Closing by keys ends as OK does: the editor is enabled and active again.
+void TestLangWindow::keyboard()
+{
+    QFETCH(QList<int>, keys);
+    QVERIFY(QTest::qWaitForWindowActive(lang));
+    for (const int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!lang || !lang->isVisible());
+    QVERIFY(owner->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(owner.get()));
+    QVERIFY(settings.values.isEmpty());
+}
+
+// The window manager shows the whole title "Change Language" beside the
+// window's icon and buttons, not "Chan…age".
+void TestLangWindow::wideEnoughForTitle()
+{
+    QFont bold = lang->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QVERIFY2(lang->width() >= metrics.horizontalAdvance(lang->windowTitle()) + 6 * metrics.height(),
+             qPrintable(QString::number(lang->width())));
 }
 
 QTEST_MAIN(TestLangWindow)

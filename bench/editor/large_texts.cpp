@@ -1,0 +1,332 @@
+// The editor window with large texts, as the user meets them, each figure
+// printed beside its target:
+//   - a 2 MB file without a line break: Open, a click in the text, the CPU
+//     used while the cursor blinks;
+//   - 10 MB and 50 MB lyric files: Open until the text is shown, until it is
+//     editable, the longest stretch in which the window could not paint, and
+//     the progress the bar showed;
+//   - the memory the editor holds for a 10 MB text after Open, LRC
+//     AutoCheck and Recognize Text, and who holds it.
+//
+//   bench_large_texts [--seconds N]     (CPU measured over N seconds, 5)
+//
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise;
+// large_texts.sh runs it on a private X display with a window manager.
+#include "editor/editorservices.h"
+#include "editor/lyricedit.h"
+#include "editor/mainwindow.h"
+#include "editor/textjobs.h"
+#include "platform/filesystem.h"
+#include "platform/testing/fakedesktop.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/faketrayicon.h"
+#include "widgets/xpprogressbar.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype MiB = 1024 * 1024;
+
+// Lines of about 40 characters; every fifth untagged, one in twenty empty.
+QByteArray lyricFile(qsizetype size)
+{
+    QByteArray bytes;
+    bytes.reserve(size + 64);
+    for (int i = 0; bytes.size() < size; ++i) {
+        if (i % 20 == 19) {
+            bytes += "\r\n";
+            continue;
+        }
+        if (i % 5 != 0)
+            bytes += QStringLiteral("[%1:%2]")
+                         .arg(i / 60 % 100, 2, 10, QLatin1Char('0'))
+                         .arg(i % 60, 2, 10, QLatin1Char('0'))
+                         .toLatin1();
+        bytes += QStringLiteral("Sing along with line number %1 now\r\n").arg(i).toLatin1();
+    }
+    return bytes;
+}
+
+// Words and tags without any line break.
+QByteArray oneLine(qsizetype size)
+{
+    const char* words[] = {"la ", "love ", "night ", "[00:12]", "heart ", "sky "};
+    QByteArray bytes;
+    bytes.reserve(size + 16);
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes += words[(i * 7 + i / 3) % 6];
+    return bytes;
+}
+
+double heapMB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1e6;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double msSince(const QElapsedTimer& clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void row(const char* what, double value, const char* unit, const char* target)
+{
+    std::printf("  %-44s %9.1f %-6s %s\n", what, value, unit, target);
+}
+
+struct Editor {
+    QTemporaryDir folder;
+    platform::testing::ScriptedFileDialogs dialogs;
+    platform::testing::RecordingMessageBoxes messages;
+    platform::testing::MemorySettingsStore settings;
+    platform::LocalFileSystem files;
+    platform::testing::FakeTrayIcon tray;
+    platform::testing::FakeDesktop desktop;
+    MAIN w{EditorServices{dialogs,
+                          messages,
+                          settings,
+                          files,
+                          tray,
+                          desktop.home,
+                          desktop.clock,
+                          desktop.capsLock,
+                          desktop.locale,
+                          desktop.quitter,
+                          folder.path(),
+                          {}}};
+
+    Editor()
+    {
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            std::fprintf(stderr, "the window was not shown\n");
+    }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    // Runs the event loop until done() holds.
+    template <typename Done> void spinUntil(Done done)
+    {
+        while (!done())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+struct OpenTimes {
+    double shown = 0;      // Open clicked until the window is painted with the text
+    double editable = 0;   // ... until all of the text is in
+    double longestGap = 0; // the longest stretch the event loop did not run
+    int progressSteps = 0; // values the progress bar showed
+};
+
+OpenTimes timeOpen(Editor& e, const QString& path)
+{
+    OpenTimes times;
+    int steps = 0;
+    const auto connection =
+        QObject::connect(e.w.LoadBar, &Xp_ProgressBar::propertyChanged, [&](const QString& name) {
+            if (name == u"Value" && e.w.LoadBar->Value() > 0)
+                ++steps;
+        });
+    // A fine timer: the gaps between its ticks are the stretches in which
+    // nothing, painting included, could happen.
+    QElapsedTimer gapClock;
+    double longest = 0;
+    QTimer ticker;
+    ticker.setInterval(2);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, msSince(gapClock));
+        gapClock.restart();
+    });
+
+    e.dialogs.answer(path);
+    QElapsedTimer clock;
+    clock.start();
+    gapClock.start();
+    ticker.start();
+    e.w.Command2->click();
+    longest = std::max(longest, msSince(gapClock)); // Open's own work
+    gapClock.restart();
+    e.w.Text1->viewport()->repaint();
+    times.shown = msSince(clock);
+    e.spinUntil([&] { return !e.w.Text1->isLoading(); });
+    times.editable = msSince(clock);
+    ticker.stop();
+    times.longestGap = longest;
+    times.progressSteps = steps;
+    QObject::disconnect(connection);
+    return times;
+}
+
+void longLine(int seconds)
+{
+    std::printf("A file of 2 MB without a line break\n");
+    Editor e;
+    const QString path = e.write(QStringLiteral("longline.lrc"), oneLine(2 * MiB));
+
+    // Idle with an empty editor first, for comparison: the emblem animates.
+    e.w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&e.w))
+        std::fprintf(stderr, "the window is not active: the cursor may not blink\n");
+    e.w.Text1->setFocus();
+    const auto idleCpu = [&] {
+        const double before = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QTest::qWait(seconds * 1000);
+        return 100.0 * (cpuSeconds() - before) / (msSince(wall) / 1000.0);
+    };
+    const double emptyCpu = idleCpu();
+
+    const OpenTimes open = timeOpen(e, path);
+    row("Open until shown", open.shown, "ms", "");
+    row("Open until editable", open.editable, "ms", "target < 500 ms");
+
+    // Clicks at places spread over the visible text.
+    QWidget* viewport = e.w.Text1->viewport();
+    std::vector<double> clicks;
+    for (int i = 0; i < 12; ++i) {
+        const QPoint at(10 + (i * 37) % std::max(1, viewport->width() - 20),
+                        10 + (i * 53) % std::max(1, viewport->height() - 20));
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        viewport->repaint();
+        clicks.push_back(msSince(clock));
+    }
+    std::sort(clicks.begin(), clicks.end());
+    row("a click answered (median)", clicks[clicks.size() / 2], "ms", "");
+    row("a click answered (slowest of 12)", clicks.back(), "ms", "target < 50 ms");
+
+    e.w.Text1->setFocus();
+    const double lineCpu = idleCpu();
+    row("idle, cursor blinking, empty editor", emptyCpu, "%", "(the emblem animates)");
+    row("idle, cursor blinking, this file", lineCpu, "%", "target < 3 % of a core");
+}
+
+void largeFiles()
+{
+    for (const qsizetype size : {10 * MiB, 50 * MiB}) {
+        std::printf("A lyric file of %lld MB\n", static_cast<long long>(size / MiB));
+        Editor e;
+        const QString path = e.write(QStringLiteral("large.lrc"), lyricFile(size));
+        const OpenTimes open = timeOpen(e, path);
+        row("Open until shown", open.shown, "ms", size == 10 * MiB ? "target < 500 ms" : "");
+        row("Open until editable", open.editable, "ms", size == 10 * MiB ? "target < 500 ms" : "");
+        row("longest stretch without painting", open.longestGap, "ms", "");
+        row("progress steps shown on LoadBar", open.progressSteps, "", "");
+    }
+}
+
+// Which fields of the window hold text of their own, not shared with
+// another field or with the text box.
+void heldBy(MAIN& w)
+{
+    const QString editor = w.Text1->lyricText();
+    struct Field {
+        const char* name;
+        const QString* text;
+    };
+    const editor::EditorState& st = w.state();
+    const Field fields[] = {{"testo4", &st.testo4},     {"testo5", &st.testo5},
+                            {"stringa1", &st.stringa1}, {"Text2", &st.Text2},
+                            {"Text3", &st.Text3},       {"temp", &st.temp},
+                            {"testo", &st.testo},       {"tempo", &st.tempo}};
+    std::vector<const void*> seen{editor.constData()};
+    for (const Field& field : fields) {
+        if (field.text->isEmpty())
+            continue;
+        const void* data = field.text->constData();
+        const bool shared = std::find(seen.begin(), seen.end(), data) != seen.end();
+        seen.push_back(data);
+        std::printf("    %-10s %7.1f MB%s\n", field.name, double(field.text->capacity()) * 2 / 1e6,
+                    shared ? "  (shares a buffer named above)" : "");
+    }
+}
+
+void memory()
+{
+    std::printf("Memory for a lyric file of 10 MB (heap in use)\n");
+    Editor e;
+    const QString path = e.write(QStringLiteral("large.lrc"), lyricFile(10 * MiB));
+    const double before = heapMB();
+
+    e.dialogs.answer(path);
+    e.w.Command2->click();
+    e.spinUntil([&] { return !e.w.Text1->isLoading(); });
+    const double characters = double(e.w.Text1->lyricText().size());
+    const double afterOpen = heapMB();
+
+    e.w.Check1->click();
+    e.spinUntil([&] { return !e.w.Check1->isChecked() && !e.w.Text1->isLoading(); });
+    const double afterCheck = heapMB();
+    e.w.Command10->click();
+    e.spinUntil([&] { return !e.w.jobs().srcVal->isActive(); });
+    const double afterBoth = heapMB();
+
+    // The text box alone with the same text, for scale.
+    const QString text = e.w.Text1->lyricText();
+    const double boxBefore = heapMB();
+    double box = 0;
+    {
+        LyricEdit alone;
+        alone.setLyricText(text);
+        alone.finishLoading();
+        box = heapMB() - boxBefore;
+    }
+
+    const auto perChar = [&](double mb) { return (mb - before) * 1e6 / characters; };
+    std::printf("  %-44s %9.0f chars\n", "text", characters);
+    row("after Open", perChar(afterOpen), "B/char", "");
+    row("after LRC AutoCheck", perChar(afterCheck), "B/char", "");
+    row("after AutoCheck and Recognize Text", perChar(afterBoth), "B/char", "target <= 8");
+    row("the text box's document alone", box * 1e6 / characters, "B/char", "");
+    std::printf("  held by the window's fields after both (MB):\n");
+    heldBy(e.w);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    int seconds = 5;
+    if (const qsizetype i = args.indexOf(QStringLiteral("--seconds"));
+        i >= 0 && i + 1 < args.size())
+        seconds = args.at(i + 1).toInt();
+    std::printf("platform %s\n", qPrintable(QApplication::platformName()));
+    memory();
+    longLine(seconds);
+    largeFiles();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "editor/loadprogress.h"
+
+#include "editor/lyricedit.h"
+#include "widgets/xpprogressbar.h"
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int Filling = 0; // the bar's segmented style
+
+} // namespace
+
+void showLoadProgress(LyricEdit& edit, Xp_ProgressBar& bar)
+{
+    // The style the bar had before a load, while one is shown.
+    auto styleBefore = std::make_shared<int>(-1);
+    QObject::connect(&edit, &LyricEdit::loadProgress, &bar, [&bar, styleBefore](int percent) {
+        if (percent >= 100) {
+            if (*styleBefore >= 0)
+                bar.setStyle(std::exchange(*styleBefore, -1));
+            bar.setMax(0);
+            bar.setValue(0);
+            return;
+        }
+        if (*styleBefore < 0) {
+            *styleBefore = bar.Style();
+            bar.setStyle(Filling);
+            bar.setMax(100);
+            bar.setValue(0);
+        }
+        // The bar grows one step for each value written.
+        for (int value = bar.Value() + 1; value <= percent; ++value)
+            bar.setValue(value);
+    });
+}

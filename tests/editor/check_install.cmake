@@ -1,0 +1,37 @@
+# cmake --install puts the New template and the two user guides beside
+# lyredit, wherever the installation keeps the program (a link to it is
+# followed). Run with -DBUILD_DIR=... -DPREFIX=... -DSOURCE_DIR=...
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(result)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+file(GLOB_RECURSE installed LIST_DIRECTORIES false ${PREFIX}/*)
+set(programs)
+foreach(path IN LISTS installed)
+  get_filename_component(name ${path} NAME)
+  if(name STREQUAL "lyredit")
+    list(APPEND programs ${path})
+  endif()
+endforeach()
+if(NOT programs)
+  message(FATAL_ERROR "no lyredit under ${PREFIX}")
+endif()
+
+foreach(program IN LISTS programs)
+  get_filename_component(real ${program} REALPATH)
+  get_filename_component(folder ${real} DIRECTORY)
+  foreach(name Normal.lrcm README.TXT LEGGIMI.TXT)
+    if(NOT EXISTS ${folder}/${name})
+      message(FATAL_ERROR "${name} is not beside ${real}")
+    endif()
+    file(SHA256 ${folder}/${name} shipped)
+    file(SHA256 ${SOURCE_DIR}/assets/editor/${name} source)
+    if(NOT shipped STREQUAL source)
+      message(FATAL_ERROR "${folder}/${name} differs from assets/editor/${name}")
+    endif()
+  endforeach()
+endforeach()
+file(REMOVE_RECURSE ${PREFIX})
