@@ -164,7 +164,10 @@ private:
     void command(const char* name) { lastCommand_ = QLatin1String(name); }
 
     // Waits for the file to load, without taking user input meanwhile: a
-    // click cannot reach a window whose command is still running.
+    // click cannot reach a window whose command is still running. The wait
+    // looks at where the player stands, not at the signal that woke it: a
+    // late word about the file closed before may arrive first, and the
+    // length of some files is known only a moment after they have loaded.
     bool load(const QString& path)
     {
         loading_ = true;
@@ -172,6 +175,23 @@ private:
         QEventLoop wait;
         QTimer timeout;
         timeout.setSingleShot(true);
+        const auto loaded = [this] {
+            switch (player_.mediaStatus()) {
+            case QMediaPlayer::LoadedMedia:
+            case QMediaPlayer::BufferingMedia:
+            case QMediaPlayer::BufferedMedia:
+                return player_.duration() > 0;
+            default:
+                return false;
+            }
+        };
+        const auto settled = [&] {
+            return failed || loaded() || player_.mediaStatus() == QMediaPlayer::InvalidMedia;
+        };
+        const auto check = [&] {
+            if (settled())
+                wait.quit();
+        };
         QObject::connect(&timeout, &QTimer::timeout, &wait, [&] {
             failed = true;
             wait.quit();
@@ -180,18 +200,15 @@ private:
             failed = true;
             wait.quit();
         });
-        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &wait,
-                         [&](QMediaPlayer::MediaStatus status) {
-                             if (status != QMediaPlayer::LoadingMedia)
-                                 wait.quit();
-                         });
+        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &wait, check);
+        QObject::connect(&player_, &QMediaPlayer::durationChanged, &wait, check);
         player_.setSource(QUrl::fromLocalFile(path));
-        if (!failed && player_.mediaStatus() == QMediaPlayer::LoadingMedia) {
+        if (!settled()) {
             timeout.start(OpenTimeoutMs);
             wait.exec(QEventLoop::ExcludeUserInputEvents);
         }
         loading_ = false;
-        return !failed && player_.mediaStatus() == QMediaPlayer::LoadedMedia;
+        return !failed && loaded();
     }
 
     void start()

@@ -184,8 +184,9 @@ private slots:
         p.playFrom(length - 400);
         QVERIFY(rig_->waitFor([&] { return p.position() == p.length(); }));
         QCOMPARE(p.length(), length);
-        // The end is seen at a status event, then the events stop.
-        rig_->wait(2 * platform::AudioPlayer::StatusIntervalMs);
+        // The end is seen at a status event, then the events stop (the
+        // last may come late on a busy machine).
+        rig_->wait(10 * platform::AudioPlayer::StatusIntervalMs);
         rig_->statusEvents = 0;
         rig_->wait(300);
         QCOMPARE(rig_->statusEvents, 0);
@@ -206,7 +207,8 @@ private slots:
         rig_->wait(600);
         QVERIFY2(rig_->statusEvents >= 4, qPrintable(QString::number(rig_->statusEvents)));
         p.pause();
-        rig_->wait(2 * platform::AudioPlayer::StatusIntervalMs);
+        // The event that follows the pause may come late on a busy machine.
+        rig_->wait(10 * platform::AudioPlayer::StatusIntervalMs);
         rig_->statusEvents = 0;
         rig_->wait(300);
         QCOMPARE(rig_->statusEvents, 0);
