@@ -40,7 +40,10 @@ DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServi
 
 void DocumentCommands::changeRule()
 {
-    workCopyPending_ = true; // testo4 := the editor's text, taken when read
+    // testo4 := the editor's text, taken when read. What it held is an
+    // earlier text, which nobody needs any more.
+    workCopyPending_ = true;
+    state_.testo4 = QString();
     state_.enabled = editor::afterTextChange(state_.enabled, !view_.lyricTextIsEmpty());
     state_.ok = TextStatus::Changed;
     view_.showState();

@@ -117,6 +117,9 @@ void TextJobs::startAutoCheck()
 
 void TextJobs::switchAutoCheckOff(bool refused)
 {
+    // The state keeps what the windows read; the job's own copies of the
+    // input and of a partial result are dead from here on.
+    normaliser_.release();
     state_.job = Job::None;
     state_.enabled = editor::afterAutoCheck(
         state_.enabled, refused ? editor::AutoCheckEnd::Refused : editor::AutoCheckEnd::Cancelled,
@@ -163,7 +166,10 @@ void TextJobs::finishAutoCheck()
     view_.showState();
     // Replacing the text runs the change rule (ok "3", Attach, Recognize,
     // Test and Transfer disabled).
+    // The result becomes the editor text, which testo5 goes on sharing;
+    // the input goes from testo4 by the change rule, and from the job here.
     view_.setLyricText(state_.testo5);
+    normaliser_.release();
     const bool resultNotEmpty = !state_.testo5.isEmpty();
     state_.enabled = editor::lockedForJob(state_.enabled, LockedJob::AutoCheckResult);
     view_.showState();
@@ -268,6 +274,8 @@ void TextJobs::completeScan()
 
 void TextJobs::endScan(bool completed)
 {
+    // The state holds the columns; the scanned text is the editor's.
+    recogniser_.release();
     stopLoading();
     state_.enabled = editor::afterScan(state_.enabled, {completed, state_.example, state_.ok2});
     state_.job = Job::None;

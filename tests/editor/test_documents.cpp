@@ -765,6 +765,13 @@ void TestDocuments::changeRule()
     QVERIFY(!w.Command5->isEnabled() && !w.Command9->isEnabled() && !w.testLRC->isEnabled());
     w.documents().syncWorkCopy();
     QCOMPARE(w.state().testo4, QStringLiteral("[00:01]ab\r\n"));
+
+    // The next change lets go of the copy of the text before it; the new
+    // one is taken when asked for.
+    QTest::keyClicks(w.Text1, QStringLiteral("c"));
+    QVERIFY(w.state().testo4.isNull());
+    w.documents().syncWorkCopy();
+    QCOMPARE(w.state().testo4, QStringLiteral("[00:01]abc\r\n"));
 }
 
 // The build puts the template beside every program, this test included.
