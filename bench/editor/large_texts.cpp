@@ -328,6 +328,16 @@ void memory()
     e.w.Command10->click();
     e.spinUntil([&] { return !e.w.jobs().srcVal->isActive(); });
     const double afterBoth = heapMB();
+    std::printf("  held by the window's fields after both (MB):\n");
+    heldBy(e.w);
+
+    // An edit, and the next use of the text, which builds it anew: the
+    // copies of the text before the edit go, but testo5, which keeps
+    // AutoCheck's result for the format message.
+    e.w.Text1->setFocus();
+    QTest::keyClicks(e.w.Text1, QStringLiteral("x"));
+    (void)e.w.Text1->lyricText();
+    const double afterEdit = heapMB();
 
     // The text box alone with the same text, for scale.
     const QString text = e.w.Text1->lyricText();
@@ -345,9 +355,8 @@ void memory()
     row("after Open", perChar(afterOpen), "B/char", "");
     row("after LRC AutoCheck", perChar(afterCheck), "B/char", "");
     row("after AutoCheck and Recognize Text", perChar(afterBoth), "B/char", "target <= 8");
+    row("... and an edit", perChar(afterEdit), "B/char", "(testo5 holds the old result)");
     row("the text box's document alone", box * 1e6 / characters, "B/char", "");
-    std::printf("  held by the window's fields after both (MB):\n");
-    heldBy(e.w);
 }
 
 } // namespace
