@@ -66,7 +66,8 @@ DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServi
     connect(Reading, &QTimer::timeout, this, &DocumentCommands::Reading_Timer);
 }
 
-// A read under way ends before the window and its services go.
+// A read under way, or an abandoned one, ends before the window and its
+// services go.
 DocumentCommands::~DocumentCommands() = default;
 
 void DocumentCommands::changeRule()
@@ -238,12 +239,14 @@ void DocumentCommands::abandonOpen()
 {
     if (!opening_)
         return;
-    // The thread is waited for as the read goes.
-    const std::unique_ptr<PendingOpen> open = std::move(opening_);
+    // Waiting for the thread here would leave the window unpainted until
+    // the file is in: the read is told to stop and left to end.
+    opening_->read.cancel();
+    dropped_ = std::move(opening_);
     Reading->stop();
     if (state_.job == Job::Open) {
         state_.job = Job::None;
-        state_.enabled = open->before;
+        state_.enabled = dropped_->before;
         resetProgressBar();
     }
     dialog_.FileName.clear();

@@ -80,8 +80,9 @@ private:
 
     // Open's steps once the file has been read (or could not be).
     void finishOpen();
-    // Drops a read under way and gives the window back as it was before
-    // Open; the editor keeps its text.
+    // Drops a read under way at once and gives the window back as it was
+    // before Open; the editor keeps its text. The read's thread ends on its
+    // own time.
     void abandonOpen();
     // The bytes of the editor text in the document's encoding.
     [[nodiscard]] QByteArray encoded(const QString& text) const;
@@ -102,4 +103,5 @@ private:
     lrc::StoredText stored_; // encoding and mark of the document; text unused
     bool workCopyPending_ = false;
     std::unique_ptr<PendingOpen> opening_; // the read under way, if any
+    std::unique_ptr<PendingOpen> dropped_; // an abandoned read, until it ends
 };

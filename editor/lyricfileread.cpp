@@ -23,10 +23,11 @@ void giveWayToTheWindow()
 #endif
 }
 
-LyricFileRead::Result readAndDecode(platform::FileSystem& files, const QString& path)
+LyricFileRead::Result readAndDecode(platform::FileSystem& files, const QString& path,
+                                    const std::atomic<bool>& cancelled)
 {
     platform::ReadResult read = files.readAll(path);
-    if (!read.ok)
+    if (!read.ok || cancelled)
         return {false, {}, read.error};
     LyricFileRead::Result result{true, lrc::readLyricFile(read.bytes), {}};
     read.bytes = {}; // the bytes go before the text travels on
@@ -37,15 +38,18 @@ LyricFileRead::Result readAndDecode(platform::FileSystem& files, const QString& 
 
 LyricFileRead::LyricFileRead(platform::FileSystem& files, const QString& path)
 {
+    // The thread shares the flag, not this object, which may move.
+    const auto read = [&files, path, cancelled = cancelled_] {
+        return readAndDecode(files, path, *cancelled);
+    };
     try {
-        result_ = std::async(std::launch::async, [&files, path] {
+        result_ = std::async(std::launch::async, [read] {
             giveWayToTheWindow();
-            return readAndDecode(files, path);
+            return read();
         });
     } catch (const std::system_error&) {
         // No thread to be had: the file is read when the result is taken.
-        result_ = std::async(std::launch::deferred,
-                             [&files, path] { return readAndDecode(files, path); });
+        result_ = std::async(std::launch::deferred, read);
     }
 }
 

@@ -3,8 +3,10 @@
 #include "core/storedtext.h"
 
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 
 namespace platform {
 class FileSystem;
@@ -18,8 +20,9 @@ class FileSystem;
 // which touches nothing but the file system's readAll() and its own copy
 // of the path; the window keeps its commands locked meanwhile, so nothing
 // moves the file system's current folder under it. The window looks in
-// with waitFor() and takes the result once. Destroying the object waits for
-// the thread, so the file system has to outlive it.
+// with waitFor() and takes the result once, or cancels a read it no longer
+// wants. Destroying the object waits for the thread, so the file system has
+// to outlive it.
 class LyricFileRead {
 public:
     struct Result {
@@ -37,7 +40,11 @@ public:
     [[nodiscard]] bool waitFor(std::chrono::milliseconds timeout) const;
     // The result. Once only, after waitFor() said the read has ended.
     [[nodiscard]] Result take();
+    // Nobody wants the text any more: a file that has been read is not
+    // decoded, so that the thread ends soon. Returns at once.
+    void cancel() { cancelled_->store(true); }
 
 private:
+    std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
     std::future<Result> result_;
 };

@@ -324,8 +324,9 @@ void TestDocuments::longRead()
     }
 }
 
-// Closing while a file is read: the question is about the text on screen,
-// and nothing comes in behind it.
+// Closing while a file is read: the question comes at once, without
+// waiting for the read; it is about the text on screen, and nothing comes
+// in behind it.
 void TestDocuments::closingDuringLongRead()
 {
     DocumentsEditor e;
@@ -339,10 +340,11 @@ void TestDocuments::closingDuringLongRead()
     QVERIFY(w.documents().isOpening());
 
     e.messages.answer(MessageAnswer::No);
-    e.files.openGate(); // the read ends while the window closes
-    w.close();
-    QCoreApplication::processEvents();
+    bool readingWhenAsked = true;
+    e.messages.onShow([&](const Message&) { readingWhenAsked = w.documents().isOpening(); });
+    w.close(); // the read still waits at the gate
 
+    QVERIFY(!readingWhenAsked);
     QVERIFY(!w.documents().isOpening());
     QCOMPARE(w.state().job, editor::Job::None);
     QCOMPARE(e.messages.shown.size(), 2);
