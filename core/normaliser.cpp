@@ -90,6 +90,16 @@ Normaliser::Progress Normaliser::step()
     return progress_;
 }
 
+void Normaliser::release()
+{
+    testo4_ = QString();
+    testo5_ = QString();
+    lastLineStart_ = 0;
+    lastLineLength_ = 0;
+    if (progress_ == Progress::Running)
+        progress_ = Progress::Finished;
+}
+
 Normaliser::Progress Normaliser::run(qsizetype maxLines)
 {
     for (qsizetype i = 0; i < maxLines && progress_ == Progress::Running; ++i)

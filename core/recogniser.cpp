@@ -24,6 +24,16 @@ void Recogniser::clearColumns()
     testo_.clear();
 }
 
+void Recogniser::release()
+{
+    if (outcome_ == Outcome::Running)
+        return; // a pass under way still needs all of it
+    text_ = QString();
+    tempo_ = QString();
+    testo_ = QString();
+    hasTemp_ = false;
+}
+
 Recogniser::Outcome Recogniser::complete()
 {
     // The columns stay until the next pass; the room reserved for them

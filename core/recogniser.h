@@ -36,6 +36,12 @@ public:
     // Empties the columns (temp, tempo, testo) without touching car.
     void clearColumns();
 
+    // Lets go of the text and the columns once a pass has ended and the
+    // caller has taken the columns: the text is the editor's, and after
+    // the next edit this would be a dead copy of it. The outcome and car
+    // stay. A pass under way keeps everything.
+    void release();
+
     [[nodiscard]] Outcome outcome() const { return outcome_; }
     [[nodiscard]] qsizetype scan_pos() const { return scanPos_; }
     [[nodiscard]] QString temp() const { return hasTemp_ ? QString(tempChar_) : QString(); }

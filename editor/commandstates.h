@@ -95,6 +95,7 @@ enum class LockedJob {
     AutoCheck,       // every button and the text box; the toggle stays, so a click cancels
     AutoCheckResult, // as AutoCheck and the toggle too, while the result goes into the editor
     Recognize,       // every button, the toggle and the text box
+    Open,            // the same, while Open reads a large file
 };
 [[nodiscard]] Enablement lockedForJob(Enablement now, LockedJob job);
 

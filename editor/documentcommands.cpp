@@ -2,9 +2,11 @@
 
 #include "core/lyricfile.h"
 #include "core/lyricrules.h"
+#include "editor/busyanimation.h"
 #include "editor/editorservices.h"
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
+#include "editor/lyricfileread.h"
 #include "editor/messages.h"
 #include "platform/desktop.h"
 #include "platform/filedialog.h"
@@ -12,7 +14,9 @@
 #include "platform/messagebox.h"
 
 #include <QDir>
+#include <QTimer>
 
+using editor::Job;
 using editor::TextStatus;
 using platform::MessageAnswer;
 
@@ -23,6 +27,10 @@ const QString SaveTitle = QStringLiteral("Save LRC file...");
 const QString SaveFilter = QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc");
 // Backups are numbered tmp000.lrc to tmp999.lrc.
 constexpr int BackupNames = 1000;
+// How long Open waits for its file before it locks the window and shows
+// the busy sign: an ordinary lyric file is in long before, and the window
+// is not held for longer than a frame or two.
+constexpr std::chrono::milliseconds QuickRead{10};
 
 // Panel 3: when the document's file was last changed.
 QString fileDateText(const QDateTime& when)
@@ -32,15 +40,42 @@ QString fileDateText(const QDateTime& when)
 
 } // namespace
 
+// What Open knows while its file is read.
+struct DocumentCommands::PendingOpen {
+    PendingOpen(platform::FileSystem& files, const QString& path, QString title, QDateTime changed,
+                editor::Enablement before)
+        : read{files, path}, path{path}, title{std::move(title)}, changed{std::move(changed)},
+          before{before}
+    {
+    }
+
+    LyricFileRead read;
+    QString path;
+    QString title;             // the dialog's file title
+    QDateTime changed;         // the file's last change, for panel 3
+    editor::Enablement before; // the enabled states before the window was locked
+};
+
 DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServices& services,
                                    platform::CommonDialog& dialog, editor::EditorView& view)
     : state_{state}, services_{services}, dialog_{dialog}, view_{view}
 {
+    Reading = new QTimer(this);
+    Reading->setObjectName(QStringLiteral("Reading"));
+    Reading->setInterval(editor::BusyIntervalMs);
+    connect(Reading, &QTimer::timeout, this, &DocumentCommands::Reading_Timer);
 }
+
+// A read under way, or an abandoned one, ends before the window and its
+// services go.
+DocumentCommands::~DocumentCommands() = default;
 
 void DocumentCommands::changeRule()
 {
-    workCopyPending_ = true; // testo4 := the editor's text, taken when read
+    // testo4 := the editor's text, taken when read. What it held is an
+    // earlier text, which nobody needs any more.
+    workCopyPending_ = true;
+    state_.testo4 = QString();
     state_.enabled = editor::afterTextChange(state_.enabled, !view_.lyricTextIsEmpty());
     state_.ok = TextStatus::Changed;
     view_.showState();
@@ -72,6 +107,8 @@ QByteArray DocumentCommands::encoded(const QString& text) const
 
 void DocumentCommands::New()
 {
+    if (opening_)
+        return; // the window is locked while Open reads
     const editor::Enablement before = state_.enabled;
     resetProgressBar();
     forgetEncoding();
@@ -106,6 +143,8 @@ void DocumentCommands::New()
 
 void DocumentCommands::Open()
 {
+    if (opening_)
+        return; // one read at a time; the window is locked meanwhile
     resetProgressBar();
     auto& files = services_.files;
     auto& messages = services_.messages;
@@ -116,17 +155,15 @@ void DocumentCommands::Open()
     const QString path = dialog_.FileName;
 
     const auto done = [&] { dialog_.FileName.clear(); };
-    const auto notFound = [&] {
-        messages.show(view_.dialogParent(),
-                      editor_messages::fileNotFound(services_.settings, path));
-        done();
-    };
 
     if (path.isEmpty() || path == state_.documentPart)
         return done();
     const QDateTime changed = files.lastModified(path);
-    if (!changed.isValid())
-        return notFound();
+    if (!changed.isValid()) {
+        messages.show(view_.dialogParent(),
+                      editor_messages::fileNotFound(services_.settings, path));
+        return done();
+    }
     if (path.right(4) != u".lrc") {
         const platform::Message message =
             editor_messages::unsupportedFormat(services_.settings, path, state_.testo5);
@@ -136,29 +173,84 @@ void DocumentCommands::Open()
     }
 
     state_.panel2.clear();
-    const platform::ReadResult read = files.readAll(path);
+    opening_ =
+        std::make_unique<PendingOpen>(files, path, dialog_.FileTitle(), changed, state_.enabled);
+    if (opening_->read.waitFor(QuickRead))
+        return finishOpen();
+
+    // A large file, or a slow disk: the window stays painted and locked,
+    // and the busy sign moves until the file is in.
+    state_.job = Job::Open;
+    state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::Open);
+    view_.showState();
+    view_.setLoadBarMax(editor::BusySteps);
+    Reading->start();
+}
+
+void DocumentCommands::Reading_Timer()
+{
+    if (!opening_) {
+        Reading->stop(); // a late tick
+        return;
+    }
+    if (!opening_->read.waitFor(std::chrono::milliseconds{0})) {
+        editor::stepBusyAnimation(view_, state_.loading_step);
+        return;
+    }
+    finishOpen();
+}
+
+void DocumentCommands::finishOpen()
+{
+    const std::unique_ptr<PendingOpen> open = std::move(opening_);
+    if (state_.job == Job::Open) {
+        Reading->stop();
+        state_.job = Job::None;
+        state_.enabled = open->before;
+        resetProgressBar();
+    }
+    LyricFileRead::Result read = open->read.take();
     if (!read.ok) {
         view_.showState();
-        return notFound();
+        services_.messages.show(view_.dialogParent(),
+                                editor_messages::fileNotFound(services_.settings, open->path));
+        dialog_.FileName.clear();
+        return;
     }
-    const editor::Enablement before = state_.enabled;
-    stored_ = lrc::readLyricFile(read.bytes);
+    stored_ = std::move(read.stored);
     view_.setLyricText(stored_.text);
     const bool notEmpty = !stored_.text.isEmpty();
     stored_.text.clear();
 
-    const QString name = dialog_.FileTitle();
-    state_.documentPart = name;
-    state_.panel1 = name;
-    state_.panel3 = fileDateText(changed);
-    state_.enabled = editor::afterOpen(before, notEmpty);
+    state_.documentPart = open->title;
+    state_.panel1 = open->title;
+    state_.panel3 = fileDateText(open->changed);
+    state_.enabled = editor::afterOpen(open->before, notEmpty);
     state_.scan_pos = 1;
     state_.tempo.clear();
     state_.testo.clear();
     state_.temp.clear();
     state_.ok = TextStatus::Loaded;
     view_.showState();
-    done();
+    dialog_.FileName.clear();
+}
+
+void DocumentCommands::abandonOpen()
+{
+    if (!opening_)
+        return;
+    // Waiting for the thread here would leave the window unpainted until
+    // the file is in: the read is told to stop and left to end.
+    opening_->read.cancel();
+    dropped_ = std::move(opening_);
+    Reading->stop();
+    if (state_.job == Job::Open) {
+        state_.job = Job::None;
+        state_.enabled = dropped_->before;
+        resetProgressBar();
+    }
+    dialog_.FileName.clear();
+    view_.showState();
 }
 
 QString DocumentCommands::askWhereToSave()
@@ -189,6 +281,8 @@ void DocumentCommands::Save()
 
 void DocumentCommands::Clear()
 {
+    if (opening_)
+        return; // the window is locked while Open reads
     if (!view_.lyricTextIsEmpty())
         offerSave();
     state_.documentPart.clear();
@@ -232,6 +326,9 @@ void DocumentCommands::resetAfterDemonstration()
 
 void DocumentCommands::offerSave()
 {
+    // Closing while Open reads: the question is about the text the user
+    // sees, and no file may come in behind it while it is open.
+    abandonOpen();
     auto& messages = services_.messages;
     auto& settings = services_.settings;
     if (messages.show(view_.dialogParent(), editor_messages::notSaved(settings))
@@ -280,5 +377,6 @@ void DocumentCommands::Info()
 
 void DocumentCommands::sayFarewell()
 {
+    abandonOpen(); // the window is closing: no file comes in any more
     services_.messages.show(view_.dialogParent(), editor_messages::farewell(services_.settings));
 }

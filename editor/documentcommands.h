@@ -2,10 +2,14 @@
 
 #include "core/storedtext.h"
 
+#include "editor/commandstates.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <memory>
 
+class QTimer;
 struct EditorServices;
 namespace platform {
 class CommonDialog;
@@ -23,11 +27,22 @@ class EditorView;
 // Files keep the encoding they were read in: the document remembers it and
 // Save writes the text back the same way. A new or cleared document is
 // Windows-1252 until it holds a character that needs UTF-8.
+//
+// Open reads and decodes its file away from the window's thread. A file
+// that is read within a moment is shown at once, as part of the click; a
+// longer read locks the window (job Open) and moves the busy sign on
+// LoadBar until the file is in, and the text box then shows how far the
+// text has gone in. The steps, messages and states are the same either way.
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
     DocumentCommands(editor::EditorState& state, const EditorServices& services,
                      platform::CommonDialog& dialog, editor::EditorView& view);
+    ~DocumentCommands() override;
+
+    // Open's long read: each tick moves the busy sign and looks whether the
+    // file is in.
+    QTimer* Reading = nullptr;
 
     // The template New loads from the program folder.
     static inline const QString TemplateName = QStringLiteral("Normal.lrcm");
@@ -55,7 +70,20 @@ public:
     // How Save writes the current document.
     [[nodiscard]] const lrc::StoredText& storedForm() const { return stored_; }
 
+    // Open is reading a file; the window is locked meanwhile.
+    [[nodiscard]] bool isOpening() const { return opening_ != nullptr; }
+    // The tick of Reading; tests may drive it by hand.
+    void Reading_Timer();
+
 private:
+    struct PendingOpen;
+
+    // Open's steps once the file has been read (or could not be).
+    void finishOpen();
+    // Drops a read under way at once and gives the window back as it was
+    // before Open; the editor keeps its text. The read's thread ends on its
+    // own time.
+    void abandonOpen();
     // The bytes of the editor text in the document's encoding.
     [[nodiscard]] QByteArray encoded(const QString& text) const;
     // The dialog of Save and of the offered save; returns the chosen path,
@@ -74,4 +102,6 @@ private:
     editor::EditorView& view_;
     lrc::StoredText stored_; // encoding and mark of the document; text unused
     bool workCopyPending_ = false;
+    std::unique_ptr<PendingOpen> opening_; // the read under way, if any
+    std::unique_ptr<PendingOpen> dropped_; // an abandoned read, until it ends
 };

@@ -32,6 +32,7 @@ enum class Job {
     AutoCheckResult, // its result goes into the editor: clicks on the toggle are dropped
     Recognize,       // the recogniser, started by Recognize Text: the window is locked
     Scan,            // the recogniser, started by the program itself: nothing is locked
+    Open,            // Open reads a large file: the window is locked
 };
 
 struct EditorState {

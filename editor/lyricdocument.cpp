@@ -104,7 +104,11 @@ QString read(const QTextDocument& document, int from, int to)
     QString out;
     if (from >= to)
         return out;
-    out.reserve(to - from + document.blockCount());
+    // A line break is one character in the document and two in the text:
+    // at most one per paragraph, GroupLines in a paragraph of a group. The
+    // room is made once, and what is left over given back at the end, so
+    // that a large text is neither copied as it grows nor kept with slack.
+    out.reserve(to - from + qsizetype(GroupLines) * document.blockCount());
     forEachPiece(
         document, from, to,
         [&](const QTextFragment& fragment, int a, int b) {
@@ -130,6 +134,7 @@ QString read(const QTextDocument& document, int from, int to)
             if (separator >= from && separator < to && next.isValid() && !continuesRow(next))
                 out.append(CrLf);
         });
+    out.squeeze();
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "editor/lyricedit.h"
 
+#include "core/slice.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,6 +23,9 @@ const QString LyricMime = QStringLiteral("application/x-songlade-lyric-utf16");
 const QString CrLf = QStringLiteral("\r\n");
 // Drawn after a row that the next row continues.
 const QString ContinuedMark = QStringLiteral("\u21AA");
+// A slice of a large text: pieces of this many characters until the time
+// is spent, so that the window paints between two slices.
+constexpr lrc::SlicePace FillPace{1 << 14, 8};
 
 QByteArray lyricBytes(const QString& text)
 {
@@ -147,12 +152,25 @@ void LyricEdit::loadSlice()
     Load& load = *load_;
     {
         const FlagScope quiet(programmatic_, true);
-        const qsizetype end = lyricdocument::Writer::safeEnd(load.text, load.done, LoadSlice);
+        const QStringView text = load.text;
+        const auto writePiece = [&](qsizetype length) {
+            const qsizetype end = lyricdocument::Writer::safeEnd(text, load.done, length);
+            load.writer.write(text.sliced(load.done, end - load.done));
+            load.done = end;
+            return end == text.size();
+        };
+        // A slice is over when its time is spent, or after LoadSlice
+        // characters, so that a text longer than that always takes more
+        // than one.
+        const qsizetype sliceEnd = load.done + LoadSlice;
         QTextCursor batch(document());
         batch.beginEditBlock();
-        load.writer.write(QStringView(load.text).sliced(load.done, end - load.done));
+        if (text.size() <= LoadSlice)
+            writePiece(LoadSlice);
+        else
+            (void)lrc::runSlice(FillPace, writePiece,
+                                [&](bool all) { return all || load.done >= sliceEnd; });
         batch.endEditBlock();
-        load.done = end;
         rows_ = rows_ || load.writer.wroteRows();
     }
     if (load.done < load.text.size()) {

@@ -29,8 +29,9 @@ public:
     // until the next change.
     [[nodiscard]] QString lyricText() const;
     // Replaces the whole text; a change like any other (lyricTextChanged).
-    // A text longer than LoadSlice comes in slices: the box takes no typing
-    // until all of it is in.
+    // A text longer than LoadSlice comes in slices of a few milliseconds
+    // each, one per turn of the event loop: the box takes no typing until
+    // all of it is in.
     void setLyricText(const QString& text);
     [[nodiscard]] bool isEmpty() const;
 
@@ -39,8 +40,9 @@ public:
     // Puts the rest of the text in at once.
     void finishLoading();
 
-    // How much of a large text goes in at one turn of the event loop.
-    static constexpr qsizetype LoadSlice = 1 << 21;
+    // The longest text that goes in at once, and the most a slice of a
+    // longer one takes in.
+    static constexpr qsizetype LoadSlice = 1 << 18;
 
     // The mark shown for a character that is kept as a stand-in, or a null
     // QChar for an ordinary character.

@@ -1,6 +1,7 @@
 #include "editor/textjobs.h"
 
 #include "core/lyricrules.h"
+#include "editor/busyanimation.h"
 #include "editor/editorservices.h"
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
@@ -14,9 +15,6 @@ using editor::Job;
 
 namespace {
 
-// The animation moves at a rate the eye can follow.
-constexpr int LoadingIntervalMs = 40;
-constexpr int LoadingSteps = 10;
 // How long the input that queued up during a long fill may take to arrive.
 constexpr int QueuedInputMs = 100;
 
@@ -36,7 +34,7 @@ TextJobs::TextJobs(editor::EditorState& state, const EditorServices& services,
 {
     Timer1 = namedTimer(this, "Timer1", 0);
     srcVal = namedTimer(this, "srcVal", 0);
-    Loading = namedTimer(this, "Loading", LoadingIntervalMs);
+    Loading = namedTimer(this, "Loading", editor::BusyIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TextJobs::Timer1_Timer);
     connect(srcVal, &QTimer::timeout, this, &TextJobs::srcVal_Timer);
     connect(Loading, &QTimer::timeout, this, &TextJobs::Loading_Timer);
@@ -67,7 +65,7 @@ void TextJobs::stopNormaliser()
 
 void TextJobs::startLoading()
 {
-    view_.setLoadBarMax(LoadingSteps);
+    view_.setLoadBarMax(editor::BusySteps);
     Loading->start();
 }
 
@@ -92,6 +90,7 @@ void TextJobs::Check1_Click()
     case Job::AutoCheckResult: // too late to cancel, and no second run
     case Job::Recognize:       // one job at a time
     case Job::Scan:
+    case Job::Open:
         break;
     }
     // The click pressed or released the toggle; it shows the job again.
@@ -117,6 +116,9 @@ void TextJobs::startAutoCheck()
 
 void TextJobs::switchAutoCheckOff(bool refused)
 {
+    // The state keeps what the windows read; the job's own copies of the
+    // input and of a partial result are dead from here on.
+    normaliser_.release();
     state_.job = Job::None;
     state_.enabled = editor::afterAutoCheck(
         state_.enabled, refused ? editor::AutoCheckEnd::Refused : editor::AutoCheckEnd::Cancelled,
@@ -163,7 +165,10 @@ void TextJobs::finishAutoCheck()
     view_.showState();
     // Replacing the text runs the change rule (ok "3", Attach, Recognize,
     // Test and Transfer disabled).
+    // The result becomes the editor text, which testo5 goes on sharing;
+    // the input goes from testo4 by the change rule, and from the job here.
     view_.setLyricText(state_.testo5);
+    normaliser_.release();
     const bool resultNotEmpty = !state_.testo5.isEmpty();
     state_.enabled = editor::lockedForJob(state_.enabled, LockedJob::AutoCheckResult);
     view_.showState();
@@ -268,6 +273,8 @@ void TextJobs::completeScan()
 
 void TextJobs::endScan(bool completed)
 {
+    // The state holds the columns; the scanned text is the editor's.
+    recogniser_.release();
     stopLoading();
     state_.enabled = editor::afterScan(state_.enabled, {completed, state_.example, state_.ok2});
     state_.job = Job::None;
@@ -288,12 +295,7 @@ void TextJobs::syncRecogniserFields()
 
 void TextJobs::Loading_Timer()
 {
-    view_.setLoadBarValue(state_.loading_step);
-    ++state_.loading_step;
-    if (state_.loading_step >= LoadingSteps) {
-        view_.setLoadBarValue(0);
-        state_.loading_step = 0;
-    }
+    editor::stepBusyAnimation(view_, state_.loading_step);
 }
 
 void TextJobs::showNotStandard(bool wrongFormat)

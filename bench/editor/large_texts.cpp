@@ -8,10 +8,13 @@
 //   - the memory the editor holds for a 10 MB text after Open, LRC
 //     AutoCheck and Recognize Text, and who holds it.
 //
-//   bench_large_texts [--seconds N]     (CPU measured over N seconds, 5)
+//   bench_large_texts [--seconds N] [--only memory|line|files]
+//       --seconds: the CPU is measured over N seconds (5)
+//       --only: one of the three parts
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise;
 // large_texts.sh runs it on a private X display with a window manager.
+#include "editor/documentcommands.h"
 #include "editor/editorservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
@@ -140,20 +143,26 @@ struct Editor {
 };
 
 struct OpenTimes {
-    double shown = 0;      // Open clicked until the window is painted with the text
+    double click = 0;      // the Open click's own handler, the dialog's answer given
+    double read = 0;       // Open clicked until the file is read and decoded
+    double shown = 0;      // ... until the window is painted with the text
     double editable = 0;   // ... until all of the text is in
     double longestGap = 0; // the longest stretch the event loop did not run
-    int progressSteps = 0; // values the progress bar showed
+    int longGaps = 0;      // stretches over 50 ms
+    int busySteps = 0;     // moves of the busy sign while the file was read
+    int fillSteps = 0;     // values of the filling bar while the text went in
 };
 
 OpenTimes timeOpen(Editor& e, const QString& path)
 {
     OpenTimes times;
-    int steps = 0;
+    int busy = 0;
+    int fill = 0;
     const auto connection =
         QObject::connect(e.w.LoadBar, &Xp_ProgressBar::propertyChanged, [&](const QString& name) {
-            if (name == u"Value" && e.w.LoadBar->Value() > 0)
-                ++steps;
+            if (name != u"Value" || e.w.LoadBar->Value() == 0)
+                return;
+            ++(e.w.LoadBar->Style() == 0 ? fill : busy);
         });
     // A fine timer: the gaps between its ticks are the stretches in which
     // nothing, painting included, could happen.
@@ -161,10 +170,14 @@ OpenTimes timeOpen(Editor& e, const QString& path)
     double longest = 0;
     QTimer ticker;
     ticker.setInterval(2);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, msSince(gapClock));
+    int longGaps = 0;
+    const auto gapEnds = [&] {
+        const double gap = msSince(gapClock);
+        longest = std::max(longest, gap);
+        longGaps += gap > 50 ? 1 : 0;
         gapClock.restart();
-    });
+    };
+    QObject::connect(&ticker, &QTimer::timeout, gapEnds);
 
     e.dialogs.answer(path);
     QElapsedTimer clock;
@@ -172,17 +185,29 @@ OpenTimes timeOpen(Editor& e, const QString& path)
     gapClock.start();
     ticker.start();
     e.w.Command2->click();
-    longest = std::max(longest, msSince(gapClock)); // Open's own work
-    gapClock.restart();
+    times.click = msSince(clock);
+    gapEnds(); // Open's own work
+    e.spinUntil([&] { return !e.w.documents().isOpening(); });
+    times.read = msSince(clock);
     e.w.Text1->viewport()->repaint();
     times.shown = msSince(clock);
     e.spinUntil([&] { return !e.w.Text1->isLoading(); });
     times.editable = msSince(clock);
     ticker.stop();
     times.longestGap = longest;
-    times.progressSteps = steps;
+    times.longGaps = longGaps;
+    times.busySteps = busy;
+    times.fillSteps = fill;
     QObject::disconnect(connection);
     return times;
+}
+
+// Open, waiting until all of the text is in.
+void openWhole(Editor& e, const QString& path)
+{
+    e.dialogs.answer(path);
+    e.w.Command2->click();
+    e.spinUntil([&] { return !e.w.documents().isOpening() && !e.w.Text1->isLoading(); });
 }
 
 void longLine(int seconds)
@@ -231,17 +256,32 @@ void longLine(int seconds)
     row("idle, cursor blinking, this file", lineCpu, "%", "target < 3 % of a core");
 }
 
+void printOpen(const OpenTimes& open, const char* target)
+{
+    row("the Open click itself", open.click, "ms", "");
+    row("Open until the file is read and decoded", open.read, "ms", "");
+    row("Open until shown", open.shown, "ms", target);
+    row("Open until editable", open.editable, "ms", target);
+    row("longest stretch without painting", open.longestGap, "ms",
+        "target: never unpainted (none over ~50 ms)");
+    row("stretches without painting over 50 ms", open.longGaps, "", "target: 0");
+    row("busy-sign moves while the file is read", open.busySteps, "", "");
+    row("filling-bar steps while the text goes in", open.fillSteps, "", "");
+}
+
 void largeFiles()
 {
     for (const qsizetype size : {10 * MiB, 50 * MiB}) {
-        std::printf("A lyric file of %lld MB\n", static_cast<long long>(size / MiB));
+        const auto mb = static_cast<long long>(size / MiB);
+        std::printf("A lyric file of %lld MB\n", mb);
         Editor e;
-        const QString path = e.write(QStringLiteral("large.lrc"), lyricFile(size));
-        const OpenTimes open = timeOpen(e, path);
-        row("Open until shown", open.shown, "ms", size == 10 * MiB ? "target < 500 ms" : "");
-        row("Open until editable", open.editable, "ms", size == 10 * MiB ? "target < 500 ms" : "");
-        row("longest stretch without painting", open.longestGap, "ms", "");
-        row("progress steps shown on LoadBar", open.progressSteps, "", "");
+        const QByteArray bytes = lyricFile(size);
+        const QString path = e.write(QStringLiteral("large.lrc"), bytes);
+        const char* target = size == 10 * MiB ? "target < 500 ms" : "";
+        printOpen(timeOpen(e, path), target);
+        // The editor lets go of the text it held while the next one comes in.
+        std::printf("Another file of %lld MB, opened over the first\n", mb);
+        printOpen(timeOpen(e, e.write(QStringLiteral("again.lrc"), bytes)), target);
     }
 }
 
@@ -278,9 +318,7 @@ void memory()
     const QString path = e.write(QStringLiteral("large.lrc"), lyricFile(10 * MiB));
     const double before = heapMB();
 
-    e.dialogs.answer(path);
-    e.w.Command2->click();
-    e.spinUntil([&] { return !e.w.Text1->isLoading(); });
+    openWhole(e, path);
     const double characters = double(e.w.Text1->lyricText().size());
     const double afterOpen = heapMB();
 
@@ -290,6 +328,16 @@ void memory()
     e.w.Command10->click();
     e.spinUntil([&] { return !e.w.jobs().srcVal->isActive(); });
     const double afterBoth = heapMB();
+    std::printf("  held by the window's fields after both (MB):\n");
+    heldBy(e.w);
+
+    // An edit, and the next use of the text, which builds it anew: the
+    // copies of the text before the edit go, but testo5, which keeps
+    // AutoCheck's result for the format message.
+    e.w.Text1->setFocus();
+    QTest::keyClicks(e.w.Text1, QStringLiteral("x"));
+    (void)e.w.Text1->lyricText();
+    const double afterEdit = heapMB();
 
     // The text box alone with the same text, for scale.
     const QString text = e.w.Text1->lyricText();
@@ -307,9 +355,8 @@ void memory()
     row("after Open", perChar(afterOpen), "B/char", "");
     row("after LRC AutoCheck", perChar(afterCheck), "B/char", "");
     row("after AutoCheck and Recognize Text", perChar(afterBoth), "B/char", "target <= 8");
+    row("... and an edit", perChar(afterEdit), "B/char", "(testo5 holds the old result)");
     row("the text box's document alone", box * 1e6 / characters, "B/char", "");
-    std::printf("  held by the window's fields after both (MB):\n");
-    heldBy(e.w);
 }
 
 } // namespace
@@ -324,9 +371,15 @@ int main(int argc, char** argv)
     if (const qsizetype i = args.indexOf(QStringLiteral("--seconds"));
         i >= 0 && i + 1 < args.size())
         seconds = args.at(i + 1).toInt();
+    QString only;
+    if (const qsizetype i = args.indexOf(QStringLiteral("--only")); i >= 0 && i + 1 < args.size())
+        only = args.at(i + 1);
     std::printf("platform %s\n", qPrintable(QApplication::platformName()));
-    memory();
-    longLine(seconds);
-    largeFiles();
+    if (only.isEmpty() || only == u"memory")
+        memory();
+    if (only.isEmpty() || only == u"line")
+        longLine(seconds);
+    if (only.isEmpty() || only == u"files")
+        largeFiles();
     return 0;
 }

@@ -131,6 +131,32 @@ private slots:
         QCOMPARE(n.stringa1(), QString("[00:02]z"));
     }
 
+    // release() lets go of the input and the result; nothing is left to
+    // step, whether the run had ended or not.
+    void release_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<Progress>("progress");
+        QTest::newRow("finished") << 3 << Progress::Finished;
+        QTest::newRow("cut short") << 1 << Progress::Finished;
+        QTest::newRow("stalled") << 0 << Progress::Stalled;
+    }
+    void release()
+    {
+        QFETCH(int, steps);
+        QFETCH(Progress, progress);
+        Normaliser n;
+        n.start(steps > 0 ? QStringLiteral("a\r\nb\r\n") : QStringLiteral("a\rb"));
+        n.run(qMax(steps, 1));
+        n.release();
+        QVERIFY(n.testo4().isNull());
+        QVERIFY(n.testo5().isNull());
+        QCOMPARE(n.stringa1(), QString());
+        QCOMPARE(n.progress(), progress);
+        QCOMPARE(n.step(), progress);
+        QVERIFY(n.testo5().isNull());
+    }
+
     // Line breaks past the old 16-bit positions are found like any other.
     void longText_data()
     {

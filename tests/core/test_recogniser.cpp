@@ -122,6 +122,28 @@ private slots:
         QCOMPARE(r.car(), QString("7"));
     }
 
+    // release() lets go of the text and the columns of a pass that has
+    // ended; one under way keeps them.
+    void releaseAfterThePass()
+    {
+        Recogniser r;
+        const QString text = QStringLiteral("[00:01]A\r\n[00:02]B\r\n");
+        r.start(text);
+        r.step();
+        r.release();
+        QCOMPARE(r.text(), text);
+        QCOMPARE(r.tempo(), QString("00:01"));
+        QCOMPARE(r.run(AllSteps), Outcome::Completed);
+        r.release();
+        QCOMPARE(r.outcome(), Outcome::Completed);
+        QVERIFY(r.text().isNull());
+        QVERIFY(r.tempo().isNull());
+        QVERIFY(r.testo().isNull());
+        QCOMPARE(r.temp(), QString());
+        QCOMPARE(r.car(), QString("6"));
+        QCOMPARE(r.step(), Outcome::Completed);
+    }
+
     // No position limit: tags past 32,767 and 65,536 are read like the first.
     void longText_data()
     {

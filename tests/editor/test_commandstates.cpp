@@ -123,6 +123,7 @@ void TestCommandStates::lockedForJob_data()
     QTest::newRow("AutoCheck's result: the toggle too")
         << "all" << LockedJob::AutoCheckResult << join({Buttons, "Check1 Text1"});
     QTest::newRow("Recognize") << "all" << LockedJob::Recognize << join({Buttons, "Check1 Text1"});
+    QTest::newRow("Open's read") << "all" << LockedJob::Open << join({Buttons, "Check1 Text1"});
     QTest::newRow("nothing to lock") << "none" << LockedJob::Recognize << QStringList{};
 }
 

@@ -42,6 +42,9 @@ private slots:
     void openRefused_data();
     void openRefused();
     void openSamePathAsTitle();
+    void longRead_data();
+    void longRead();
+    void closingDuringLongRead();
     void saveBytes_data();
     void saveBytes();
     void saveDialogAndTitle();
@@ -238,6 +241,117 @@ void TestDocuments::openRefused()
     QCOMPARE(e.dialogs.shown.last().request.filter, QStringLiteral("Songlade file (*.lrc)|*.lrc"));
     if (m.title.contains(u"ormat"))
         QCOMPARE(w.state().testo5, m.text); // composed in, and shown from, testo5
+}
+
+// A file that takes a while to read: the window is locked and the busy sign
+// moves until the file is in; then the states are those of any Open, or
+// the message is the same.
+void TestDocuments::longRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("read") << "song.lrc";
+    QTest::newRow("not readable") << "folder.lrc";
+}
+
+void TestDocuments::longRead()
+{
+    QFETCH(QString, file);
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    e.write(QStringLiteral("song.lrc"), Song.toLatin1());
+    QDir(e.root.path()).mkdir(QStringLiteral("folder.lrc"));
+    const QString before = QStringLiteral("[00:01]before\r\n");
+    w.Text1->setLyricText(before);
+    w.state().panel2 = QStringLiteral("MP3");
+    w.showState();
+    const editor::Enablement enabledBefore = w.state().enabled;
+    QList<int> values;
+    connect(w.LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
+        if (name == u"Value")
+            values << w.LoadBar->Value();
+    });
+
+    e.files.shutGate();
+    e.dialogs.answer(e.path(file));
+    w.Command2->click();
+
+    QVERIFY(w.documents().isOpening());
+    QCOMPARE(w.state().job, editor::Job::Open);
+    QCOMPARE(w.state().enabled.toString(),
+             editor::lockedForJob(enabledBefore, editor::LockedJob::Open).toString());
+    QVERIFY(!w.Command4->isEnabled() && !w.Check1->isEnabled() && !w.Text1->isEnabled());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
+    QCOMPARE(w.panelText(2), QString());
+    QCOMPARE(w.Text1->lyricText(), before);
+    QVERIFY(w.documents().Reading->isActive());
+    QCOMPARE(w.LoadBar->Max(), 10);
+    values.clear();
+    for (int i = 0; i < 3; ++i)
+        w.documents().Reading_Timer();
+    QCOMPARE(values, (QList<int>{0, 1, 2}));
+
+    // Commands that reach the window all the same, through a menu item left
+    // open, wait their turn: no dialog, no question, no job.
+    for (QAction* item : {w.newLRC, w.openLRC, w.clearLRC, w.recLRC})
+        item->trigger();
+    QVERIFY(w.documents().isOpening());
+    QCOMPARE(e.dialogs.shown.size(), 1);
+    QVERIFY(e.messages.shown.isEmpty());
+    QVERIFY(!w.jobs().srcVal->isActive());
+    QCOMPARE(w.Text1->lyricText(), before);
+
+    e.files.openGate();
+    QTRY_VERIFY(!w.documents().isOpening());
+    QVERIFY(!w.documents().Reading->isActive());
+    QCOMPARE(w.state().job, editor::Job::None);
+    QCOMPARE(w.LoadBar->Max(), 0);
+    QCOMPARE(w.LoadBar->Value(), 0);
+    QVERIFY(w.Dialogo.FileName.isEmpty());
+    QCOMPARE(w.panelText(2), QString());
+    if (file == u"song.lrc") {
+        QVERIFY(e.messages.shown.isEmpty());
+        QCOMPARE(w.Text1->lyricText(), Song);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
+        QCOMPARE(w.state().enabled.toString(), editor::afterOpen(enabledBefore, true).toString());
+        QCOMPARE(w.state().okText(), QStringLiteral("0"));
+    } else {
+        QCOMPARE(messagesOf(e.messages.shown),
+                 QStringLiteral("File not found|File %1 doesn't exist.\r\nTry again!")
+                     .arg(e.path(file)));
+        QCOMPARE(w.Text1->lyricText(), before);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
+        QCOMPARE(w.state().enabled.toString(), enabledBefore.toString());
+    }
+}
+
+// Closing while a file is read: the question comes at once, without
+// waiting for the read; it is about the text on screen, and nothing comes
+// in behind it.
+void TestDocuments::closingDuringLongRead()
+{
+    DocumentsEditor e;
+    MAIN& w = *e.w;
+    e.write(QStringLiteral("song.lrc"), Song.toLatin1());
+    const QString before = QStringLiteral("[00:01]before\r\n");
+    w.Text1->setLyricText(before);
+    e.files.shutGate();
+    e.dialogs.answer(e.path(QStringLiteral("song.lrc")));
+    w.Command2->click();
+    QVERIFY(w.documents().isOpening());
+
+    e.messages.answer(MessageAnswer::No);
+    bool readingWhenAsked = true;
+    e.messages.onShow([&](const Message&) { readingWhenAsked = w.documents().isOpening(); });
+    w.close(); // the read still waits at the gate
+
+    QVERIFY(!readingWhenAsked);
+    QVERIFY(!w.documents().isOpening());
+    QCOMPARE(w.state().job, editor::Job::None);
+    QCOMPARE(e.messages.shown.size(), 2);
+    QCOMPARE(e.messages.shown.first().title, QStringLiteral("File not saved"));
+    QCOMPARE(e.messages.shown.last().title, QStringLiteral("Quit"));
+    QCOMPARE(w.Text1->lyricText(), before);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
 }
 
 void TestDocuments::openSamePathAsTitle()
@@ -765,6 +879,13 @@ void TestDocuments::changeRule()
     QVERIFY(!w.Command5->isEnabled() && !w.Command9->isEnabled() && !w.testLRC->isEnabled());
     w.documents().syncWorkCopy();
     QCOMPARE(w.state().testo4, QStringLiteral("[00:01]ab\r\n"));
+
+    // The next change lets go of the copy of the text before it; the new
+    // one is taken when asked for.
+    QTest::keyClicks(w.Text1, QStringLiteral("c"));
+    QVERIFY(w.state().testo4.isNull());
+    w.documents().syncWorkCopy();
+    QCOMPARE(w.state().testo4, QStringLiteral("[00:01]abc\r\n"));
 }
 
 // The build puts the template beside every program, this test included.

@@ -16,14 +16,39 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
-// Local files, except that writes into the listed folders fail.
+// Local files, except that writes into the listed folders fail, and that
+// reads wait while the gate is shut, as on a slow disk. Reads come from
+// Open's own thread.
 class GuardedFileSystem final : public platform::FileSystem {
 public:
     QStringList unwritable;
 
-    platform::ReadResult readAll(const QString& path) override { return local_.readAll(path); }
+    void shutGate()
+    {
+        const std::lock_guard lock(gateMutex_);
+        gateShut_ = true;
+    }
+    void openGate()
+    {
+        {
+            const std::lock_guard lock(gateMutex_);
+            gateShut_ = false;
+        }
+        gateOpened_.notify_all();
+    }
+
+    platform::ReadResult readAll(const QString& path) override
+    {
+        {
+            std::unique_lock lock(gateMutex_);
+            gateOpened_.wait(lock, [this] { return !gateShut_; });
+        }
+        return local_.readAll(path);
+    }
     platform::WriteResult writeAll(const QString& path, const QByteArray& bytes) override
     {
         const QString folder = QFileInfo(path).absolutePath();
@@ -40,6 +65,9 @@ public:
 
 private:
     platform::LocalFileSystem local_;
+    std::mutex gateMutex_;
+    std::condition_variable gateOpened_;
+    bool gateShut_ = false;
 };
 
 struct DocumentsEditor : EditorDoubles {
@@ -59,6 +87,10 @@ struct DocumentsEditor : EditorDoubles {
         files.setCurrentFolder(folder(QStringLiteral("work")));
         w = std::make_unique<MAIN>(services(files, folder(QStringLiteral("program"))));
     }
+    // A read still waiting at the gate ends before the window goes.
+    ~DocumentsEditor() { files.openGate(); }
+    DocumentsEditor(const DocumentsEditor&) = delete;
+    DocumentsEditor& operator=(const DocumentsEditor&) = delete;
 
     [[nodiscard]] QString folder(const QString& name) const { return root.filePath(name); }
     [[nodiscard]] QString path(const QString& name) const { return root.filePath(name); }
@@ -79,10 +111,12 @@ struct DocumentsEditor : EditorDoubles {
     // "" removes "Lang"; any other text is stored as it is.
     void setLang(const QString& lang) { setLangSetting(settings, lang); }
 
+    // Open, until the file is in or a message said why not.
     void open(const QString& name)
     {
         dialogs.answer(path(name));
         w->Command2->click();
+        QTRY_VERIFY(!w->documents().isOpening());
     }
 
     // "Save+ Check- ..." for the controls the document commands switch.

@@ -3,6 +3,7 @@
 // edit like one line; a large text goes in slices while the window stays
 // usable, and Open shows how far it has got on the progress bar.
 
+#include "editor/documentcommands.h"
 #include "editor/editorservices.h"
 #include "editor/lyricdocument.h"
 #include "editor/lyricedit.h"
@@ -382,15 +383,19 @@ void TestLyricEdit::openShowsProgress()
     MAIN w(doubles.services(files, folder.path()));
     w.show();
     const int style = w.LoadBar->Style();
-    QList<int> shown;
+    QList<int> shown; // the values of the filling bar
     connect(w.LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
-        if (name == u"Value")
+        if (name == u"Value" && w.LoadBar->Style() == 0)
             shown.append(w.LoadBar->Value());
     });
+    bool loadingWhenOpened = false;
+    connect(w.Text1, &LyricEdit::lyricTextChanged, this,
+            [&] { loadingWhenOpened = w.Text1->isLoading(); });
 
     doubles.dialogs.answer(path);
     w.Command2->click();
-    QVERIFY(w.Text1->isLoading());
+    QTRY_VERIFY(!w.documents().isOpening()); // a long read ends on a later tick
+    QVERIFY(loadingWhenOpened);
     QCOMPARE(w.Text1->lyricText(), text);
     QTRY_VERIFY(!w.Text1->isLoading());
 

@@ -1,6 +1,7 @@
 // LRC AutoCheck and Recognize Text in the editor window: locking, cancel,
 // refusals, final states, the busy animation and the warnings.
 
+#include "editor/documentcommands.h"
 #include "editor/textjobs.h"
 #include "test_textjobs_window.h"
 #include "widgets/xpprogressbar.h"
@@ -127,6 +128,10 @@ private slots:
 
         QCOMPARE(w->Text1->lyricText(), result);
         QCOMPARE(state().testo5, result);
+        // The input is let go; testo4 takes the result when asked for it.
+        QVERIFY(state().testo4.isNull());
+        w->documents().syncWorkCopy();
+        QCOMPARE(state().testo4, result);
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
         QVERIFY(!w->Check1->isChecked());
         QVERIFY(w->Check1->isEnabled());
