@@ -55,6 +55,11 @@ public:
     // How Save writes the current document.
     [[nodiscard]] const lrc::StoredText& storedForm() const { return stored_; }
 
+    // A lyric file that a start read (the welcome demonstration, a file on
+    // the command line) replaces the editor text, and Save keeps its
+    // encoding. Returns whether the text is not empty.
+    bool takeStartText(const QByteArray& bytes);
+
 private:
     // The bytes of the editor text in the document's encoding.
     [[nodiscard]] QByteArray encoded(const QString& text) const;
