@@ -58,9 +58,9 @@ void AttachCommand::Attach()
 
     // A text that ends in CR LF is stored unchanged, any other with CR LF
     // added, in the document's own encoding.
-    const QByteArray bytes = lrc::encodeLyricFile({lrc::withFinalLineBreak(view_.lyricText()),
-                                                   documentForm_.encoding,
-                                                   documentForm_.byteOrderMark});
+    const QByteArray bytes =
+        lrc::encodeLyricFile({lrc::withFinalLineBreak(view_.lyricText()), documentForm_.encoding,
+                              documentForm_.byteOrderMark});
     if (const platform::WriteResult written = services_.files.writeAll(lyricPath, bytes);
         !written.ok)
         return show(editor_messages::cannotWrite(services_.settings, lyricPath, written.error));

@@ -37,9 +37,8 @@ platform::Message audioNotFound(const platform::SettingsStore& settings, const Q
         {QStringLiteral("File not found"), QStringLiteral("File non trovato")}, MessageIcon::Error);
 }
 
-platform::Message commandLineNotFound(const platform::SettingsStore& settings,
-                                      const QString& audio, const QString& lyrics,
-                                      const QString& testo4)
+platform::Message commandLineNotFound(const platform::SettingsStore& settings, const QString& audio,
+                                      const QString& lyrics, const QString& testo4)
 {
     // A lyric file named itself: there is no second name to offer.
     const bool sameFile = lyrics == audio;
@@ -51,7 +50,8 @@ platform::Message commandLineNotFound(const platform::SettingsStore& settings,
              + (sameFile ? QStringLiteral(" is unsupported format or") : QStringLiteral(" or ") + l)
              + QStringLiteral(" doesn't exist.") + CrLf + QStringLiteral("Try again!"),
          QStringLiteral("Il file ") + a
-             + (sameFile ? QStringLiteral(" non ha estensione valida o") : QStringLiteral(" o ") + l)
+             + (sameFile ? QStringLiteral(" non ha estensione valida o")
+                         : QStringLiteral(" o ") + l)
              + QStringLiteral(" non esiste.") + CrLf + QStringLiteral("Riprova!")},
         testo4, {QStringLiteral("File not found"), QStringLiteral("File non trovato")},
         MessageIcon::Error);
@@ -59,11 +59,12 @@ platform::Message commandLineNotFound(const platform::SettingsStore& settings,
 
 platform::Message welcome()
 {
-    return {QStringLiteral("Welcome to Dravik© Songlade.") + CrLf
-                + QStringLiteral("This is the first time that you start this program.") + CrLf
-                + QStringLiteral("Now, will be reproduced an LRC example file with a MP3 audio file"),
-            QStringLiteral("Welcome to Songlade"), MessageIcon::Information,
-            platform::MessageButtons::Ok};
+    return {
+        QStringLiteral("Welcome to Dravik© Songlade.") + CrLf
+            + QStringLiteral("This is the first time that you start this program.") + CrLf
+            + QStringLiteral("Now, will be reproduced an LRC example file with a MP3 audio file"),
+        QStringLiteral("Welcome to Songlade"), MessageIcon::Information,
+        platform::MessageButtons::Ok};
 }
 
 } // namespace editor_messages

@@ -50,7 +50,7 @@ struct Window {
     platform::LocalFileSystem files;
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
-    platform::QtAudioPlayers audio(QCoreApplication::applicationDirPath());
+    platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
     platform::QtTimers timers;
     MAIN w{EditorServices{dialogs,
                           messages,

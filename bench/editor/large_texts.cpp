@@ -104,7 +104,7 @@ struct Editor {
     platform::LocalFileSystem files;
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
-    platform::QtAudioPlayers audio(QCoreApplication::applicationDirPath());
+    platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
     platform::QtTimers timers;
     MAIN w{EditorServices{dialogs,
                           messages,
