@@ -1,8 +1,6 @@
 #include "editor/attachcommand.h"
 
-#include "core/lyricfile.h"
 #include "core/lyricrules.h"
-#include "core/storedtext.h"
 #include "editor/audiomessages.h"
 #include "editor/commandstates.h"
 #include "editor/editorservices.h"
@@ -18,9 +16,8 @@
 
 AttachCommand::AttachCommand(editor::EditorState& state, const EditorServices& services,
                              platform::CommonDialog& dialog, editor::EditorView& view,
-                             player::Transport& transport, const lrc::StoredText& documentForm)
-    : state_{state}, services_{services}, dialog_{dialog}, view_{view}, transport_{transport},
-      documentForm_{documentForm}
+                             player::Transport& transport)
+    : state_{state}, services_{services}, dialog_{dialog}, view_{view}, transport_{transport}
 {
 }
 
@@ -57,10 +54,8 @@ void AttachCommand::Attach()
     const QString lyricPath = folder + lyricName;
 
     // A text that ends in CR LF is stored unchanged, any other with CR LF
-    // added, in the document's own encoding.
-    const QByteArray bytes =
-        lrc::encodeLyricFile({lrc::withFinalLineBreak(view_.lyricText()), documentForm_.encoding,
-                              documentForm_.byteOrderMark});
+    // added.
+    const QByteArray bytes = lrc::withFinalLineBreak(view_.lyricText()).toUtf8();
     if (const platform::WriteResult written = services_.files.writeAll(lyricPath, bytes);
         !written.ok)
         return show(editor_messages::cannotWrite(services_.settings, lyricPath, written.error));

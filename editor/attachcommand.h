@@ -7,9 +7,6 @@ namespace editor {
 struct EditorState;
 class EditorView;
 } // namespace editor
-namespace lrc {
-struct StoredText;
-}
 namespace platform {
 class CommonDialog;
 }
@@ -24,14 +21,18 @@ class Transport;
 // format ("MP3", "WMA") and `filepath` its folder, which is how the test
 // player and the transfer find both files again. The audio opens in the
 // editor's transport, ready to play.
+//
+// The lyric file is written for players and LRC readers, whatever file the
+// document came from: UTF-8 without a byte-order mark. A mark would hide
+// the first line's time tag from them, and a text in an 8-bit code page or
+// in UTF-16 loses its accented lines in readers that take UTF-8. A text of
+// plain ASCII gives the same bytes in every encoding.
 class AttachCommand : public QObject {
     Q_OBJECT
 public:
-    // documentForm: how the document's file spells its text (encoding and
-    // mark), which the lyric file keeps.
     AttachCommand(editor::EditorState& state, const EditorServices& services,
                   platform::CommonDialog& dialog, editor::EditorView& view,
-                  player::Transport& transport, const lrc::StoredText& documentForm);
+                  player::Transport& transport);
 
     void Attach();
 
@@ -41,5 +42,4 @@ private:
     platform::CommonDialog& dialog_;
     editor::EditorView& view_;
     player::Transport& transport_;
-    const lrc::StoredText& documentForm_;
 };

@@ -58,8 +58,7 @@ MAIN::MAIN(EditorServices s, QWidget* parent)
     transport_ = std::make_unique<player::Transport>(*PMMC_, services.timers);
     strip_ = std::make_unique<TransportStrip>(
         *transport_, TransportStrip::Widgets{Slider1, Label1, Image1, Image2, Image3, Text1});
-    attach_ = std::make_unique<AttachCommand>(state_, services, Dialogo, view, *transport_,
-                                              documents_->storedForm());
+    attach_ = std::make_unique<AttachCommand>(state_, services, Dialogo, view, *transport_);
     test_ = std::make_unique<TestCommand>(state_, services, view);
     starts_ = std::make_unique<SpecialStarts>(
         state_, services, view,
