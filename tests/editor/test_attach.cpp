@@ -36,9 +36,13 @@ void openText(AudioEditor& e, const QByteArray& bytes)
 QString snapshot(AudioEditor& e)
 {
     const editor::EditorState& s = e.w->state();
-    return QStringList{e.w->windowTitle(), s.panel2, s.filepath, s.ok2Text(),
+    return QStringList{e.w->windowTitle(),
+                       s.panel2,
+                       s.filepath,
+                       s.ok2Text(),
                        e.w->Image1->isEnabled() ? "Play+" : "Play-",
-                       QString::number(e.w->Slider1->maximum()), e.enabledStates()}
+                       QString::number(e.w->Slider1->maximum()),
+                       e.enabledStates()}
         .join(u'|');
 }
 
@@ -110,9 +114,10 @@ void TestAttach::states_data()
     QTest::addColumn<bool>("testOpens");
     QTest::newRow("mp3, recognised")
         << "song.mp3" << 65'900 << TextStatus::Recognised << "MP3" << 65 << true;
-    QTest::newRow("wma, loaded") << "tune.wma" << 3'000 << TextStatus::Loaded << "WMA" << 3 << false;
-    QTest::newRow("changed since") << "song.mp3" << 1'000 << TextStatus::Changed << "MP3" << 1
-                                   << false;
+    QTest::newRow("wma, loaded") << "tune.wma" << 3'000 << TextStatus::Loaded << "WMA" << 3
+                                 << false;
+    QTest::newRow("changed since")
+        << "song.mp3" << 1'000 << TextStatus::Changed << "MP3" << 1 << false;
     QTest::newRow("shorter than a second")
         << "blip.mp3" << 999 << TextStatus::Recognised << "MP3" << 0 << true;
     QTest::newRow("name with spaces and dots")
@@ -147,8 +152,8 @@ void TestAttach::states()
     QCOMPARE(e.read(QStringLiteral("music/") + lrcName), Lyrics.toLatin1());
 
     const QString opened = testOpens ? QStringLiteral("Transfer+ Test+") : "Transfer- Test-";
-    const QString items = testOpens ? QStringLiteral("transferLRC+ testLRC+")
-                                    : "transferLRC- testLRC-";
+    const QString items =
+        testOpens ? QStringLiteral("transferLRC+ testLRC+") : "transferLRC- testLRC-";
     QCOMPARE(e.enabledStates(), QStringLiteral("Save+ Check+ Attach+ Recognize+ ") + opened
                                     + QStringLiteral(" saveLRC+ attLRC+ recLRC+ ") + items);
 
@@ -191,10 +196,10 @@ void TestAttach::fileBytes_data()
     QTest::newRow("lone LF at the end") << "a\n" << QByteArray("a\n\r\n");
     QTest::newRow("lone CR at the end") << "a\r" << QByteArray("a\r\r\n");
     QTest::newRow("empty") << "" << QByteArray("\r\n");
-    QTest::newRow("accents: UTF-8")
-        << "[00:01]città €\r\n" << QByteArray("[00:01]citt\xc3\xa0 \xe2\x82\xac\r\n");
-    QTest::newRow("beyond Windows-1252")
-        << "[00:01]łódź\r\n" << QByteArray("[00:01]\xc5\x82\xc3\xb3\x64\xc5\xba\r\n");
+    QTest::newRow("accents: UTF-8") << "[00:01]città €\r\n"
+                                    << QByteArray("[00:01]citt\xc3\xa0 \xe2\x82\xac\r\n");
+    QTest::newRow("beyond Windows-1252") << "[00:01]łódź\r\n"
+                                         << QByteArray("[00:01]\xc5\x82\xc3\xb3\x64\xc5\xba\r\n");
 }
 
 void TestAttach::fileBytes()
@@ -258,27 +263,35 @@ void TestAttach::refused_data()
 
     const QString badEn = QStringLiteral("Format %1 is invalid. Open only an MP3-WMA audio file "
                                          "format.\r\nTry again.");
-    const QString badIt = QStringLiteral(
-        "Il formato %1 non è valido. Aprire solo i file audio MP3-WMA.\r\nRiprova.");
+    const QString badIt =
+        QStringLiteral("Il formato %1 non è valido. Aprire solo i file audio MP3-WMA.\r\nRiprova.");
     QTest::newRow("capitals, English")
-        << "" << "SONG.MP3" << true << badEn.arg("MP3") << "Unsupported file";
+        << ""
+        << "SONG.MP3" << true << badEn.arg("MP3") << "Unsupported file";
     QTest::newRow("capitals, Italian")
-        << "Italian" << "Song.Wma" << true << badIt.arg("WMA") << "File non supportato";
-    QTest::newRow("another format") << "" << "song.ogg" << true << badEn.arg("OGG")
-                                    << "Unsupported file";
-    QTest::newRow("another language value") << "italian" << "song.txt" << true << "" << "";
-    QTest::newRow("missing, English") << "" << "song.mp3" << false
-                                      << "File NAME doesn't exist.\r\nTry again!"
-                                      << "File not found";
-    QTest::newRow("missing, Italian") << "Italian" << "song.mp3" << false
-                                      << "Il file NAME non esiste.\r\nRiprova!"
-                                      << "File non trovato";
-    QTest::newRow("missing, another language value") << "English" << "x.wma" << false << ""
+        << "Italian"
+        << "Song.Wma" << true << badIt.arg("WMA") << "File non supportato";
+    QTest::newRow("another format") << ""
+                                    << "song.ogg" << true << badEn.arg("OGG") << "Unsupported file";
+    QTest::newRow("another language value") << "italian"
+                                            << "song.txt" << true << ""
+                                            << "";
+    QTest::newRow("missing, English")
+        << ""
+        << "song.mp3" << false << "File NAME doesn't exist.\r\nTry again!"
+        << "File not found";
+    QTest::newRow("missing, Italian")
+        << "Italian"
+        << "song.mp3" << false << "Il file NAME non esiste.\r\nRiprova!"
+        << "File non trovato";
+    QTest::newRow("missing, another language value") << "English"
+                                                     << "x.wma" << false << ""
                                                      << "";
     // Missing and of another format: the file is looked for first.
-    QTest::newRow("missing capitals") << "" << "GONE.MP3" << false
-                                      << "File NAME doesn't exist.\r\nTry again!"
-                                      << "File not found";
+    QTest::newRow("missing capitals")
+        << ""
+        << "GONE.MP3" << false << "File NAME doesn't exist.\r\nTry again!"
+        << "File not found";
 }
 
 void TestAttach::refused()
@@ -298,8 +311,9 @@ void TestAttach::refused()
     e.attach(name);
 
     QCOMPARE(e.messages.shown.size(), 1);
-    QCOMPARE(e.messages.last(), (Message{QString(text).replace(QStringLiteral("NAME"), e.music(name).toUpper()),
-                                         title, MessageIcon::Error}));
+    QCOMPARE(e.messages.last(),
+             (Message{QString(text).replace(QStringLiteral("NAME"), e.music(name).toUpper()), title,
+                      MessageIcon::Error}));
     QCOMPARE(snapshot(e), before);
     QCOMPARE(e.w->state().okText(), QStringLiteral("0"));
     QCOMPARE(QDir(e.folder(QStringLiteral("music"))).entryList(QDir::Files),
@@ -395,14 +409,12 @@ void TestAttach::readsInACommonLrcReader()
 
     // An SRT cue: its number, "start --> end", its text, an empty line.
     QStringList got;
-    const QStringList blocks =
-        QString::fromUtf8(reader.readAllStandardOutput()).split(QStringLiteral("\n\n"),
-                                                                Qt::SkipEmptyParts);
+    const QStringList blocks = QString::fromUtf8(reader.readAllStandardOutput())
+                                   .split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
     for (const QString& block : blocks) {
         const QStringList lines = block.split(u'\n');
         QVERIFY2(lines.size() >= 3, qPrintable(block));
-        got << lines[1].section(QStringLiteral(" --> "), 0, 0) + u'|'
-                   + lines.mid(2).join(u'\n');
+        got << lines[1].section(QStringLiteral(" --> "), 0, 0) + u'|' + lines.mid(2).join(u'\n');
     }
     QCOMPARE(got, cues);
 }

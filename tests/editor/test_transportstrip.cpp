@@ -21,11 +21,10 @@ QString strip(AudioEditor& e)
     const auto mark = [](const char* name, bool on) {
         return QString::fromLatin1(name) + (on ? u'+' : u'-');
     };
-    return QStringList{mark("Play", e.w->Image1->isEnabled()),
-                       mark("Pause", e.w->Image2->isEnabled()),
-                       mark("Stop", e.w->Image3->isEnabled()),
-                       mark("Slider", e.w->Slider1->isEnabled()),
-                       mark("Timer4", e.w->transport().controls().Timer4)}
+    return QStringList{
+        mark("Play", e.w->Image1->isEnabled()), mark("Pause", e.w->Image2->isEnabled()),
+        mark("Stop", e.w->Image3->isEnabled()), mark("Slider", e.w->Slider1->isEnabled()),
+        mark("Timer4", e.w->transport().controls().Timer4)}
         .join(u' ');
 }
 
@@ -37,13 +36,14 @@ QPoint pointOf(QSlider& slider, int value)
     option.orientation = slider.orientation();
     option.minimum = slider.minimum();
     option.maximum = slider.maximum();
-    const QRect groove =
-        slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
-    const QRect handle =
-        slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    const QRect groove = slider.style()->subControlRect(QStyle::CC_Slider, &option,
+                                                        QStyle::SC_SliderGroove, &slider);
+    const QRect handle = slider.style()->subControlRect(QStyle::CC_Slider, &option,
+                                                        QStyle::SC_SliderHandle, &slider);
     const int span = groove.width() - handle.width();
-    const int x = groove.x() + handle.width() / 2
-                  + QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), value, span);
+    const int x =
+        groove.x() + handle.width() / 2
+        + QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), value, span);
     return {x, slider.height() / 2};
 }
 
@@ -98,44 +98,51 @@ void TestTransportStrip::states_data()
     QTest::addColumn<int>("position"); // the player's, in ms; -1: nothing open
     QTest::addColumn<bool>("quiet");   // no timer armed: nothing ticks
 
-    QTest::newRow("no audio") << QStringList{} << "Play- Pause- Stop- Slider- Timer4-" << "00:00"
-                              << 0 << -1 << true;
+    QTest::newRow("no audio") << QStringList{} << "Play- Pause- Stop- Slider- Timer4-"
+                              << "00:00" << 0 << -1 << true;
     QTest::newRow("ready") << QStringList{"attach", "wait 100"}
-                           << "Play+ Pause- Stop- Slider- Timer4-" << "00:00" << 0 << 0 << true;
+                           << "Play+ Pause- Stop- Slider- Timer4-"
+                           << "00:00" << 0 << 0 << true;
     QTest::newRow("playing") << QStringList{"attach", "play", "wait 2500"}
-                             << "Play- Pause+ Stop+ Slider+ Timer4+" << "00:02" << 2 << 2500
-                             << false;
+                             << "Play- Pause+ Stop+ Slider+ Timer4+"
+                             << "00:02" << 2 << 2500 << false;
     // While the user holds the slider the display goes on showing the
     // playing position.
-    QTest::newRow("dragging")
-        << QStringList{"attach", "play", "wait 2500", "press 40", "wait 1000", "move 45"}
-        << "Play- Pause+ Stop+ Slider+ Timer4-" << "00:03" << 45 << 3500 << false;
-    QTest::newRow("seeking")
-        << QStringList{"attach", "play", "wait 2500", "press 40", "release"}
-        << "Play- Pause+ Stop+ Slider+ Timer4-" << "00:02" << 40 << 2500 << false;
+    QTest::newRow("dragging") << QStringList{"attach",   "play",      "wait 2500",
+                                             "press 40", "wait 1000", "move 45"}
+                              << "Play- Pause+ Stop+ Slider+ Timer4-"
+                              << "00:03" << 45 << 3500 << false;
+    QTest::newRow("seeking") << QStringList{"attach", "play", "wait 2500", "press 40", "release"}
+                             << "Play- Pause+ Stop+ Slider+ Timer4-"
+                             << "00:02" << 40 << 2500 << false;
     QTest::newRow("resumed at the chosen second")
         << QStringList{"attach", "play", "wait 2500", "press 40", "release", "wait 1500"}
-        << "Play- Pause+ Stop+ Slider+ Timer4+" << "00:41" << 41 << 41'450 << false;
+        << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << "00:41" << 41 << 41'450 << false;
     QTest::newRow("paused") << QStringList{"attach", "play", "wait 3200", "pause", "wait 5000"}
-                            << "Play+ Pause- Stop+ Slider- Timer4+" << "00:03" << 3 << 3200
-                            << true;
+                            << "Play+ Pause- Stop+ Slider- Timer4+"
+                            << "00:03" << 3 << 3200 << true;
     QTest::newRow("play after pause resumes")
         << QStringList{"attach", "play", "wait 3200", "pause", "wait 5000", "play", "wait 1000"}
-        << "Play- Pause+ Stop+ Slider+ Timer4+" << "00:04" << 4 << 4200 << false;
+        << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << "00:04" << 4 << 4200 << false;
     QTest::newRow("stopped") << QStringList{"attach", "play", "wait 3200", "stop", "wait 1000"}
-                             << "Play+ Pause- Stop+ Slider- Timer4-" << "00:00" << 0 << -1
-                             << true;
+                             << "Play+ Pause- Stop+ Slider- Timer4-"
+                             << "00:00" << 0 << -1 << true;
     QTest::newRow("play after stop starts at 0")
         << QStringList{"attach", "play", "wait 3200", "stop", "play", "wait 1200"}
-        << "Play- Pause+ Stop+ Slider+ Timer4+" << "00:01" << 1 << 1200 << false;
+        << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << "00:01" << 1 << 1200 << false;
     QTest::newRow("ended") << QStringList{"attach", "play", "wait 66000"}
-                           << "Play+ Pause- Stop- Slider- Timer4-" << "00:00" << 0 << -1 << true;
+                           << "Play+ Pause- Stop- Slider- Timer4-"
+                           << "00:00" << 0 << -1 << true;
     QTest::newRow("play after the end starts at 0")
         << QStringList{"attach", "play", "wait 66000", "play", "wait 2000"}
-        << "Play- Pause+ Stop+ Slider+ Timer4+" << "00:02" << 2 << 2000 << false;
-    QTest::newRow("past a minute") << QStringList{"attach", "play", "wait 65200"}
-                                   << "Play- Pause+ Stop+ Slider+ Timer4+" << "01:05" << 65
-                                   << 65'200 << false;
+        << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << "00:02" << 2 << 2000 << false;
+    QTest::newRow("past a minute")
+        << QStringList{"attach", "play", "wait 65200"} << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << "01:05" << 65 << 65'200 << false;
 }
 
 void TestTransportStrip::states()
