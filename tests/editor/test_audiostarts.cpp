@@ -32,10 +32,10 @@ struct RealAudio {
     {
         const EditorServices fake =
             e.services(e.files, e.path(QStringLiteral("program")), commandLine);
-        e.w = std::make_unique<MAIN>(EditorServices{
-            fake.dialogs, fake.messages, fake.settings, fake.files, fake.tray, fake.home,
-            fake.clock, fake.capsLock, fake.locale, fake.quitter, audio, timers,
-            fake.programFolder, fake.commandLine});
+        e.w = std::make_unique<MAIN>(EditorServices{fake.dialogs, fake.messages, fake.settings,
+                                                    fake.files, fake.tray, fake.home, fake.clock,
+                                                    fake.capsLock, fake.locale, fake.quitter, audio,
+                                                    timers, fake.programFolder, fake.commandLine});
         startUp(*e.w);
     }
 };
@@ -68,7 +68,10 @@ QStringList linesUntilClosed(StartEditor& e, int timeoutMs = 20'000)
 class TestAudioStarts : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*=false")); }
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*=false"));
+    }
     void welcomeDemonstrationOnAShortTune();
     void songOnTheCommandLine();
     void unplayableOnTheCommandLine();
@@ -142,9 +145,12 @@ void TestAudioStarts::unplayableAttached_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("name");
-    QTest::newRow("text renamed .mp3") << "notaudio.mp3" << "song.mp3";
-    QTest::newRow("text renamed .wma") << "notaudio.mp3" << "song.wma";
-    QTest::newRow("truncated MP3") << "truncated.mp3" << "song.mp3";
+    QTest::newRow("text renamed .mp3") << "notaudio.mp3"
+                                       << "song.mp3";
+    QTest::newRow("text renamed .wma") << "notaudio.mp3"
+                                       << "song.wma";
+    QTest::newRow("truncated MP3") << "truncated.mp3"
+                                   << "song.mp3";
 }
 
 void TestAudioStarts::unplayableAttached()

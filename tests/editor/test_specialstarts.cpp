@@ -46,16 +46,34 @@ void TestSpecialStarts::commandLineFiles_data()
     QTest::addColumn<QString>("audio");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("lyrics");
-    QTest::newRow("relative") << "song.mp3" << "/m/song.mp3" << "mp3" << "/m/song.lrc";
-    QTest::newRow("absolute") << "/music/tune.wma" << "/music/tune.wma" << "wma"
+    QTest::newRow("relative") << "song.mp3"
+                              << "/m/song.mp3"
+                              << "mp3"
+                              << "/m/song.lrc";
+    QTest::newRow("absolute") << "/music/tune.wma"
+                              << "/music/tune.wma"
+                              << "wma"
                               << "/music/tune.lrc";
-    QTest::newRow("spaces") << "my song.mp3" << "/m/my song.mp3" << "mp3" << "/m/my song.lrc";
-    QTest::newRow("dots and capitals") << "a/../Song.MP3" << "/m/Song.MP3" << "MP3"
+    QTest::newRow("spaces") << "my song.mp3"
+                            << "/m/my song.mp3"
+                            << "mp3"
+                            << "/m/my song.lrc";
+    QTest::newRow("dots and capitals") << "a/../Song.MP3"
+                                       << "/m/Song.MP3"
+                                       << "MP3"
                                        << "/m/Song.lrc";
-    QTest::newRow("only the file's extension")
-        << "/best.mp3s/song.mp3" << "/best.mp3s/song.mp3" << "mp3" << "/best.mp3s/song.lrc";
-    QTest::newRow("a lyric file") << "words.lrc" << "/m/words.lrc" << "lrc" << "/m/words.lrc";
-    QTest::newRow("no extension") << "song" << "/m/song" << "ong" << "/m/song";
+    QTest::newRow("only the file's extension") << "/best.mp3s/song.mp3"
+                                               << "/best.mp3s/song.mp3"
+                                               << "mp3"
+                                               << "/best.mp3s/song.lrc";
+    QTest::newRow("a lyric file") << "words.lrc"
+                                  << "/m/words.lrc"
+                                  << "lrc"
+                                  << "/m/words.lrc";
+    QTest::newRow("no extension") << "song"
+                                  << "/m/song"
+                                  << "ong"
+                                  << "/m/song";
 }
 
 void TestSpecialStarts::commandLineFiles()
@@ -134,7 +152,8 @@ void TestSpecialStarts::welcomeDemonstration()
     QCOMPARE(e.markersLeft(), QStringList{"frst003.tmp"});
     QVERIFY(!e.w->isVisible() && !e.w->isEnabled());
     QVERIFY(!e.w->testLRC->isEnabled() && !e.w->transferLRC->isEnabled());
-    QCOMPARE(t.windowTitle(), QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> Welcome.lrc"));
+    QCOMPARE(t.windowTitle(),
+             QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> Welcome.lrc"));
     QCOMPARE(t.STATUS->text(), QStringLiteral("Play"));
     QCOMPARE(t.EST_FILE->text(), QStringLiteral("MP3"));
     QVERIFY(e.audio.made.last()->isPlaying());
@@ -193,9 +212,12 @@ void TestSpecialStarts::commandLine_data()
 {
     QTest::addColumn<QString>("commandLine"); // "MUSIC/" stands for the music folder
     QTest::addColumn<QString>("song");
-    QTest::newRow("relative, in the folder started from") << "song.mp3" << "song.mp3";
-    QTest::newRow("absolute") << "MUSIC/song.wma" << "song.wma";
-    QTest::newRow("spaces in the name") << "my old song.mp3" << "my old song.mp3";
+    QTest::newRow("relative, in the folder started from") << "song.mp3"
+                                                          << "song.mp3";
+    QTest::newRow("absolute") << "MUSIC/song.wma"
+                              << "song.wma";
+    QTest::newRow("spaces in the name") << "my old song.mp3"
+                                        << "my old song.mp3";
 }
 
 void TestSpecialStarts::commandLine()
@@ -205,8 +227,8 @@ void TestSpecialStarts::commandLine()
     StartEditor e;
     const QByteArray lyrics = "[00:00]one\r\n[00:02]two\r\n";
     e.song(song, lyrics, 4'000);
-    e.start(QString(commandLine).replace(QStringLiteral("MUSIC/"),
-                                          e.path(QStringLiteral("music/"))));
+    e.start(
+        QString(commandLine).replace(QStringLiteral("MUSIC/"), e.path(QStringLiteral("music/"))));
 
     const QString lrc = e.path(QStringLiteral("music/") + song.chopped(4) + QStringLiteral(".lrc"));
     const editor::EditorState& s = e.w->state();
@@ -253,28 +275,39 @@ void TestSpecialStarts::commandLineNotFound_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("document"); // the title's document part after it
 
-    QTest::newRow("missing, English") << "" << "gone.mp3" << false
-                                      << "File A or L doesn't exist.\r\nTry again!"
-                                      << "File not found" << "";
-    QTest::newRow("missing, Italian") << "Italian" << "gone.mp3" << false
-                                      << "Il file A o L non esiste.\r\nRiprova!"
-                                      << "File non trovato" << "";
-    QTest::newRow("missing, another language value") << "it" << "gone.mp3" << false << "" << ""
+    QTest::newRow("missing, English")
+        << ""
+        << "gone.mp3" << false << "File A or L doesn't exist.\r\nTry again!"
+        << "File not found"
+        << "";
+    QTest::newRow("missing, Italian")
+        << "Italian"
+        << "gone.mp3" << false << "Il file A o L non esiste.\r\nRiprova!"
+        << "File non trovato"
+        << "";
+    QTest::newRow("missing, another language value") << "it"
+                                                     << "gone.mp3" << false << ""
+                                                     << ""
                                                      << "";
-    QTest::newRow("lyric file missing") << "" << "song.mp3" << true
-                                        << "File A or L doesn't exist.\r\nTry again!"
-                                        << "File not found" << "L";
+    QTest::newRow("lyric file missing")
+        << ""
+        << "song.mp3" << true << "File A or L doesn't exist.\r\nTry again!"
+        << "File not found"
+        << "L";
     QTest::newRow("lyric file named, English")
-        << "" << "gone.lrc" << false
-        << "File A is unsupported format or doesn't exist.\r\nTry again!" << "File not found"
+        << ""
+        << "gone.lrc" << false << "File A is unsupported format or doesn't exist.\r\nTry again!"
+        << "File not found"
         << "";
     QTest::newRow("lyric file named, Italian")
-        << "Italian" << "gone.lrc" << false
-        << "Il file A non ha estensione valida o non esiste.\r\nRiprova!" << "File non trovato"
+        << "Italian"
+        << "gone.lrc" << false << "Il file A non ha estensione valida o non esiste.\r\nRiprova!"
+        << "File non trovato"
         << "";
     QTest::newRow("quotes around the name")
-        << "" << "\"song.mp3\"" << true
-        << "File A is unsupported format or doesn't exist.\r\nTry again!" << "File not found"
+        << ""
+        << "\"song.mp3\"" << true << "File A is unsupported format or doesn't exist.\r\nTry again!"
+        << "File not found"
         << "";
 }
 

@@ -50,10 +50,10 @@ void TestTestCommand::handsOverAndComesBack_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QLocale::Language>("environment");
     QTest::addColumn<QString>("title");
-    QTest::newRow("English")
-        << "" << QLocale::English << "Dravik© Songlade -> Test LRC file -> song.lrc";
-    QTest::newRow("Italian")
-        << "Italian" << QLocale::Italian << "Dravik© Songlade -> Prova file LRC -> song.lrc";
+    QTest::newRow("English") << "" << QLocale::English
+                             << "Dravik© Songlade -> Test LRC file -> song.lrc";
+    QTest::newRow("Italian") << "Italian" << QLocale::Italian
+                             << "Dravik© Songlade -> Prova file LRC -> song.lrc";
     // Any other language leaves the window's own caption.
     QTest::newRow("another language value")
         << "Deutsch" << QLocale::English << "Dravik© Songlade -> Test LRC file -> ";
