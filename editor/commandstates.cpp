@@ -144,4 +144,22 @@ Enablement afterDemonstration(Enablement now)
               {Command1, Command5, Command6, Command9, Command10, transferLRC, testLRC});
 }
 
+Enablement afterAttach(Enablement now, bool recognised)
+{
+    return recognised ? now.with({Command9, Command6, transferLRC, testLRC}) : now;
+}
+
+Enablement forDemonstration(Enablement now)
+{
+    return now.set(AllButtons, false).with({}, {mPopupMenu, Text1});
+}
+
+Enablement afterCommandLineOpen(Enablement now, bool read, bool textNotEmpty)
+{
+    const Enablement out = now.with({Command1, Command5});
+    if (!read)
+        return out;
+    return afterTextChange(out, textNotEmpty).with({}, {Command6, Command9, transferLRC, testLRC});
+}
+
 } // namespace editor

@@ -136,4 +136,16 @@ enum class TemplateText { NotRead, Empty, NotEmpty };
 // The end of the welcome demonstration: an empty document, ready for work.
 [[nodiscard]] Enablement afterDemonstration(Enablement now);
 
+// Attach succeeded: Test and Transfer open when the text is recognised.
+[[nodiscard]] Enablement afterAttach(Enablement now, bool recognised);
+
+// The welcome demonstration takes the window before it loads its text:
+// every button, the File menu and the text box go.
+[[nodiscard]] Enablement forDemonstration(Enablement now);
+
+// A file named on the command line: Save and Attach come on, then its text
+// is read in (read: the read succeeded), which runs the change rule, and
+// Test and Transfer go until the text is recognised.
+[[nodiscard]] Enablement afterCommandLineOpen(Enablement now, bool read, bool textNotEmpty);
+
 } // namespace editor

@@ -380,3 +380,12 @@ void DocumentCommands::sayFarewell()
     abandonOpen(); // the window is closing: no file comes in any more
     services_.messages.show(view_.dialogParent(), editor_messages::farewell(services_.settings));
 }
+
+bool DocumentCommands::takeStartText(const QByteArray& bytes)
+{
+    stored_ = lrc::readLyricFile(bytes);
+    view_.setLyricText(stored_.text);
+    const bool notEmpty = !stored_.text.isEmpty();
+    stored_.text.clear();
+    return notEmpty;
+}

@@ -74,6 +74,10 @@ public:
     [[nodiscard]] bool isOpening() const { return opening_ != nullptr; }
     // The tick of Reading; tests may drive it by hand.
     void Reading_Timer();
+    // A lyric file that a start read (the welcome demonstration, a file on
+    // the command line) replaces the editor text, and Save keeps its
+    // encoding. Returns whether the text is not empty.
+    bool takeStartText(const QByteArray& bytes);
 
 private:
     struct PendingOpen;

@@ -13,6 +13,8 @@ class Clock;
 class CapsLock;
 class SystemLocale;
 class Quitter;
+class AudioPlayers;
+class Timers;
 } // namespace platform
 
 // What the editor window needs from the desktop. The program passes the
@@ -28,6 +30,8 @@ struct EditorServices {
     platform::CapsLock& capsLock;
     platform::SystemLocale& locale;
     platform::Quitter& quitter;
-    QString programFolder; // the folder of the program file
-    QString commandLine;   // the command-line text, empty for a plain start
+    platform::AudioPlayers& audio; // the editor's player and the test player's
+    platform::Timers& timers;      // their wake-ups
+    QString programFolder;         // the folder of the program file
+    QString commandLine;           // the command-line text, empty for a plain start
 };

@@ -1,14 +1,20 @@
 #include "editor/mainwindow.h"
 #include "editor/pictures.h"
 
+#include "editor/attachcommand.h"
 #include "editor/documentcommands.h"
 #include "editor/languagebutton.h"
 #include "editor/loadprogress.h"
 #include "editor/lyricedit.h"
+#include "editor/specialstarts.h"
 #include "editor/statusbar.h"
+#include "editor/testcommand.h"
 #include "editor/textjobs.h"
+#include "editor/transportstrip.h"
 #include "editor/traycontrol.h"
+#include "platform/audioplayer.h"
 #include "platform/desktop.h"
+#include "player/transport.h"
 #include "widgets/plasma.h"
 #include "widgets/xpprogressbar.h"
 
@@ -46,6 +52,20 @@ MAIN::MAIN(EditorServices s, QWidget* parent)
     jobs_ = std::make_unique<TextJobs>(state_, services, view);
     trayControl_ = std::make_unique<TrayControl>(
         *this, state_, services, TrayControl::Menus{mPopupMenu, rest_menu, min_win, restwin});
+    // Making the player loads nothing: the audio library comes with the
+    // first file it opens.
+    PMMC_ = services.audio.create();
+    transport_ = std::make_unique<player::Transport>(*PMMC_, services.timers);
+    strip_ = std::make_unique<TransportStrip>(
+        *transport_, TransportStrip::Widgets{Slider1, Label1, Image1, Image2, Image3, Text1});
+    attach_ = std::make_unique<AttachCommand>(state_, services, Dialogo, view, *transport_);
+    test_ = std::make_unique<TestCommand>(state_, services, view);
+    starts_ = std::make_unique<SpecialStarts>(
+        state_, services, view,
+        SpecialStarts::Hooks{
+            [this](const QByteArray& bytes) { return documents_->takeStartText(bytes); },
+            [this] { jobs_->startScan(); }, [this] { return jobs_->recognizerRunning(); },
+            [this] { test_->handOver(); }, [this] { documents_->resetAfterDemonstration(); }});
     connectCommands();
     connectLanguageButton(*this);
     showLoadProgress(*Text1, *LoadBar); // a large file shows how far Open has got
@@ -68,6 +88,13 @@ void MAIN::connectCommands()
     connect(Command10, &QPushButton::clicked, jobs_.get(), &TextJobs::recognizeText);
     connect(Command11, &QPushButton::clicked, trayControl_.get(), &TrayControl::Minimize);
     connect(Text1, &LyricEdit::lyricTextChanged, this, &MAIN::onTextChanged);
+    connect(Command5, &QPushButton::clicked, attach_.get(), &AttachCommand::Attach);
+    connect(Command9, &QPushButton::clicked, test_.get(), &TestCommand::Test);
+    connect(test_.get(), &TestCommand::windowOpening, this, &MAIN::stepAsideForWindow);
+    connect(test_.get(), &TestCommand::demonstrationEnded, documents_.get(),
+            &DocumentCommands::resetAfterDemonstration);
+    connect(test_.get(), &TestCommand::windowClosed, this, &MAIN::bringBack);
+    connect(jobs_.get(), &TextJobs::scanEnded, starts_.get(), &SpecialStarts::scanEnded);
 }
 
 void MAIN::onTextChanged()
@@ -141,13 +168,17 @@ void MAIN::comeBackFromWindow()
 {
     state_.enabled = editor::afterTestOrTransferCloses(state_.enabled);
     showState();
-    setEnabled(true);
-    trayControl_->Restore();
+    bringBack();
 }
 
 void MAIN::endDemonstration()
 {
     documents_->resetAfterDemonstration();
+    bringBack();
+}
+
+void MAIN::bringBack()
+{
     setEnabled(true);
     trayControl_->Restore();
 }

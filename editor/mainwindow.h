@@ -23,6 +23,16 @@ class Xp_ProgressBar;
 class DocumentCommands;
 class TextJobs;
 class TrayControl;
+class TransportStrip;
+class AttachCommand;
+class TestCommand;
+class SpecialStarts;
+namespace platform {
+class AudioPlayer;
+}
+namespace player {
+class Transport;
+}
 
 // The editor's main window. It lives from the start of the program to its
 // end; closing it ends the program.
@@ -31,7 +41,9 @@ class TrayControl;
 // through showState(). The behaviour lives in the command classes it owns
 // and wires to its buttons: DocumentCommands (New, Open, Save, Clear, Info,
 // the change rule), TextJobs (LRC AutoCheck and Recognize Text) and
-// TrayControl (the notification icon, Minimize and Restore). The commands
+// TrayControl (the notification icon, Minimize and Restore), the transport
+// strip and Attach (TransportStrip, AttachCommand), Test (TestCommand) and
+// the first-run and command-line starts (SpecialStarts). The commands
 // change the state and ask the window to show it; they know nothing of one
 // another, and the window calls them in turn where one event concerns
 // several (a change of the text, the closing sequence).
@@ -119,11 +131,18 @@ public:
     // The test player of the welcome demonstration closed: the editor
     // becomes an empty document ready for work, and comes back.
     void endDemonstration();
+    // Back from a window that took the editor's place: enabled, shown in
+    // its normal state, in front.
+    void bringBack();
 
     // The command classes, for the program and for tests.
     [[nodiscard]] DocumentCommands& documents() { return *documents_; }
     [[nodiscard]] TextJobs& jobs() { return *jobs_; }
     [[nodiscard]] TrayControl& trayControl() { return *trayControl_; }
+    [[nodiscard]] player::Transport& transport() { return *transport_; }
+    [[nodiscard]] AttachCommand& attachCommand() { return *attach_; }
+    [[nodiscard]] TestCommand& testCommand() { return *test_; }
+    [[nodiscard]] SpecialStarts& specialStarts() { return *starts_; }
 
     // Every button of the command column but the toggle, Command1..Command12.
     [[nodiscard]] std::array<QPushButton*, 12> commandButtons() const;
@@ -161,5 +180,11 @@ private:
     std::unique_ptr<DocumentCommands> documents_;
     std::unique_ptr<TextJobs> jobs_;
     std::unique_ptr<TrayControl> trayControl_;
+    std::unique_ptr<platform::AudioPlayer> PMMC_; // the editor's player, under the transport
+    std::unique_ptr<player::Transport> transport_;
+    std::unique_ptr<TransportStrip> strip_;
+    std::unique_ptr<AttachCommand> attach_;
+    std::unique_ptr<TestCommand> test_;
+    std::unique_ptr<SpecialStarts> starts_;
     bool closed_ = false;
 };

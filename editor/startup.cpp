@@ -2,6 +2,7 @@
 
 #include "editor/mainwindow.h"
 #include "editor/roster.h"
+#include "editor/specialstarts.h"
 #include "editor/traycontrol.h"
 #include "editor/version.h"
 #include "localisation/catalogue.h"
@@ -57,7 +58,7 @@ void startUp(MAIN& w)
     state.temp.clear();
     state.tempo.clear();
     state.testo.clear();
-    // First-run check and welcome demonstration: joins here.
+    w.specialStarts().firstRunCheck();
 
     state.testo4.clear();
     state.testo5.clear();
@@ -69,6 +70,6 @@ void startUp(MAIN& w)
         == u"Italian")
         applyCatalogueCaptions(w);
 
-    // Start with a lyric file named on the command line: joins here, when
-    // w.services.commandLine is not empty.
+    if (!w.services.commandLine.isEmpty())
+        w.specialStarts().commandLineOpen();
 }

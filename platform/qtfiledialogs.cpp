@@ -24,11 +24,17 @@ QString QtFileDialogs::toQtFilter(const QString& filter)
     const QStringList parts = filter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& description = parts[i];
+        QString description = parts[i];
         const QString& pattern = parts[i + 1];
-        filters << (description.contains(pattern)
-                        ? description
-                        : description + QStringLiteral(" (%1)").arg(pattern));
+        // Qt reads the patterns from the parentheses at the end of the
+        // label, separated by spaces, where ours are separated by ";".
+        const QString patterns = QString(pattern).replace(u';', u' ');
+        const QString listed = u'(' + pattern + u')';
+        if (description.endsWith(listed))
+            description.chop(listed.size());
+        else
+            description += u' ';
+        filters << description + u'(' + patterns + u')';
     }
     if (filters.isEmpty() && !filter.isEmpty())
         filters << filter;

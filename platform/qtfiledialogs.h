@@ -10,7 +10,8 @@ public:
     QString getSaveFileName(QWidget* parent, const FileDialogRequest& request) override;
 
     // "LRC file (*.lrc)|*.lrc" -> "LRC file (*.lrc)"; several pairs become
-    // several filters.
+    // several filters, and several patterns of one pair ("*.mp3;*.wma")
+    // one filter that shows them all ("(*.mp3 *.wma)").
     [[nodiscard]] static QString toQtFilter(const QString& filter);
 };
 

@@ -18,6 +18,8 @@ packages=(
     e2fsprogs fuse fuse2fs
     # The desktop check of the notification icon.
     xvfb openbox trayer xdotool x11-utils
+    # A common LRC reader for the lyric files Attach writes.
+    ffmpeg
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // lyredit: the lyrics editor. Builds the desktop services, the window, and
 // runs the start-up; everything slow waits until the window is shown.
+#include "editor/commandline.h"
 #include "editor/editorservices.h"
 #include "editor/mainwindow.h"
 #include "editor/startup.h"
@@ -8,10 +9,12 @@
 #include "platform/desktop.h"
 #include "platform/filesystem.h"
 #include "platform/nodisplay.h"
+#include "platform/qtaudioplayers.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qttrayicon.h"
 #include "platform/settingsstore.h"
+#include "platform/timer.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -21,6 +24,8 @@
 
 int main(int argc, char** argv)
 {
+    if (const auto status = editor::answerInfoOptions(argc, argv, stdout))
+        return *status;
     // No display, no window: one line on standard error, not an abort.
     constexpr platform::NoDisplayLine noDisplayLine{
         "lyredit", "the editor needs a desktop session (lyrimport IN.txt OUT.lrc converts text "
@@ -41,18 +46,20 @@ int main(int argc, char** argv)
     platform::LocalFileSystem files;
     platform::QtTrayIcon tray;
     platform::QtDesktop desktop;
-    const EditorServices services{dialogs,
-                                  messages,
-                                  settings,
-                                  files,
-                                  tray,
-                                  desktop.home,
-                                  desktop.clock,
-                                  desktop.capsLock,
-                                  desktop.locale,
-                                  desktop.quitter,
-                                  QCoreApplication::applicationDirPath(),
-                                  QCoreApplication::arguments().mid(1).join(u' ')};
+    // The folder of the program file itself, a link to it followed: the
+    // files of the installation lie there.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    platform::QtAudioPlayers audio(programFolder);
+    platform::QtTimers timers;
+    // The arguments arrive split at the spaces of the path; the editor
+    // takes them as one text again.
+    const EditorServices services{dialogs,        messages,
+                                  settings,       files,
+                                  tray,           desktop.home,
+                                  desktop.clock,  desktop.capsLock,
+                                  desktop.locale, desktop.quitter,
+                                  audio,          timers,
+                                  programFolder,  QCoreApplication::arguments().mid(1).join(u' ')};
 
     MAIN window(services);
     startUp(window);

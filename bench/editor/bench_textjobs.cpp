@@ -6,9 +6,11 @@
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
 #include "platform/filesystem.h"
+#include "platform/qtaudioplayers.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"
+#include "platform/timer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +50,8 @@ struct Window {
     platform::LocalFileSystem files;
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
+    platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
+    platform::QtTimers timers;
     MAIN w{EditorServices{dialogs,
                           messages,
                           settings,
@@ -58,6 +62,8 @@ struct Window {
                           desktop.capsLock,
                           desktop.locale,
                           desktop.quitter,
+                          audio,
+                          timers,
                           QDir::tempPath(),
                           {}}};
 };

@@ -11,10 +11,12 @@
 #include "editor/traycontrol.h"
 #include "platform/desktop.h"
 #include "platform/filesystem.h"
+#include "platform/qtaudioplayers.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/qttrayicon.h"
 #include "platform/settingsstore.h"
+#include "platform/timer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,6 +67,8 @@ int main(int argc, char** argv)
     platform::LocalFileSystem files;
     platform::QtTrayIcon tray;
     platform::QtDesktop desktop;
+    platform::QtAudioPlayers audio(QCoreApplication::applicationDirPath());
+    platform::QtTimers timers;
     MAIN window(EditorServices{dialogs,
                                messages,
                                settings,
@@ -75,6 +79,8 @@ int main(int argc, char** argv)
                                desktop.capsLock,
                                desktop.locale,
                                desktop.quitter,
+                               audio,
+                               timers,
                                scratch.path(),
                                {}});
     startUp(window);

@@ -20,9 +20,11 @@
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
 #include "platform/filesystem.h"
+#include "platform/qtaudioplayers.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"
+#include "platform/timer.h"
 #include "widgets/xpprogressbar.h"
 
 #include <QApplication>
@@ -105,6 +107,8 @@ struct Editor {
     platform::LocalFileSystem files;
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
+    platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
+    platform::QtTimers timers;
     MAIN w{EditorServices{dialogs,
                           messages,
                           settings,
@@ -115,6 +119,8 @@ struct Editor {
                           desktop.capsLock,
                           desktop.locale,
                           desktop.quitter,
+                          audio,
+                          timers,
                           folder.path(),
                           {}}};
 

@@ -16,6 +16,12 @@ done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME=$scratch/config
+# lyredit runs from a program folder of its own, with its files but without
+# the first-run markers: a plain start, and the build's markers stay.
+mkdir "$scratch/program"
+for f in lyredit Normal.lrcm README.TXT LEGGIMI.TXT songlade_audio.so; do
+    cp "$bin/$f" "$scratch/program/"
+done
 
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$bin/bench_startup" "$runs" "$bin/bench_bare_window" "$bin/lyredit"
+    "$bin/bench_startup" "$runs" "$bin/bench_bare_window" "$scratch/program/lyredit"

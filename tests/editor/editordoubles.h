@@ -5,9 +5,11 @@
 
 #include "editor/editorservices.h"
 #include "platform/filesystem.h"
+#include "platform/testing/fakeaudioplayer.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"
+#include "platform/testing/scriptedclock.h"
 
 struct EditorDoubles {
     platform::testing::ScriptedFileDialogs dialogs;
@@ -15,12 +17,16 @@ struct EditorDoubles {
     platform::testing::MemorySettingsStore settings;
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
+    // Audio in scripted time: the players' positions and the timers of the
+    // transport and the test player move only when a test advances it.
+    platform::testing::ScriptedClock audioClock;
+    platform::testing::FakeAudioPlayers audio{audioClock};
 
     [[nodiscard]] EditorServices services(platform::FileSystem& files, const QString& programFolder,
                                           const QString& commandLine = {})
     {
-        return {dialogs,        messages,        settings,      files,
-                tray,           desktop.home,    desktop.clock, desktop.capsLock,
-                desktop.locale, desktop.quitter, programFolder, commandLine};
+        return {dialogs,      messages,      settings,         files,          tray,
+                desktop.home, desktop.clock, desktop.capsLock, desktop.locale, desktop.quitter,
+                audio,        audioClock,    programFolder,    commandLine};
     }
 };

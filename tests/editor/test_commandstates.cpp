@@ -92,6 +92,10 @@ private slots:
     void afterOpen();
     void otherTransitions_data();
     void otherTransitions();
+    void afterAttach_data();
+    void afterAttach();
+    void afterCommandLineOpen_data();
+    void afterCommandLineOpen();
 };
 
 void TestCommandStates::startStates()
@@ -292,6 +296,10 @@ void TestCommandStates::otherTransitions_data()
                  "mPopupMenu"});
     QTest::newRow("end of the demonstration, from all") << "demonstration"
                                                         << "all" << join({ChangeOff, FollowText});
+    QTest::newRow("the demonstration starts") << "demonstration starts"
+                                              << "all" << join({Buttons, "Text1 mPopupMenu"});
+    QTest::newRow("the demonstration starts, from none") << "demonstration starts"
+                                                         << "none" << QStringList{};
 }
 
 void TestCommandStates::otherTransitions()
@@ -307,9 +315,57 @@ void TestCommandStates::otherTransitions()
         after = whileTestOrTransferOpen(before);
     else if (transition == u"back")
         after = afterTestOrTransferCloses(before);
+    else if (transition == u"demonstration starts")
+        after = forDemonstration(before);
     else
         after = afterDemonstration(before);
     QCOMPARE(changed(before, after), changes);
+}
+
+void TestCommandStates::afterAttach_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("recognised");
+    QTest::addColumn<QStringList>("changes");
+    QTest::newRow("recognised") << "none" << true
+                                << join({"Command6 Command9 transferLRC testLRC"});
+    QTest::newRow("not recognised") << "none" << false << QStringList{};
+    QTest::newRow("not recognised, from all: nothing goes") << "all" << false << QStringList{};
+}
+
+void TestCommandStates::afterAttach()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, recognised);
+    QFETCH(QStringList, changes);
+    QCOMPARE(changed(start(from), editor::afterAttach(start(from), recognised)), changes);
+}
+
+void TestCommandStates::afterCommandLineOpen_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("textNotEmpty");
+    QTest::addColumn<QStringList>("changes");
+    // Save and Attach come on; the change rule takes Attach away again.
+    QTest::newRow("text read, from none")
+        << "none" << true << true << join({"Command1 Check1 saveLRC attLRC recLRC"});
+    QTest::newRow("text read, from all") << "all" << true << true << join({ChangeOff});
+    QTest::newRow("empty file, from all")
+        << "all" << true << false << join({ChangeOff, FollowText});
+    // The lyric file could not be read: Save and Attach stay on.
+    QTest::newRow("not read, from none") << "none" << false << false << join({"Command1 Command5"});
+    QTest::newRow("not read, from all") << "all" << false << false << QStringList{};
+}
+
+void TestCommandStates::afterCommandLineOpen()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, read);
+    QFETCH(bool, textNotEmpty);
+    QFETCH(QStringList, changes);
+    QCOMPARE(changed(start(from), editor::afterCommandLineOpen(start(from), read, textNotEmpty)),
+             changes);
 }
 
 QTEST_APPLESS_MAIN(TestCommandStates)

@@ -14,6 +14,11 @@ for tool in Xvfb openbox trayer xdotool xwininfo; do
 done
 
 work=$(mktemp -d)
+# A program folder of its own: the build's lyredit has the first-run
+# markers beside it, which a start here must neither use nor take away.
+mkdir "$work/program"
+cp "$lyredit" "$work/program/lyredit"
+lyredit=$work/program/lyredit
 pids=()
 cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done

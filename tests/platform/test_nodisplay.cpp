@@ -1,5 +1,6 @@
 // The windowed programs started where no window can be shown: one line on
-// standard error and exit status 1, never an abort.
+// standard error and exit status 1, never an abort; lyredit's --help and
+// --version answer there all the same.
 
 #include <QProcess>
 #include <QTest>
@@ -58,6 +59,37 @@ private slots:
                                  "converts text on the command line)");
         QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
                  QStringLiteral("%1: no display: %2; %3\n").arg(name, reason, advice));
+    }
+
+    void lyreditInfoOptions_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("--help") << "--help"
+                                << "Usage: lyredit [AUDIO-FILE]";
+        QTest::newRow("-h") << "-h"
+                            << "Usage: lyredit [AUDIO-FILE]";
+        QTest::newRow("--version") << "--version"
+                                   << "lyredit " SONGLADE_VERSION;
+        QTest::newRow("-v") << "-v"
+                            << "lyredit " SONGLADE_VERSION;
+    }
+    void lyreditInfoOptions()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, firstLine);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(LYREDIT_PATH), {option});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).section(u'\n', 0, 0),
+                 firstLine);
     }
 };
 

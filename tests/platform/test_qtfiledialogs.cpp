@@ -1,5 +1,5 @@
 // The save dialog asks before it lets the user pick a file that exists:
-// Save would replace it.
+// Save would replace it. Our filters become Qt's.
 
 #include "platform/qtfiledialogs.h"
 
@@ -11,6 +11,28 @@
 class TestQtFileDialogs : public QObject {
     Q_OBJECT
 private slots:
+    void filters_data()
+    {
+        QTest::addColumn<QString>("ours");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("one pattern") << "LRC KaraOKe file (*.lrc)|*.lrc"
+                                     << "LRC KaraOKe file (*.lrc)";
+        QTest::newRow("two patterns") << "MP3-WMA file (*.mp3;*.wma)|*.mp3;*.wma"
+                                      << "MP3-WMA file (*.mp3 *.wma)";
+        QTest::newRow("label without patterns") << "Icons|*.ico"
+                                                << "Icons (*.ico)";
+        QTest::newRow("two filters") << "Text (*.txt)|*.txt|Any|*"
+                                     << "Text (*.txt);;Any (*)";
+        QTest::newRow("no pairs") << "*.lrc"
+                                  << "*.lrc";
+    }
+    void filters()
+    {
+        QFETCH(QString, ours);
+        QFETCH(QString, qt);
+        QCOMPARE(platform::QtFileDialogs::toQtFilter(ours), qt);
+    }
+
     void saveAsksBeforeReplacing()
     {
         bool seen = false;

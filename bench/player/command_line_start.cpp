@@ -1,0 +1,124 @@
+// The time from `lyredit song.mp3` to the test player playing. This program
+// starts the way lyredit's main does (the same desktop services, window and
+// start-up, the song named on its command line) and notes, counted from
+// the moment the process began, when the editor is first shown, when the
+// test player is shown, and when the test player's position first moves:
+// the audio plays. It prints the three times and ends.
+//
+//   bench_command_line_start MODULE_FOLDER SONG
+//
+// Run it through command_line_start.sh, which starts it afresh for each run
+// on a private display and prints the medians. Its program folder is a
+// scratch folder without first-run markers; the audio module comes from
+// MODULE_FOLDER.
+#include "editor/editorservices.h"
+#include "editor/mainwindow.h"
+#include "editor/startup.h"
+#include "editor/testcommand.h"
+#include "platform/desktop.h"
+#include "platform/filesystem.h"
+#include "platform/qtaudioplayers.h"
+#include "platform/qtfiledialogs.h"
+#include "platform/qtmessageboxes.h"
+#include "platform/qttrayicon.h"
+#include "platform/settingsstore.h"
+#include "platform/timer.h"
+#include "player/testwindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+// Milliseconds since the kernel started this process.
+double processAgeMs()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // Field 22, counted after the command name in parentheses.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double startTicks = fields.value(19).toDouble();
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    return nowMs - startTicks * 1e3 / double(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*=false"));
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: bench_command_line_start MODULE_FOLDER SONG\n");
+        return 2;
+    }
+
+    QTemporaryDir program;
+    platform::QtFileDialogs dialogs;
+    platform::QtMessageBoxes messages;
+    platform::QtSettingsStore settings(program.path());
+    platform::LocalFileSystem files;
+    platform::QtTrayIcon tray;
+    platform::QtDesktop desktop;
+    platform::QtAudioPlayers audio(args.at(1));
+    platform::QtTimers timers;
+    MAIN window(EditorServices{dialogs,
+                               messages,
+                               settings,
+                               files,
+                               tray,
+                               desktop.home,
+                               desktop.clock,
+                               desktop.capsLock,
+                               desktop.locale,
+                               desktop.quitter,
+                               audio,
+                               timers,
+                               program.path(),
+                               args.at(2)});
+
+    double editorShown = -1;
+    double testShown = -1;
+    double playing = -1;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (editorShown < 0 && window.isVisible())
+            editorShown = processAgeMs();
+        player::test* t = window.testCommand().window();
+        if (!t)
+            return;
+        if (testShown < 0 && t->isVisible())
+            testShown = processAgeMs();
+        if (t->MMC().position() > 0) {
+            playing = processAgeMs();
+            QCoreApplication::exit(0); // without closing the editor, which would offer to save
+        }
+    });
+    poll.start();
+    QTimer::singleShot(30'000, &app, [] { QCoreApplication::exit(1); });
+    startUp(window);
+    if (editorShown < 0 && window.isVisible())
+        editorShown = processAgeMs();
+    QApplication::exec();
+
+    if (playing < 0) {
+        std::fprintf(stderr, "the test player did not play within 30 s\n");
+        return 1;
+    }
+    std::printf("editor shown %.0f ms, test player shown %.0f ms, playing %.0f ms\n", editorShown,
+                testShown, playing);
+    return 0;
+}

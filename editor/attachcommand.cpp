@@ -1,0 +1,72 @@
+#include "editor/attachcommand.h"
+
+#include "core/lyricrules.h"
+#include "editor/audiomessages.h"
+#include "editor/commandstates.h"
+#include "editor/editorservices.h"
+#include "editor/editorstate.h"
+#include "editor/editorview.h"
+#include "editor/messages.h"
+#include "platform/filedialog.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "player/transport.h"
+
+#include <QFileInfo>
+
+AttachCommand::AttachCommand(editor::EditorState& state, const EditorServices& services,
+                             platform::CommonDialog& dialog, editor::EditorView& view,
+                             player::Transport& transport)
+    : state_{state}, services_{services}, dialog_{dialog}, view_{view}, transport_{transport}
+{
+}
+
+void AttachCommand::Attach()
+{
+    auto& messages = services_.messages;
+    dialog_.DialogTitle = QStringLiteral("Open MP3-WMA file...");
+    dialog_.FileName.clear();
+    dialog_.Filter = QStringLiteral("MP3-WMA file (*.mp3;*.wma)|*.mp3;*.wma");
+    dialog_.DefaultExt.clear();
+    dialog_.ShowOpen(view_.dialogParent());
+    const QString path = dialog_.FileName;
+    const auto done = [&] { dialog_.FileName.clear(); };
+    const auto show = [&](const platform::Message& message) {
+        messages.show(view_.dialogParent(), message);
+        done();
+    };
+
+    if (path.isEmpty())
+        return done();
+    if (!services_.files.lastModified(path).isValid())
+        return show(editor_messages::audioNotFound(services_.settings, path));
+    // Letter case counts: SONG.MP3 is refused.
+    if (!path.endsWith(u".wma") && !path.endsWith(u".mp3"))
+        return show(editor_messages::unsupportedAudio(services_.settings, path));
+
+    // The lyric file takes the audio file's name with its extension
+    // replaced, and only that: song.mp3.mp3 gets song.mp3.lrc, so the test
+    // player and the transfer, which put the extension back, find the
+    // audio file again.
+    const QString title = dialog_.FileTitle();
+    const QString lyricName = title.chopped(4) + QStringLiteral(".lrc");
+    const QString folder = path.chopped(title.size());
+    const QString lyricPath = folder + lyricName;
+
+    // A text that ends in CR LF is stored unchanged, any other with CR LF
+    // added.
+    const QByteArray bytes = lrc::withFinalLineBreak(view_.lyricText()).toUtf8();
+    if (const platform::WriteResult written = services_.files.writeAll(lyricPath, bytes);
+        !written.ok)
+        return show(editor_messages::cannotWrite(services_.settings, lyricPath, written.error));
+
+    state_.ok2 = true;
+    state_.enabled =
+        editor::afterAttach(state_.enabled, state_.ok == editor::TextStatus::Recognised);
+    state_.panel2 = title.right(3).toUpper();
+    transport_.attach(path);
+    state_.documentPart = lyricName;
+    state_.filepath = folder;
+    view_.showState();
+    done();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+struct EditorServices;
+namespace editor {
+struct EditorState;
+class EditorView;
+} // namespace editor
+namespace platform {
+class CommonDialog;
+}
+namespace player {
+class Transport;
+}
+
+// Attach to MP3-WMA (`Command5` and its menu twin `attLRC`): binds the
+// editor text to an MP3 or WMA file. The text is written as a lyric file
+// beside the audio file, under the audio file's name with ".lrc"; the
+// window's title then names that lyric file, status panel 2 the audio's
+// format ("MP3", "WMA") and `filepath` its folder, which is how the test
+// player and the transfer find both files again. The audio opens in the
+// editor's transport, ready to play.
+//
+// The lyric file is written for players and LRC readers, whatever file the
+// document came from: UTF-8 without a byte-order mark. A mark would hide
+// the first line's time tag from them, and a text in an 8-bit code page or
+// in UTF-16 loses its accented lines in readers that take UTF-8. A text of
+// plain ASCII gives the same bytes in every encoding.
+class AttachCommand : public QObject {
+    Q_OBJECT
+public:
+    AttachCommand(editor::EditorState& state, const EditorServices& services,
+                  platform::CommonDialog& dialog, editor::EditorView& view,
+                  player::Transport& transport);
+
+    void Attach();
+
+private:
+    editor::EditorState& state_;
+    const EditorServices& services_;
+    platform::CommonDialog& dialog_;
+    editor::EditorView& view_;
+    player::Transport& transport_;
+};

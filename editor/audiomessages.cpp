@@ -1,0 +1,70 @@
+#include "editor/audiomessages.h"
+
+#include "localisation/language.h"
+
+using platform::MessageIcon;
+
+namespace editor_messages {
+
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
+}
+
+platform::Message unsupportedAudio(const platform::SettingsStore& settings, const QString& path)
+{
+    const QString ext = path.right(3).toUpper();
+    return localisation::twoLanguageMessage(
+        settings,
+        {QStringLiteral("Format ") + ext
+             + QStringLiteral(" is invalid. Open only an MP3-WMA audio file format.") + CrLf
+             + QStringLiteral("Try again."),
+         QStringLiteral("Il formato ") + ext
+             + QStringLiteral(" non è valido. Aprire solo i file audio MP3-WMA.") + CrLf
+             + QStringLiteral("Riprova.")},
+        {QStringLiteral("Unsupported file"), QStringLiteral("File non supportato")},
+        MessageIcon::Error);
+}
+
+platform::Message audioNotFound(const platform::SettingsStore& settings, const QString& path)
+{
+    const QString name = path.toUpper();
+    return localisation::twoLanguageMessage(
+        settings,
+        {QStringLiteral("File ") + name + QStringLiteral(" doesn't exist.") + CrLf
+             + QStringLiteral("Try again!"),
+         QStringLiteral("Il file ") + name + QStringLiteral(" non esiste.") + CrLf
+             + QStringLiteral("Riprova!")},
+        {QStringLiteral("File not found"), QStringLiteral("File non trovato")}, MessageIcon::Error);
+}
+
+platform::Message commandLineNotFound(const platform::SettingsStore& settings, const QString& audio,
+                                      const QString& lyrics, const QString& testo4)
+{
+    // A lyric file named itself: there is no second name to offer.
+    const bool sameFile = lyrics == audio;
+    const QString a = audio.toUpper();
+    const QString l = lyrics.toUpper();
+    return localisation::bufferedMessage(
+        settings,
+        {QStringLiteral("File ") + a
+             + (sameFile ? QStringLiteral(" is unsupported format or") : QStringLiteral(" or ") + l)
+             + QStringLiteral(" doesn't exist.") + CrLf + QStringLiteral("Try again!"),
+         QStringLiteral("Il file ") + a
+             + (sameFile ? QStringLiteral(" non ha estensione valida o")
+                         : QStringLiteral(" o ") + l)
+             + QStringLiteral(" non esiste.") + CrLf + QStringLiteral("Riprova!")},
+        testo4, {QStringLiteral("File not found"), QStringLiteral("File non trovato")},
+        MessageIcon::Error);
+}
+
+platform::Message welcome()
+{
+    return {
+        QStringLiteral("Welcome to Dravik© Songlade.") + CrLf
+            + QStringLiteral("This is the first time that you start this program.") + CrLf
+            + QStringLiteral("Now, will be reproduced an LRC example file with a MP3 audio file"),
+        QStringLiteral("Welcome to Songlade"), MessageIcon::Information,
+        platform::MessageButtons::Ok};
+}
+
+} // namespace editor_messages

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/messagebox.h"
+
+#include <QString>
+
+namespace platform {
+class SettingsStore;
+}
+
+// The messages of Attach and of the two starts that end in the test player.
+// Each two-language message reads "Lang" when it is built, so build it
+// right before showing it.
+namespace editor_messages {
+
+// Attach: the chosen file's name ends neither in ".mp3" nor in ".wma"
+// (letter case counts); path is the chosen full name.
+[[nodiscard]] platform::Message unsupportedAudio(const platform::SettingsStore& settings,
+                                                 const QString& path);
+// Attach: the chosen file does not exist.
+[[nodiscard]] platform::Message audioNotFound(const platform::SettingsStore& settings,
+                                              const QString& path);
+
+// A start with a file on the command line that found neither the file nor
+// its lyric file. audio is the file named, lyrics the lyric file beside it
+// (the same name when the file named is a lyric file). The text is composed
+// in the work buffer testo4: pass its content, and leave the returned text
+// there.
+[[nodiscard]] platform::Message commandLineNotFound(const platform::SettingsStore& settings,
+                                                    const QString& audio, const QString& lyrics,
+                                                    const QString& testo4);
+
+// The first start's greeting, in English whatever "Lang" holds.
+[[nodiscard]] platform::Message welcome();
+
+} // namespace editor_messages

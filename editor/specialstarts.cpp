@@ -1,0 +1,167 @@
+#include "editor/specialstarts.h"
+
+#include "editor/audiomessages.h"
+#include "editor/commandstates.h"
+#include "editor/editorservices.h"
+#include "editor/editorstate.h"
+#include "editor/editorview.h"
+#include "editor/filedate.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+
+#include <QDir>
+#include <QTimer>
+
+namespace editor {
+
+CommandLineFiles commandLineFiles(const QString& commandLine, const QString& startFolder)
+{
+    CommandLineFiles files;
+    files.audio = QDir::isAbsolutePath(commandLine)
+                      ? commandLine
+                      : QDir::cleanPath(QDir(startFolder).absoluteFilePath(commandLine));
+    files.format = files.audio.right(3);
+    const QString extension = u'.' + files.format;
+    files.lyrics = files.audio.endsWith(extension)
+                       ? files.audio.chopped(extension.size()) + QStringLiteral(".lrc")
+                       : files.audio;
+    return files;
+}
+
+} // namespace editor
+
+SpecialStarts::SpecialStarts(editor::EditorState& state, const EditorServices& services,
+                             editor::EditorView& view, Hooks hooks)
+    : state_{state}, services_{services}, view_{view}, hooks_{std::move(hooks)}
+{
+    // Rather than looking at the recogniser every millisecond, the hand-over
+    // ticks once when it starts and once more when the recogniser is done.
+    first = new QTimer(this);
+    first->setObjectName(QStringLiteral("first"));
+    first->setSingleShot(true);
+    first->setInterval(0);
+    connect(first, &QTimer::timeout, this, &SpecialStarts::first_Timer);
+}
+
+QString SpecialStarts::marker(const char* name) const
+{
+    return QDir(services_.programFolder).filePath(QLatin1String(name));
+}
+
+void SpecialStarts::firstRunCheck()
+{
+    if (services_.files.remove(marker("frst000.tmp")))
+        welcomeDemonstration();
+}
+
+void SpecialStarts::welcomeDemonstration()
+{
+    state_.example = true;
+    services_.messages.show(view_.dialogParent(), editor_messages::welcome());
+
+    view_.setLoadBarMax(0);
+    view_.setLoadBarValue(0);
+    view_.setLyricText(QString());
+    state_.Text2.clear();
+    state_.Text3.clear();
+    state_.documentPart = WelcomeLyrics;
+    state_.panel1 = WelcomeLyrics;
+    state_.panel2 = QStringLiteral("MP3");
+    state_.panel3.clear();
+    state_.enabled = editor::forDemonstration(state_.enabled);
+    view_.showState();
+
+    auto& files = services_.files;
+    files.setCurrentFolder(services_.programFolder);
+    const platform::ReadResult read =
+        files.readAll(QDir(services_.programFolder).filePath(WelcomeLyrics));
+    if (!read.ok)
+        return abandonDemonstration();
+    hooks_.loadText(read.bytes);
+
+    state_.ok = editor::TextStatus::Loaded;
+    view_.showState();
+    hooks_.startScan();
+    startHandOver();
+}
+
+void SpecialStarts::abandonDemonstration()
+{
+    for (const char* name : {"frst001.tmp", "frst002.tmp", "frst003.tmp"})
+        services_.files.remove(marker(name));
+    state_.example = false;
+    hooks_.endDemonstration();
+}
+
+void SpecialStarts::commandLineOpen()
+{
+    auto& files = services_.files;
+    const editor::CommandLineFiles named =
+        editor::commandLineFiles(services_.commandLine, files.currentFolder());
+
+    const auto fail = [&] {
+        // Nothing waits for the test player any more.
+        state_.load_file = false;
+        view_.showState();
+        const platform::Message message = editor_messages::commandLineNotFound(
+            services_.settings, named.audio, named.lyrics, state_.testo4);
+        state_.testo4 = message.text;
+        services_.messages.show(view_.dialogParent(), message);
+    };
+
+    if (!files.lastModified(named.audio).isValid())
+        return fail();
+    state_.load_file = true;
+    view_.setLoadBarMax(0);
+    view_.setLoadBarValue(0);
+    view_.setLyricText(QString());
+    state_.Text2.clear();
+    state_.Text3.clear();
+    state_.documentPart = named.lyrics;
+    state_.panel1 = named.lyrics;
+    state_.panel2 = named.format.toUpper();
+    const QDateTime changed = files.lastModified(named.lyrics);
+    if (!changed.isValid())
+        return fail();
+    state_.panel3 = editor::fileDateText(changed);
+
+    const editor::Enablement before = state_.enabled;
+    files.setCurrentFolder(services_.programFolder);
+    const platform::ReadResult read = files.readAll(named.lyrics);
+    if (!read.ok) {
+        state_.enabled = editor::afterCommandLineOpen(before, false, false);
+        return fail();
+    }
+    const bool notEmpty = hooks_.loadText(read.bytes);
+    state_.enabled = editor::afterCommandLineOpen(before, true, notEmpty);
+    state_.ok = editor::TextStatus::Loaded;
+    view_.showState();
+    hooks_.startScan();
+    startHandOver();
+}
+
+void SpecialStarts::startHandOver()
+{
+    pending_ = true;
+    first->start();
+}
+
+void SpecialStarts::scanEnded()
+{
+    if (pending_)
+        first->start();
+}
+
+void SpecialStarts::first_Timer()
+{
+    services_.files.remove(marker("frst001.tmp"));
+    if (!pending_ || hooks_.scanRunning())
+        return; // scanEnded() ticks again
+    // Stopped before the test player opens: its own start waits for the
+    // audio in a loop that runs timers, and a second tick would open a
+    // second window.
+    first->stop();
+    pending_ = false;
+    hooks_.openTestPlayer();
+    state_.scan_pos = 1;
+}

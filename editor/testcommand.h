@@ -1,0 +1,70 @@
+#pragma once
+
+#include "player/testhost.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+struct EditorServices;
+namespace editor {
+struct EditorState;
+class EditorView;
+} // namespace editor
+namespace player {
+class test;
+}
+
+// Test (`Command9` and its menu twin `testLRC`) and the start's hand-over:
+// both open the karaoke test player over the editor's state, and the editor
+// steps aside while it is open. The window reads the editor through the
+// TestHost side of this class and, when it closes, tells it whether the
+// welcome demonstration has ended.
+class TestCommand : public QObject, public player::TestHost {
+    Q_OBJECT
+public:
+    TestCommand(editor::EditorState& state, const EditorServices& services,
+                editor::EditorView& view);
+    ~TestCommand() override;
+
+    // The Test command: the window waits for a click.
+    void Test();
+    // The hand-over of the welcome demonstration and of a start with a
+    // file: the window starts playing by itself.
+    void handOver();
+
+    // The open test player, if any.
+    [[nodiscard]] player::test* window() const;
+
+    // ---- TestHost ----
+    [[nodiscard]] QString documentPart() const override;
+    [[nodiscard]] QString panelText(int panel) const override;
+    [[nodiscard]] QString filepath() const override;
+    [[nodiscard]] QString programFolder() const override;
+    [[nodiscard]] QString tempo() const override;
+    [[nodiscard]] QString testo() const override;
+    [[nodiscard]] QString car() const override;
+    [[nodiscard]] QString load_file() const override;
+    void setLoad_file(const QString& value) override;
+    void enableTestMenuItems() override;
+    void resetAfterDemonstration() override;
+    void bringBack() override;
+
+signals:
+    // The test player is about to open: the editor steps aside.
+    void windowOpening();
+    // The welcome demonstration ended with it: the editor becomes an empty
+    // document, ready for work.
+    void demonstrationEnded();
+    // It closed: the editor comes back.
+    void windowClosed();
+
+private:
+    // Steps aside and makes the window; its load has run on return.
+    player::test* open();
+
+    editor::EditorState& state_;
+    const EditorServices& services_;
+    editor::EditorView& view_;
+    QPointer<QWidget> window_; // the player::test, while it lives
+};

@@ -1,0 +1,423 @@
+// Attach to MP3-WMA: the dialog, the checks and their messages in both
+// languages, the lyric file it writes beside the audio file (its bytes, and
+// how a common LRC reader reads it), and the editor's state after it.
+
+#include "audioeditor.h"
+
+#include "core/lyricrules.h"
+#include "editor/editorstate.h"
+#include "editor/statusbar.h"
+#include "editor/textjobs.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QToolButton>
+
+using editor::TextStatus;
+using platform::Message;
+using platform::MessageIcon;
+
+Q_DECLARE_METATYPE(TextStatus)
+
+namespace {
+
+const QString Lyrics = QStringLiteral("[00:00]Hello\r\n[00:02]World\r\n");
+
+// The editor holding a text, with Attach enabled as Open leaves it.
+void openText(AudioEditor& e, const QByteArray& bytes)
+{
+    e.write(QStringLiteral("work/lyrics.lrc"), bytes);
+    e.open(QStringLiteral("work/lyrics.lrc"));
+}
+
+// What Attach may change, in one line.
+QString snapshot(AudioEditor& e)
+{
+    const editor::EditorState& s = e.w->state();
+    return QStringList{e.w->windowTitle(),
+                       s.panel2,
+                       s.filepath,
+                       s.ok2Text(),
+                       e.w->Image1->isEnabled() ? "Play+" : "Play-",
+                       QString::number(e.w->Slider1->maximum()),
+                       e.enabledStates()}
+        .join(u'|');
+}
+
+} // namespace
+
+class TestAttach : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogAndCancel();
+    void commandAndMenuItem();
+    void states_data();
+    void states();
+    void recogniserAfterAttach();
+    void fileBytes_data();
+    void fileBytes();
+    void utf8WithoutMark_data();
+    void utf8WithoutMark();
+    void replacesOnlyTheSongsLyricFile();
+    void refused_data();
+    void refused();
+    void cannotWrite();
+    void secondFileWhilePlaying();
+    void readsInACommonLrcReader_data();
+    void readsInACommonLrcReader();
+};
+
+void TestAttach::dialogAndCancel()
+{
+    AudioEditor e;
+    openText(e, Lyrics.toLatin1());
+    const QString before = snapshot(e);
+    e.w->Dialogo.FileName = QStringLiteral("left over");
+    e.dialogs.cancel();
+    e.w->attachCommand().Attach();
+
+    QCOMPARE(e.dialogs.shown.size(), 2); // Open's, then Attach's
+    const platform::FileDialogRequest& asked = e.dialogs.shown.last().request;
+    QCOMPARE(asked.title, QStringLiteral("Open MP3-WMA file..."));
+    QCOMPARE(asked.filter, QStringLiteral("MP3-WMA file (*.mp3;*.wma)|*.mp3;*.wma"));
+    QCOMPARE(asked.fileName, QString());
+    QCOMPARE(snapshot(e), before);
+    QVERIFY(e.messages.shown.isEmpty());
+    QVERIFY(e.audio.commands.isEmpty());
+    QCOMPARE(e.w->Dialogo.FileName, QString());
+}
+
+void TestAttach::commandAndMenuItem()
+{
+    AudioEditor e;
+    openText(e, Lyrics.toLatin1());
+    e.dialogs.cancel();
+    e.w->Command5->click();
+    e.dialogs.cancel();
+    e.w->attLRC->trigger();
+    QCOMPARE(e.dialogs.shown.size(), 3);
+    QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open MP3-WMA file..."));
+}
+
+// After Attach: the title names the lyric file, panel 2 the format,
+// filepath the folder; the file is open in the transport, ready to play;
+// Test and Transfer open only for a recognised text.
+void TestAttach::states_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint32>("length");
+    QTest::addColumn<TextStatus>("ok");
+    QTest::addColumn<QString>("panel2");
+    QTest::addColumn<int>("sliderMaximum");
+    QTest::addColumn<bool>("testOpens");
+    QTest::newRow("mp3, recognised")
+        << "song.mp3" << 65'900 << TextStatus::Recognised << "MP3" << 65 << true;
+    QTest::newRow("wma, loaded") << "tune.wma" << 3'000 << TextStatus::Loaded << "WMA" << 3
+                                 << false;
+    QTest::newRow("changed since")
+        << "song.mp3" << 1'000 << TextStatus::Changed << "MP3" << 1 << false;
+    QTest::newRow("shorter than a second")
+        << "blip.mp3" << 999 << TextStatus::Recognised << "MP3" << 0 << true;
+    QTest::newRow("name with spaces and dots")
+        << "my.best song.mp3" << 2'000 << TextStatus::Loaded << "MP3" << 2 << false;
+}
+
+void TestAttach::states()
+{
+    QFETCH(QString, name);
+    QFETCH(qint32, length);
+    QFETCH(TextStatus, ok);
+    QFETCH(QString, panel2);
+    QFETCH(int, sliderMaximum);
+    QFETCH(bool, testOpens);
+
+    AudioEditor e;
+    openText(e, Lyrics.toLatin1());
+    e.w->state().ok = ok;
+    e.song(name, length);
+    e.attach(name);
+
+    const QString lrcName = name.chopped(4) + QStringLiteral(".lrc");
+    const editor::EditorState& s = e.w->state();
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrcName);
+    QCOMPARE(s.panel1, QStringLiteral("lyrics.lrc")); // the other panels stay
+    QCOMPARE(e.w->StatusBar1->panel(2)->text(), panel2);
+    QCOMPARE(s.filepath, e.folder(QStringLiteral("music")) + u'/');
+    QCOMPARE(s.ok2Text(), QStringLiteral("1"));
+    QCOMPARE(s.ok, ok);
+    QCOMPARE(e.w->Dialogo.FileName, QString());
+    QVERIFY(e.messages.shown.isEmpty());
+    QCOMPARE(e.read(QStringLiteral("music/") + lrcName), Lyrics.toLatin1());
+
+    const QString opened = testOpens ? QStringLiteral("Transfer+ Test+") : "Transfer- Test-";
+    const QString items =
+        testOpens ? QStringLiteral("transferLRC+ testLRC+") : "transferLRC- testLRC-";
+    QCOMPARE(e.enabledStates(), QStringLiteral("Save+ Check+ Attach+ Recognize+ ") + opened
+                                    + QStringLiteral(" saveLRC+ attLRC+ recLRC+ ") + items);
+
+    // The transport: the file open at 0, Play enabled.
+    QCOMPARE(e.PMMC().commands, (QStringList{"TimeFormat", "Open"}));
+    QCOMPARE(e.PMMC().fileName(), e.music(name));
+    QVERIFY(e.PMMC().isOpen());
+    QCOMPARE(e.w->transport().state(), player::TransportState::Ready);
+    QVERIFY(e.w->Image1->isEnabled());
+    QVERIFY(!e.w->Image2->isEnabled() && !e.w->Image3->isEnabled());
+    QCOMPARE(e.w->Slider1->maximum(), sliderMaximum);
+    QCOMPARE(e.w->Slider1->value(), 0);
+    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:00"));
+}
+
+// Attached first, then recognised: the end of the pass opens Test and
+// Transfer.
+void TestAttach::recogniserAfterAttach()
+{
+    AudioEditor e;
+    openText(e, Lyrics.toLatin1());
+    e.song(QStringLiteral("song.mp3"));
+    e.attach(QStringLiteral("song.mp3"));
+    QVERIFY(!e.w->Command9->isEnabled());
+    e.w->Command10->click();
+    QTRY_VERIFY(!e.w->jobs().recognizerRunning());
+    QCOMPARE(e.w->state().okText(), QStringLiteral("1"));
+    QVERIFY(e.w->Command9->isEnabled() && e.w->Command6->isEnabled());
+    QVERIFY(e.w->testLRC->isEnabled() && e.w->transferLRC->isEnabled());
+}
+
+// The editor text as it is written: CR LF added unless it ends in one.
+void TestAttach::fileBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ends in CR LF") << "[00:01]a\r\n" << QByteArray("[00:01]a\r\n");
+    QTest::newRow("no final line break") << "[00:01]a" << QByteArray("[00:01]a\r\n");
+    QTest::newRow("two final line breaks") << "a\r\n\r\n" << QByteArray("a\r\n\r\n");
+    QTest::newRow("lone LF at the end") << "a\n" << QByteArray("a\n\r\n");
+    QTest::newRow("lone CR at the end") << "a\r" << QByteArray("a\r\r\n");
+    QTest::newRow("empty") << "" << QByteArray("\r\n");
+    QTest::newRow("accents: UTF-8") << "[00:01]città €\r\n"
+                                    << QByteArray("[00:01]citt\xc3\xa0 \xe2\x82\xac\r\n");
+    QTest::newRow("beyond Windows-1252") << "[00:01]łódź\r\n"
+                                         << QByteArray("[00:01]\xc5\x82\xc3\xb3\x64\xc5\xba\r\n");
+}
+
+void TestAttach::fileBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    AudioEditor e;
+    e.w->Text1->setLyricText(text);
+    e.song(QStringLiteral("song.mp3"));
+    e.attach(QStringLiteral("song.mp3"));
+    QCOMPARE(e.read(QStringLiteral("music/song.lrc")), bytes);
+}
+
+// Whatever file the document came from, the lyric file is UTF-8 without
+// a mark.
+void TestAttach::utf8WithoutMark_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QByteArray utf16("\xff\xfe", 2);
+    for (const QChar c : QStringLiteral("[00:01]città\r\n"))
+        utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
+    QTest::newRow("UTF-16 with its mark") << utf16;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf[00:01]citt\xc3\xa0\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("[00:01]citt\xe0\r\n");
+}
+
+void TestAttach::utf8WithoutMark()
+{
+    QFETCH(QByteArray, document);
+    AudioEditor e;
+    openText(e, document);
+    e.song(QStringLiteral("song.wma"));
+    e.attach(QStringLiteral("song.wma"));
+    QCOMPARE(e.read(QStringLiteral("music/song.lrc")), QByteArray("[00:01]citt\xc3\xa0\r\n"));
+}
+
+// An earlier song.lrc beside the song is replaced without asking; the
+// lyric file the text was opened from is left as it was.
+void TestAttach::replacesOnlyTheSongsLyricFile()
+{
+    AudioEditor e;
+    e.write(QStringLiteral("music/song.lrc"), "old words\r\n");
+    openText(e, Lyrics.toLatin1());
+    e.w->Text1->setLyricText(QStringLiteral("[00:03]new words\r\n"));
+    e.song(QStringLiteral("song.mp3"));
+    e.attach(QStringLiteral("song.mp3"));
+    QCOMPARE(e.read(QStringLiteral("music/song.lrc")), QByteArray("[00:03]new words\r\n"));
+    QCOMPARE(e.read(QStringLiteral("work/lyrics.lrc")), Lyrics.toLatin1());
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
+}
+
+// A name that is not an .mp3 or .wma in small letters, and a file that is
+// not there: the message, and nothing else changes.
+void TestAttach::refused_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("text"); // NAME: the full path in capitals
+    QTest::addColumn<QString>("title");
+
+    const QString badEn = QStringLiteral("Format %1 is invalid. Open only an MP3-WMA audio file "
+                                         "format.\r\nTry again.");
+    const QString badIt =
+        QStringLiteral("Il formato %1 non è valido. Aprire solo i file audio MP3-WMA.\r\nRiprova.");
+    QTest::newRow("capitals, English")
+        << ""
+        << "SONG.MP3" << true << badEn.arg("MP3") << "Unsupported file";
+    QTest::newRow("capitals, Italian")
+        << "Italian"
+        << "Song.Wma" << true << badIt.arg("WMA") << "File non supportato";
+    QTest::newRow("another format") << ""
+                                    << "song.ogg" << true << badEn.arg("OGG") << "Unsupported file";
+    QTest::newRow("another language value") << "italian"
+                                            << "song.txt" << true << ""
+                                            << "";
+    QTest::newRow("missing, English")
+        << ""
+        << "song.mp3" << false << "File NAME doesn't exist.\r\nTry again!"
+        << "File not found";
+    QTest::newRow("missing, Italian")
+        << "Italian"
+        << "song.mp3" << false << "Il file NAME non esiste.\r\nRiprova!"
+        << "File non trovato";
+    QTest::newRow("missing, another language value") << "English"
+                                                     << "x.wma" << false << ""
+                                                     << "";
+    // Missing and of another format: the file is looked for first.
+    QTest::newRow("missing capitals")
+        << ""
+        << "GONE.MP3" << false << "File NAME doesn't exist.\r\nTry again!"
+        << "File not found";
+}
+
+void TestAttach::refused()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+
+    AudioEditor e;
+    openText(e, Lyrics.toLatin1());
+    e.setLang(lang);
+    if (exists)
+        e.song(name);
+    const QString before = snapshot(e);
+    e.attach(name);
+
+    QCOMPARE(e.messages.shown.size(), 1);
+    QCOMPARE(e.messages.last(),
+             (Message{QString(text).replace(QStringLiteral("NAME"), e.music(name).toUpper()), title,
+                      MessageIcon::Error}));
+    QCOMPARE(snapshot(e), before);
+    QCOMPARE(e.w->state().okText(), QStringLiteral("0"));
+    QCOMPARE(QDir(e.folder(QStringLiteral("music"))).entryList(QDir::Files),
+             exists ? QStringList{name} : QStringList{});
+    QVERIFY(e.audio.commands.isEmpty());
+    QCOMPARE(e.w->Dialogo.FileName, QString());
+}
+
+// A lyric file that cannot be written is reported as such, with the
+// system's reason; the audio is not attached.
+void TestAttach::cannotWrite()
+{
+    AudioEditor e;
+    openText(e, Lyrics.toLatin1());
+    e.song(QStringLiteral("song.mp3"));
+    e.files.unwritable << e.folder(QStringLiteral("music"));
+    const QString before = snapshot(e);
+    e.attach(QStringLiteral("song.mp3"));
+    QCOMPARE(e.messages.shown.size(), 1);
+    QCOMPARE(e.messages.last(),
+             (Message{QStringLiteral("File %1 cannot be written.\r\nlocked\r\nTry again!")
+                          .arg(e.music(QStringLiteral("song.lrc"))),
+                      QStringLiteral("Save error"), MessageIcon::Error}));
+    QCOMPARE(snapshot(e), before);
+    QVERIFY(e.audio.commands.isEmpty());
+}
+
+// A second Attach while the first song plays: the new file opens stopped
+// at 0 with its own length; Pause and Stop keep their states.
+void TestAttach::secondFileWhilePlaying()
+{
+    AudioEditor e;
+    openText(e, Lyrics.toLatin1());
+    e.song(QStringLiteral("one.mp3"), 120'000);
+    e.song(QStringLiteral("two.wma"), 30'000);
+    e.attach(QStringLiteral("one.mp3"));
+    e.w->Image1->click();
+    e.advance(5'000);
+    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:05"));
+
+    e.attach(QStringLiteral("two.wma"));
+    QCOMPARE(e.PMMC().openFile(), e.music(QStringLiteral("two.wma")));
+    QCOMPARE(e.PMMC().position(), 0);
+    QVERIFY(!e.PMMC().isPlaying());
+    QCOMPARE(e.w->Slider1->maximum(), 30);
+    QVERIFY(e.w->Image1->isEnabled() && e.w->Image2->isEnabled() && e.w->Image3->isEnabled());
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - two.lrc"));
+    QCOMPARE(e.w->state().panel2, QStringLiteral("WMA"));
+}
+
+// What ffmpeg's LRC reader makes of the lyric file: each line at its time,
+// with its text, whatever file the document came from.
+void TestAttach::readsInACommonLrcReader_data()
+{
+    QTest::addColumn<QByteArray>("document"); // the file the text was opened from
+    QTest::addColumn<QStringList>("cues");    // "start|text"
+
+    const QStringList cues{"00:00:00,000|Welcome to the song", "00:00:02,000|a second line",
+                           "00:01:05,000|after a minute", "00:59:59,000|the last"};
+    const QByteArray text = "[00:00]Welcome to the song\r\n[00:02]a second line\r\n"
+                            "[01:05]after a minute\r\n[59:59]the last";
+    QTest::newRow("ASCII, no final line break") << text << cues;
+    QTest::newRow("UTF-8 with its mark")
+        << QByteArray("\xef\xbb\xbf[00:01]citt\xc3\xa0\r\n[00:03]\xc5\x82\xc3\xb3\x64\xc5\xba\r\n")
+        << QStringList{"00:00:01,000|città", "00:00:03,000|łódź"};
+    QTest::newRow("Windows-1252") << QByteArray("[00:01]caf\xe9 cr\xe8me\r\n[00:02]\x80\r\n")
+                                  << QStringList{"00:00:01,000|café crème", "00:00:02,000|€"};
+    QByteArray utf16("\xfe\xff", 2);
+    for (const QChar c : QStringLiteral("[00:04]Grüße\r\n"))
+        utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xff);
+    QTest::newRow("UTF-16, high byte first") << utf16 << QStringList{"00:00:04,000|Grüße"};
+}
+
+void TestAttach::readsInACommonLrcReader()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, cues);
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        QSKIP("ffmpeg is not installed (scripts/setup.sh installs it)");
+
+    AudioEditor e;
+    openText(e, document);
+    e.song(QStringLiteral("song.mp3"));
+    e.attach(QStringLiteral("song.mp3"));
+
+    QProcess reader;
+    reader.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-i",
+                          e.music(QStringLiteral("song.lrc")), "-f", "srt", "-"});
+    QVERIFY(reader.waitForFinished(60'000));
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(reader.readAllStandardError(), QByteArray());
+
+    // An SRT cue: its number, "start --> end", its text, an empty line.
+    QStringList got;
+    const QStringList blocks = QString::fromUtf8(reader.readAllStandardOutput())
+                                   .split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    for (const QString& block : blocks) {
+        const QStringList lines = block.split(u'\n');
+        QVERIFY2(lines.size() >= 3, qPrintable(block));
+        got << lines[1].section(QStringLiteral(" --> "), 0, 0) + u'|' + lines.mid(2).join(u'\n');
+    }
+    QCOMPARE(got, cues);
+}
+
+QTEST_MAIN(TestAttach)
+#include "test_attach.moc"

@@ -1,0 +1,202 @@
+// The editor on the real player, in real time, with the three-second tones
+// of tests/data: the welcome demonstration end to end on a short tune, the
+// start with a song on the command line, and audio that cannot be played
+// (attached, or named on the command line), which must neither crash nor
+// hang the editor.
+
+#include "starteditor.h"
+
+#include "editor/attachcommand.h"
+#include "editor/lyricedit.h"
+#include "platform/qtaudioplayers.h"
+#include "platform/timer.h"
+#include "player/transport.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+
+const QDir Data(QStringLiteral(SONGLADE_TEST_DATA));
+
+// The start's services with the real player and timers; the module lies
+// beside this test.
+struct RealAudio {
+    platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
+    platform::QtTimers timers;
+
+    void start(StartEditor& e, const QString& commandLine = {})
+    {
+        const EditorServices fake =
+            e.services(e.files, e.path(QStringLiteral("program")), commandLine);
+        e.w = std::make_unique<MAIN>(EditorServices{fake.dialogs, fake.messages, fake.settings,
+                                                    fake.files, fake.tray, fake.home, fake.clock,
+                                                    fake.capsLock, fake.locale, fake.quitter, audio,
+                                                    timers, fake.programFolder, fake.commandLine});
+        startUp(*e.w);
+    }
+};
+
+void copyData(StartEditor& e, const QString& from, const QString& to)
+{
+    QVERIFY(QFile::copy(Data.filePath(from), e.path(to)));
+}
+
+// Follows the test player until it closes: the texts of its display in
+// turn.
+QStringList linesUntilClosed(StartEditor& e, int timeoutMs = 20'000)
+{
+    QStringList shown;
+    const bool closed = QTest::qWaitFor(
+        [&] {
+            const player::test* t = e.testPlayer();
+            if (t && (shown.isEmpty() || shown.last() != t->NOME_FILE->text()))
+                shown << t->NOME_FILE->text();
+            return t == nullptr;
+        },
+        timeoutMs);
+    if (!closed)
+        shown << QStringLiteral("<still open>");
+    return shown;
+}
+
+} // namespace
+
+class TestAudioStarts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*=false"));
+    }
+    void welcomeDemonstrationOnAShortTune();
+    void songOnTheCommandLine();
+    void unplayableOnTheCommandLine();
+    void unplayableAttached_data();
+    void unplayableAttached();
+    void deletedWhilePlaying();
+};
+
+void TestAudioStarts::welcomeDemonstrationOnAShortTune()
+{
+    StartEditor e;
+    RealAudio real;
+    e.write(QStringLiteral("program/Welcome.lrc"), "[00:00]A\r\n[00:01]B\r\n[00:02]C\r\n");
+    copyData(e, QStringLiteral("tone.mp3"), QStringLiteral("program/Welcome.mp3"));
+    for (const char* marker : Markers)
+        e.write(QStringLiteral("program/") + QLatin1String(marker), {});
+    real.start(e);
+    QCOMPARE(e.messages.shown.size(), 1);
+    QVERIFY(e.waitForTestPlayer());
+    QVERIFY(!e.w->isVisible());
+
+    // Each line at its second, then the track's end closes the player.
+    QCOMPARE(linesUntilClosed(e), (QStringList{"Welcome", "A", "B", "C"}));
+    QVERIFY(e.markersLeft().isEmpty());
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QVERIFY(e.w->Text1->isEmpty() && e.w->Text1->isEnabled());
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
+    QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
+}
+
+void TestAudioStarts::songOnTheCommandLine()
+{
+    StartEditor e;
+    RealAudio real;
+    copyData(e, QStringLiteral("tone.wma"), QStringLiteral("music/song.wma"));
+    e.write(QStringLiteral("music/song.lrc"), "[00:00]one\r\n[00:02]two\r\n");
+    real.start(e, QStringLiteral("song.wma"));
+    QVERIFY(e.waitForTestPlayer());
+    // The display starts with the lyric file's name, its full path.
+    QCOMPARE(linesUntilClosed(e),
+             (QStringList{e.path(QStringLiteral("music/song")), "one", "two"}));
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QCOMPARE(e.w->Text1->lyricText(), QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
+    QVERIFY(e.messages.shown.isEmpty());
+}
+
+// A text file named .mp3: the test player shows 00:00 and still closes by
+// a double click.
+void TestAudioStarts::unplayableOnTheCommandLine()
+{
+    StartEditor e;
+    RealAudio real;
+    copyData(e, QStringLiteral("notaudio.mp3"), QStringLiteral("music/song.mp3"));
+    e.write(QStringLiteral("music/song.lrc"), "[00:00]one\r\n");
+    real.start(e, QStringLiteral("song.mp3"));
+    QVERIFY(e.waitForTestPlayer());
+    QTest::qWait(1'500);
+    player::test* t = e.testPlayer();
+    QVERIFY(t);
+    QCOMPARE(t->Label1->text(), QStringLiteral("00:00"));
+    t->Picture2_Click();
+    t->Picture2_DblClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!e.testPlayer());
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+}
+
+// Attached audio that cannot be played: Play does nothing audible, the
+// display stays at 00:00, and Stop gives the strip back.
+void TestAudioStarts::unplayableAttached_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("text renamed .mp3") << "notaudio.mp3"
+                                       << "song.mp3";
+    QTest::newRow("text renamed .wma") << "notaudio.mp3"
+                                       << "song.wma";
+    QTest::newRow("truncated MP3") << "truncated.mp3"
+                                   << "song.mp3";
+}
+
+void TestAudioStarts::unplayableAttached()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, name);
+    StartEditor e;
+    RealAudio real;
+    copyData(e, fixture, QStringLiteral("music/") + name);
+    real.start(e);
+    e.w->Text1->setLyricText(QStringLiteral("[00:00]one\r\n"));
+    e.dialogs.answer(e.path(QStringLiteral("music/") + name));
+    e.w->attachCommand().Attach();
+    QVERIFY(e.w->Image1->isEnabled());
+    e.w->Image1->click();
+    QTest::qWait(2'000);
+    // A truncated file plays what it has, then ends; the others never start.
+    QVERIFY(QTest::qWaitFor([&] { return e.w->Label1->text() == u"00:00"; }, 10'000));
+    if (e.w->Image3->isEnabled())
+        e.w->Image3->click();
+    QVERIFY(e.w->Image1->isEnabled() && !e.w->Image2->isEnabled());
+    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:00"));
+}
+
+// The song vanishes from the disk while it plays: it ends there, or plays
+// on from what was read; either way the editor answers and Stop works.
+void TestAudioStarts::deletedWhilePlaying()
+{
+    StartEditor e;
+    RealAudio real;
+    copyData(e, QStringLiteral("tone.mp3"), QStringLiteral("music/song.mp3"));
+    real.start(e);
+    e.w->Text1->setLyricText(QStringLiteral("[00:00]one\r\n"));
+    e.dialogs.answer(e.path(QStringLiteral("music/song.mp3")));
+    e.w->attachCommand().Attach();
+    e.w->Image1->click();
+    QTest::qWait(500);
+    QVERIFY(QFile::remove(e.path(QStringLiteral("music/song.mp3"))));
+    QTest::qWait(1'000);
+    if (e.w->Image3->isEnabled())
+        e.w->Image3->click();
+    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:00"));
+    e.w->Image1->click(); // the file is gone: nothing plays
+    QTest::qWait(500);
+    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:00"));
+}
+
+QTEST_MAIN(TestAudioStarts)
+#include "test_audiostarts.moc"

@@ -1,0 +1,346 @@
+// The two starts that end in the test player, on the scripted player: the
+// welcome demonstration of a first start (its markers, the locked window,
+// the hand-over, the reset at its end, `example`), a read-only first
+// start, and the start with a file named on the command line (found, and
+// not found in both message forms).
+
+#include "starteditor.h"
+
+#include "editor/filedate.h"
+#include "editor/lyricedit.h"
+#include "editor/textjobs.h"
+
+#include <QLabel>
+#include <QMenu>
+
+using platform::Message;
+using platform::MessageIcon;
+
+namespace {
+
+const QString WelcomeMessage =
+    QStringLiteral("Welcome to Dravik© Songlade.\r\nThis is the first time that you start this "
+                   "program.\r\nNow, will be reproduced an LRC example file with a MP3 audio file");
+
+} // namespace
+
+class TestSpecialStarts : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLineFiles_data();
+    void commandLineFiles();
+    void plainStart();
+    void readOnlyInstallation();
+    void welcomeDemonstration_data();
+    void welcomeDemonstration();
+    void demonstrationWithoutItsText();
+    void commandLine_data();
+    void commandLine();
+    void commandLineNotFound_data();
+    void commandLineNotFound();
+};
+
+void TestSpecialStarts::commandLineFiles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("lyrics");
+    QTest::newRow("relative") << "song.mp3"
+                              << "/m/song.mp3"
+                              << "mp3"
+                              << "/m/song.lrc";
+    QTest::newRow("absolute") << "/music/tune.wma"
+                              << "/music/tune.wma"
+                              << "wma"
+                              << "/music/tune.lrc";
+    QTest::newRow("spaces") << "my song.mp3"
+                            << "/m/my song.mp3"
+                            << "mp3"
+                            << "/m/my song.lrc";
+    QTest::newRow("dots and capitals") << "a/../Song.MP3"
+                                       << "/m/Song.MP3"
+                                       << "MP3"
+                                       << "/m/Song.lrc";
+    QTest::newRow("only the file's extension") << "/best.mp3s/song.mp3"
+                                               << "/best.mp3s/song.mp3"
+                                               << "mp3"
+                                               << "/best.mp3s/song.lrc";
+    QTest::newRow("a lyric file") << "words.lrc"
+                                  << "/m/words.lrc"
+                                  << "lrc"
+                                  << "/m/words.lrc";
+    QTest::newRow("no extension") << "song"
+                                  << "/m/song"
+                                  << "ong"
+                                  << "/m/song";
+}
+
+void TestSpecialStarts::commandLineFiles()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, audio);
+    QFETCH(QString, format);
+    QFETCH(QString, lyrics);
+    const editor::CommandLineFiles files = editor::commandLineFiles(text, QStringLiteral("/m"));
+    QCOMPARE(files.audio, audio);
+    QCOMPARE(files.format, format);
+    QCOMPARE(files.lyrics, lyrics);
+}
+
+// Without frst000.tmp nothing more happens than the start itself.
+void TestSpecialStarts::plainStart()
+{
+    StartEditor e;
+    e.install();
+    QFile::remove(e.path(QStringLiteral("program/frst000.tmp")));
+    e.start();
+    QVERIFY(e.messages.shown.isEmpty());
+    QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
+    QVERIFY(!e.w->specialStarts().handOverPending());
+    QCOMPARE(e.markersLeft(), (QStringList{"frst001.tmp", "frst002.tmp", "frst003.tmp"}));
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
+}
+
+// A marker that cannot be deleted counts as absent: a read-only
+// installation starts plainly, every time.
+void TestSpecialStarts::readOnlyInstallation()
+{
+    StartEditor e;
+    e.install();
+    e.files.undeletable << QStringLiteral("frst000.tmp");
+    e.start();
+    QVERIFY(e.messages.shown.isEmpty());
+    QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
+    QVERIFY(e.w->Text1->isEnabled() && e.w->Command4->isEnabled());
+    QCOMPARE(e.markersLeft().size(), 4);
+}
+
+// The whole demonstration; it ends with its track or with a double click.
+void TestSpecialStarts::welcomeDemonstration_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("to the end of the tune") << false;
+    QTest::newRow("closed by a double click") << true;
+}
+
+void TestSpecialStarts::welcomeDemonstration()
+{
+    QFETCH(bool, doubleClick);
+    StartEditor e;
+    e.install(5'500);
+    e.start();
+
+    // The greeting, then the example text in the locked window.
+    QCOMPARE(e.messages.shown,
+             (QList<Message>{{WelcomeMessage, QStringLiteral("Welcome to Songlade"),
+                              MessageIcon::Information}}));
+    const editor::EditorState& s = e.w->state();
+    QCOMPARE(s.exampleText(), QStringLiteral("1"));
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - Welcome.lrc"));
+    QCOMPARE((QStringList{s.panel1, s.panel2, s.panel3}), (QStringList{"Welcome.lrc", "MP3", ""}));
+    QCOMPARE(e.w->Text1->lyricText(), QString::fromLatin1(WelcomeText));
+    // The change rule gave Save and the toggle back; the rest is locked.
+    QCOMPARE(e.enabledStates(), QStringLiteral("Command1 Check1 newLRC openLRC saveLRC clearLRC "
+                                               "attLRC recLRC min_win infoLRC exitLRC"));
+    QVERIFY(!e.w->Text1->isEnabled() && !e.w->mPopupMenu->isEnabled());
+    QCOMPARE(e.markersLeft(), (QStringList{"frst001.tmp", "frst002.tmp", "frst003.tmp"}));
+
+    // The recogniser runs, then the test player opens and plays by itself.
+    QVERIFY(e.waitForTestPlayer());
+    player::test& t = *e.testPlayer();
+    QCOMPARE(e.markersLeft(), QStringList{"frst003.tmp"});
+    QVERIFY(!e.w->isVisible() && !e.w->isEnabled());
+    QVERIFY(!e.w->testLRC->isEnabled() && !e.w->transferLRC->isEnabled());
+    QCOMPARE(t.windowTitle(),
+             QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> Welcome.lrc"));
+    QCOMPARE(t.STATUS->text(), QStringLiteral("Play"));
+    QCOMPARE(t.EST_FILE->text(), QStringLiteral("MP3"));
+    QVERIFY(e.audio.made.last()->isPlaying());
+    QCOMPARE(e.audio.made.last()->openFile(), e.path(QStringLiteral("program/Welcome.MP3")));
+    QCOMPARE(s.okText(), QStringLiteral("0")); // no pass counts during the demonstration
+    e.play(2'100);
+    QCOMPARE(t.NOME_FILE->text(), QStringLiteral("second line"));
+
+    if (doubleClick)
+        t.Picture2_DblClick();
+    else
+        e.play(3'500);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!e.testPlayer());
+
+    // The end: an empty document, ready for work, and `example` back at 0.
+    QVERIFY(e.markersLeft().isEmpty());
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
+    QCOMPARE((QStringList{s.panel1, s.panel2, s.panel3}), (QStringList{"", "", ""}));
+    QVERIFY(e.w->Text1->isEmpty() && s.tempo.isEmpty() && s.testo.isEmpty());
+    QCOMPARE(s.exampleText(), QStringLiteral("0"));
+    QCOMPARE(s.okText(), QStringLiteral("0"));
+    QCOMPARE(e.enabledStates(),
+             QStringLiteral("Command2 Command3 Command4 Command7 Command8 Command11 Command12 "
+                            "Text1 newLRC openLRC clearLRC min_win infoLRC exitLRC mPopupMenu"));
+    QCOMPARE(e.messages.shown.size(), 1);
+
+    // A later pass of the recogniser counts and unlocks the commands.
+    e.w->Text1->setLyricText(QStringLiteral("[00:01]mine\r\n"));
+    e.w->jobs().recognizeText();
+    QTRY_VERIFY(!e.w->jobs().recognizerRunning());
+    QCOMPARE(s.okText(), QStringLiteral("1"));
+    QVERIFY(e.w->Command4->isEnabled() && e.w->Command10->isEnabled());
+}
+
+// Without its text the demonstration cannot run: the window is given back
+// empty and ready, and the markers are gone, so no later test player
+// takes them for a demonstration.
+void TestSpecialStarts::demonstrationWithoutItsText()
+{
+    StartEditor e;
+    e.install(5'000, false);
+    e.start();
+    QCOMPARE(e.messages.shown.size(), 1); // the greeting only
+    QVERIFY(e.markersLeft().isEmpty());
+    QVERIFY(!e.w->specialStarts().handOverPending());
+    QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
+    QVERIFY(e.w->Text1->isEnabled() && e.w->Command4->isEnabled() && e.w->mPopupMenu->isEnabled());
+}
+
+// A file named on the command line, found: its lyrics load and are
+// recognised, and the test player opens with the song, playing.
+void TestSpecialStarts::commandLine_data()
+{
+    QTest::addColumn<QString>("commandLine"); // "MUSIC/" stands for the music folder
+    QTest::addColumn<QString>("song");
+    QTest::newRow("relative, in the folder started from") << "song.mp3"
+                                                          << "song.mp3";
+    QTest::newRow("absolute") << "MUSIC/song.wma"
+                              << "song.wma";
+    QTest::newRow("spaces in the name") << "my old song.mp3"
+                                        << "my old song.mp3";
+}
+
+void TestSpecialStarts::commandLine()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, song);
+    StartEditor e;
+    const QByteArray lyrics = "[00:00]one\r\n[00:02]two\r\n";
+    e.song(song, lyrics, 4'000);
+    e.start(
+        QString(commandLine).replace(QStringLiteral("MUSIC/"), e.path(QStringLiteral("music/"))));
+
+    const QString lrc = e.path(QStringLiteral("music/") + song.chopped(4) + QStringLiteral(".lrc"));
+    const editor::EditorState& s = e.w->state();
+    QVERIFY(e.messages.shown.isEmpty());
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
+    QCOMPARE(s.panel1, lrc);
+    QCOMPARE(s.panel2, song.right(3).toUpper());
+    QCOMPARE(s.panel3, editor::fileDateText(QFileInfo(lrc).lastModified()));
+    QCOMPARE(e.w->Text1->lyricText(), QString::fromLatin1(lyrics));
+    QCOMPARE(s.load_fileText(), QStringLiteral("1"));
+    QCOMPARE(s.okText(), QStringLiteral("0"));
+    QVERIFY(e.w->Command1->isEnabled() && !e.w->Command5->isEnabled());
+    QVERIFY(!e.w->Command9->isEnabled() && !e.w->testLRC->isEnabled());
+    QVERIFY(e.w->Text1->isEnabled() && e.w->isVisible());
+
+    QVERIFY(e.waitForTestPlayer());
+    player::test& t = *e.testPlayer();
+    QCOMPARE(s.load_fileText(), QStringLiteral("0"));
+    QCOMPARE(s.okText(), QStringLiteral("1"));
+    QVERIFY(!e.w->isVisible());
+    QCOMPARE(t.windowTitle(), QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> ") + lrc);
+    QCOMPARE(t.STATUS->text(), QStringLiteral("Play"));
+    QCOMPARE(e.audio.made.last()->openFile(), e.path(QStringLiteral("music/") + song));
+    e.play(2'100);
+    QCOMPARE(t.NOME_FILE->text(), QStringLiteral("two"));
+    e.play(2'000);
+    QVERIFY(!e.testPlayer());
+
+    // An ordinary test ended: the editor is back with its text.
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QVERIFY(e.w->testLRC->isEnabled() && e.w->transferLRC->isEnabled());
+    QCOMPARE(e.w->Text1->lyricText(), QString::fromLatin1(lyrics));
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
+}
+
+// Not found: the message names the file in capitals, and the lyric file
+// beside it unless the file named is one.
+void TestSpecialStarts::commandLineNotFound_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("songThere"); // the song without its lyric file
+    QTest::addColumn<QString>("text");   // A and L: the two names, in capitals
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("document"); // the title's document part after it
+
+    QTest::newRow("missing, English")
+        << ""
+        << "gone.mp3" << false << "File A or L doesn't exist.\r\nTry again!"
+        << "File not found"
+        << "";
+    QTest::newRow("missing, Italian")
+        << "Italian"
+        << "gone.mp3" << false << "Il file A o L non esiste.\r\nRiprova!"
+        << "File non trovato"
+        << "";
+    QTest::newRow("missing, another language value") << "it"
+                                                     << "gone.mp3" << false << ""
+                                                     << ""
+                                                     << "";
+    QTest::newRow("lyric file missing")
+        << ""
+        << "song.mp3" << true << "File A or L doesn't exist.\r\nTry again!"
+        << "File not found"
+        << "L";
+    QTest::newRow("lyric file named, English")
+        << ""
+        << "gone.lrc" << false << "File A is unsupported format or doesn't exist.\r\nTry again!"
+        << "File not found"
+        << "";
+    QTest::newRow("lyric file named, Italian")
+        << "Italian"
+        << "gone.lrc" << false << "Il file A non ha estensione valida o non esiste.\r\nRiprova!"
+        << "File non trovato"
+        << "";
+    QTest::newRow("quotes around the name")
+        << ""
+        << "\"song.mp3\"" << true << "File A is unsupported format or doesn't exist.\r\nTry again!"
+        << "File not found"
+        << "";
+}
+
+void TestSpecialStarts::commandLineNotFound()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, commandLine);
+    QFETCH(bool, songThere);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, document);
+
+    StartEditor e;
+    e.setLang(lang);
+    if (songThere)
+        e.song(QStringLiteral("song.mp3"), QByteArray());
+    e.start(commandLine);
+
+    const editor::CommandLineFiles named =
+        editor::commandLineFiles(commandLine, e.path(QStringLiteral("music")));
+    QCOMPARE(e.messages.shown.size(), 1);
+    QCOMPARE(e.messages.last(),
+             (Message{QString(text)
+                          .replace(QStringLiteral(" A "), u' ' + named.audio.toUpper() + u' ')
+                          .replace(QStringLiteral(" L "), u' ' + named.lyrics.toUpper() + u' '),
+                      title, MessageIcon::Error}));
+    QCOMPARE(e.w->state().testo4, e.messages.last().text);
+    QCOMPARE(e.w->state().documentPart, document == u"L" ? named.lyrics : QString());
+    // Nothing waits for the test player; the window is ready for work.
+    QCOMPARE(e.w->state().load_fileText(), QStringLiteral("0"));
+    QVERIFY(!e.w->specialStarts().handOverPending());
+    QVERIFY(e.w->isEnabled() && e.w->Command2->isEnabled() && e.w->Text1->isEnabled());
+}
+
+QTEST_MAIN(TestSpecialStarts)
+#include "test_specialstarts.moc"

@@ -1,0 +1,155 @@
+// Test (`Command9`, `testLRC`): the hand-over to the karaoke test player,
+// the editor stepping aside while it is open and coming back after, on the
+// scripted player.
+
+#include "audioeditor.h"
+
+#include "editor/testcommand.h"
+#include "editor/textjobs.h"
+#include "player/testwindow.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(QLocale::Language)
+
+namespace {
+
+// The editor with a recognised text attached to music/song.mp3: Test is
+// enabled.
+void readyToTest(AudioEditor& e, qint32 songMs = 5'000)
+{
+    e.write(QStringLiteral("work/lyrics.lrc"), "[00:00]one\r\n[00:02]two\r\n");
+    e.open(QStringLiteral("work/lyrics.lrc"));
+    e.song(QStringLiteral("song.mp3"), songMs);
+    e.attach(QStringLiteral("song.mp3"));
+    e.w->Command10->click();
+    QTRY_VERIFY(e.w->Command9->isEnabled());
+    e.w->show();
+}
+
+void letClosedWindowsGo()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestTestCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void handsOverAndComesBack_data();
+    void handsOverAndComesBack();
+    void menuItemAndOneAtATime();
+    void editorsPlayerGoesOn();
+    void programEndsWithTheWindowOpen();
+};
+
+void TestTestCommand::handsOverAndComesBack_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QLocale::Language>("environment");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "" << QLocale::English
+                             << "Dravik© Songlade -> Test LRC file -> song.lrc";
+    QTest::newRow("Italian") << "Italian" << QLocale::Italian
+                             << "Dravik© Songlade -> Prova file LRC -> song.lrc";
+    // Any other language leaves the window's own caption.
+    QTest::newRow("another language value")
+        << "Deutsch" << QLocale::English << "Dravik© Songlade -> Test LRC file -> ";
+}
+
+void TestTestCommand::handsOverAndComesBack()
+{
+    QFETCH(QString, lang);
+    QFETCH(QLocale::Language, environment);
+    QFETCH(QString, title);
+    AudioEditor e;
+    e.desktop.locale.lang = environment;
+    readyToTest(e);
+    e.setLang(lang);
+    const QString before = e.w->state().enabled.toString();
+    e.w->Command9->click();
+
+    // The editor steps aside: disabled, off the screen, Test and Transfer
+    // gone from its menu (their buttons stay).
+    player::test* t = e.w->testCommand().window();
+    QVERIFY(t && t->isVisible());
+    QVERIFY(!e.w->isVisible() && !e.w->isEnabled());
+    QCOMPARE(e.w->state().enabled.toString(),
+             QString(before)
+                 .replace(QStringLiteral("transferLRC+"), "transferLRC-")
+                 .replace(QStringLiteral("testLRC+"), "testLRC-"));
+
+    // The window, set up from the editor, waits for a click.
+    QCOMPARE(t->windowTitle(), title);
+    QCOMPARE(t->Label3, QStringLiteral("song.MP3"));
+    QCOMPARE(t->NOME_FILE->text(), QStringLiteral("song"));
+    QCOMPARE(t->EST_FILE->text(), QStringLiteral("MP3"));
+    QCOMPARE(t->Label4, e.w->state().filepath);
+    QCOMPARE(t->STATUS->text(), QStringLiteral("Stop"));
+    platform::testing::FakeAudioPlayer& MMC = *e.audio.made.last();
+    QVERIFY(!MMC.isOpen());
+
+    // One click plays the attached song; its lines come at their seconds.
+    t->Picture2_Click();
+    QCOMPARE(MMC.openFile(), e.music(QStringLiteral("song.mp3")));
+    e.advance(2'100);
+    QCOMPARE(t->NOME_FILE->text(), QStringLiteral("two"));
+
+    // The end of the track closes it, and the editor comes back as it was.
+    e.advance(3'000);
+    letClosedWindowsGo();
+    QVERIFY(!e.w->testCommand().window());
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QCOMPARE(e.w->state().enabled.toString(), before);
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
+}
+
+void TestTestCommand::menuItemAndOneAtATime()
+{
+    AudioEditor e;
+    readyToTest(e);
+    e.w->testLRC->trigger();
+    player::test* t = e.w->testCommand().window();
+    QVERIFY(t);
+    const qsizetype players = e.audio.made.size();
+    e.w->testCommand().Test(); // the window is already open
+    QCOMPARE(e.w->testCommand().window(), t);
+    QCOMPARE(e.audio.made.size(), players);
+    t->Picture2_DblClick(); // closes it while it waits
+    letClosedWindowsGo();
+    QVERIFY(!e.w->testCommand().window());
+    QVERIFY(e.w->isVisible() && e.w->testLRC->isEnabled());
+}
+
+// Opening the test player neither pauses nor stops the editor's own.
+void TestTestCommand::editorsPlayerGoesOn()
+{
+    AudioEditor e;
+    readyToTest(e, 60'000);
+    e.w->Image1->click();
+    e.advance(1'000);
+    e.w->Command9->click();
+    e.advance(2'000);
+    QVERIFY(e.PMMC().isPlaying());
+    QCOMPARE(e.PMMC().position(), 3'000);
+    QCOMPARE(e.w->transport().state(), player::TransportState::Playing);
+}
+
+// The program ends while the test player is open (the session ends): the
+// window goes with the editor, without speaking to it on the way.
+void TestTestCommand::programEndsWithTheWindowOpen()
+{
+    AudioEditor e;
+    readyToTest(e);
+    e.w->Command9->click();
+    QPointer<QWidget> t = e.w->testCommand().window();
+    static_cast<player::test*>(t.data())->Picture2_Click();
+    e.w.reset();
+    QVERIFY(t.isNull());
+    e.advance(10'000);
+}
+
+QTEST_MAIN(TestTestCommand)
+#include "test_testcommand.moc"
