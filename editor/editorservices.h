@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace platform {
 class FileDialogs;
@@ -13,6 +15,8 @@ class Clock;
 class CapsLock;
 class SystemLocale;
 class Quitter;
+class Drives;
+class FileCopier;
 } // namespace platform
 
 // What the editor window needs from the desktop. The program passes the
@@ -30,4 +34,10 @@ struct EditorServices {
     platform::Quitter& quitter;
     QString programFolder; // the folder of the program file
     QString commandLine;   // the command-line text, empty for a plain start
+
+    // Transfer to Pen Drive. The drives are made when its window opens and
+    // go with the window: the desktop's drives watch the mount table for as
+    // long as they live.
+    std::function<std::unique_ptr<platform::Drives>()> openDrives;
+    platform::FileCopier& copier;
 };

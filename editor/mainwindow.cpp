@@ -7,6 +7,7 @@
 #include "editor/lyricedit.h"
 #include "editor/statusbar.h"
 #include "editor/textjobs.h"
+#include "editor/transfercommand.h"
 #include "editor/traycontrol.h"
 #include "platform/desktop.h"
 #include "widgets/plasma.h"
@@ -48,6 +49,7 @@ MAIN::MAIN(EditorServices s, QWidget* parent)
         *this, state_, services, TrayControl::Menus{mPopupMenu, rest_menu, min_win, restwin});
     connectCommands();
     connectLanguageButton(*this);
+    connectTransferButton(*this);
     showLoadProgress(*Text1, *LoadBar); // a large file shows how far Open has got
     showState();
 }

@@ -6,7 +6,9 @@
 #include "editor/version.h"
 #include "localisation/qttranslations.h"
 #include "platform/desktop.h"
+#include "platform/filecopy.h"
 #include "platform/filesystem.h"
+#include "platform/linuxdrives.h"
 #include "platform/nodisplay.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv)
     platform::LocalFileSystem files;
     platform::QtTrayIcon tray;
     platform::QtDesktop desktop;
+    platform::LocalFileCopier copier;
     const EditorServices services{dialogs,
                                   messages,
                                   settings,
@@ -52,7 +55,9 @@ int main(int argc, char** argv)
                                   desktop.locale,
                                   desktop.quitter,
                                   QCoreApplication::applicationDirPath(),
-                                  QCoreApplication::arguments().mid(1).join(u' ')};
+                                  QCoreApplication::arguments().mid(1).join(u' '),
+                                  [] { return std::make_unique<platform::LinuxDrives>(); },
+                                  copier};
 
     MAIN window(services);
     startUp(window);

@@ -5,6 +5,7 @@
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
+#include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
@@ -46,6 +47,7 @@ struct Window {
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
     platform::LocalFileSystem files;
+    platform::LocalFileCopier copier; // nothing is transferred here
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
     MAIN w{EditorServices{dialogs,
@@ -59,7 +61,9 @@ struct Window {
                           desktop.locale,
                           desktop.quitter,
                           QDir::tempPath(),
-                          {}}};
+                          {},
+                          {},
+                          copier}};
 };
 
 // Runs the event loop until done() holds; the milliseconds it took.

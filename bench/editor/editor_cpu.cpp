@@ -10,6 +10,7 @@
 #include "editor/startup.h"
 #include "editor/traycontrol.h"
 #include "platform/desktop.h"
+#include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     platform::QtMessageBoxes messages;
     platform::QtSettingsStore settings(scratch.path());
     platform::LocalFileSystem files;
+    platform::LocalFileCopier copier; // nothing is transferred here
     platform::QtTrayIcon tray;
     platform::QtDesktop desktop;
     MAIN window(EditorServices{dialogs,
@@ -76,7 +78,9 @@ int main(int argc, char** argv)
                                desktop.locale,
                                desktop.quitter,
                                scratch.path(),
-                               {}});
+                               {},
+                               {},
+                               copier});
     startUp(window);
 
     // Let the start settle before measuring.

@@ -16,6 +16,7 @@
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
+#include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
@@ -100,6 +101,7 @@ struct Editor {
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
     platform::LocalFileSystem files;
+    platform::LocalFileCopier copier; // nothing is transferred here
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
     MAIN w{EditorServices{dialogs,
@@ -113,7 +115,9 @@ struct Editor {
                           desktop.locale,
                           desktop.quitter,
                           folder.path(),
-                          {}}};
+                          {},
+                          {},
+                          copier}};
 
     Editor()
     {

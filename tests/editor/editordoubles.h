@@ -6,8 +6,12 @@
 #include "editor/editorservices.h"
 #include "platform/filesystem.h"
 #include "platform/testing/fakedesktop.h"
+#include "platform/testing/fakedrives.h"
+#include "platform/testing/fakefilecopier.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"
+
+#include <QPointer>
 
 struct EditorDoubles {
     platform::testing::ScriptedFileDialogs dialogs;
@@ -16,11 +20,27 @@ struct EditorDoubles {
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
 
+    // Transfer to Pen Drive: every opening of its window gets drives with
+    // these entries (openedDrives while that window lives) and the scripted
+    // copier. A test on a real drive sets copier and openDrives to the
+    // desktop's own before it builds the window.
+    QList<platform::Drive> driveEntries{{QStringLiteral("PENDRIVE (/media/anna/PENDRIVE)"),
+                                         QStringLiteral("/media/anna/PENDRIVE")}};
+    QPointer<platform::testing::FakeDrives> openedDrives;
+    platform::testing::ScriptedFileCopier scriptedCopier;
+    platform::FileCopier* copier = &scriptedCopier;
+    std::function<std::unique_ptr<platform::Drives>()> openDrives = [this] {
+        auto drives = std::make_unique<platform::testing::FakeDrives>();
+        drives->setDrives(driveEntries);
+        openedDrives = drives.get();
+        return drives;
+    };
+
     [[nodiscard]] EditorServices services(platform::FileSystem& files, const QString& programFolder,
                                           const QString& commandLine = {})
     {
-        return {dialogs,        messages,        settings,      files,
-                tray,           desktop.home,    desktop.clock, desktop.capsLock,
-                desktop.locale, desktop.quitter, programFolder, commandLine};
+        return {dialogs,       messages,      settings,         files,          tray,
+                desktop.home,  desktop.clock, desktop.capsLock, desktop.locale, desktop.quitter,
+                programFolder, commandLine,   openDrives,       *copier};
     }
 };
