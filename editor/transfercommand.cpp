@@ -22,7 +22,8 @@ void TransferCommand::Transfer()
     w.stepAsideForWindow();
     const EditorServices& s = w.services;
     std::unique_ptr<platform::Drives> drives = s.openDrives();
-    transfer_ = pendrive::openTransfer(*this, {s.messages, s.settings, s.locale, *drives, s.copier});
+    transfer_ =
+        pendrive::openTransfer(*this, {s.messages, s.settings, s.locale, *drives, s.copier});
     // Children go after the window's own parts, its drive list among them.
     drives.release()->setParent(transfer_);
 }

@@ -109,7 +109,8 @@ struct Editor : EditorDoubles {
 
     [[nodiscard]] Message completed() const
     {
-        return {QStringLiteral("All files are transfered to Pen Drive ") + t->PenDrive->currentText(),
+        return {QStringLiteral("All files are transfered to Pen Drive ")
+                    + t->PenDrive->currentText(),
                 QStringLiteral("Operation complete"), MessageIcon::Information};
     }
 

@@ -148,9 +148,9 @@ private slots:
             t->Command1->click();
             for (int i = 0; i < 10 && t->Time.isActive(); ++i)
                 t->Time_Timer();
-            QCOMPARE(e->messages.last().title,
-                     run == Run::Completed ? QStringLiteral("Operation complete")
-                                           : QStringLiteral("Error"));
+            QCOMPARE(e->messages.last().title, run == Run::Completed
+                                                   ? QStringLiteral("Operation complete")
+                                                   : QStringLiteral("Error"));
         }
         QVERIFY(!w->isVisible()); // still away while the user reads the outcome
         const QPointer<platform::testing::FakeDrives> drives = e->openedDrives;
