@@ -2,6 +2,7 @@
 // without a display; otherwise it opens its window.
 #include "driveicon/commandline.h"
 #include "driveicon/set_icon.h"
+#include "platform/desktop.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/linuxdrives.h"
@@ -38,7 +39,8 @@ int main(int argc, char** argv)
     platform::LocalFileSystem files;
     platform::LinuxDrives drives;
     platform::LocalFileCopier copier;
-    driveicon::SET_ICON window({dialogs, messages, files, drives, copier});
+    platform::QtHomeFolder home;
+    driveicon::SET_ICON window({dialogs, messages, files, drives, copier, home});
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
     return QApplication::exec();
