@@ -27,7 +27,7 @@ SET_ICON::SET_ICON(const SetIconServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      services_{services}, Dialogo{services.dialogs}
+      services_{services}, Dialogo{services.dialogs, services.home}
 {
     buildControls();
     // Load

@@ -14,6 +14,7 @@ class Drives;
 class DriveList;
 class FileCopier;
 class FileSystem;
+class HomeFolder;
 class MessageBoxes;
 } // namespace platform
 
@@ -26,6 +27,7 @@ struct SetIconServices {
     platform::FileSystem& files;
     platform::Drives& drives;
     platform::FileCopier& copier;
+    const platform::HomeFolder& home; // where the icon dialog starts before any choice
 };
 
 // penmark's window `SET_ICON`: choose an icon file, write it to a drive's

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace platform {
 class FileDialogs;
@@ -15,6 +17,8 @@ class SystemLocale;
 class Quitter;
 class AudioPlayers;
 class Timers;
+class Drives;
+class FileCopier;
 } // namespace platform
 
 // What the editor window needs from the desktop. The program passes the
@@ -34,4 +38,10 @@ struct EditorServices {
     platform::Timers& timers;      // their wake-ups
     QString programFolder;         // the folder of the program file
     QString commandLine;           // the command-line text, empty for a plain start
+
+    // Transfer to Pen Drive. The drives are made when its window opens and
+    // go with the window: the desktop's drives watch the mount table for as
+    // long as they live.
+    std::function<std::unique_ptr<platform::Drives>()> openDrives;
+    platform::FileCopier& copier;
 };

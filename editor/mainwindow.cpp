@@ -10,6 +10,7 @@
 #include "editor/statusbar.h"
 #include "editor/testcommand.h"
 #include "editor/textjobs.h"
+#include "editor/transfercommand.h"
 #include "editor/transportstrip.h"
 #include "editor/traycontrol.h"
 #include "platform/audioplayer.h"
@@ -68,6 +69,7 @@ MAIN::MAIN(EditorServices s, QWidget* parent)
             [this] { test_->handOver(); }, [this] { documents_->resetAfterDemonstration(); }});
     connectCommands();
     connectLanguageButton(*this);
+    connectTransferButton(*this);
     showLoadProgress(*Text1, *LoadBar); // a large file shows how far Open has got
     showState();
 }

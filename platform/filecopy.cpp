@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -70,6 +71,49 @@ bool writeAll(int fd, const char* data, std::size_t size)
         size -= std::size_t(n);
     }
     return true;
+}
+
+// Reads until size bytes are in or the file ends; -1 on an error.
+ssize_t readUpTo(int fd, char* data, std::size_t size)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, data + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        got += std::size_t(n);
+    }
+    return ssize_t(got);
+}
+
+// Whether the folder already holds name as a regular file with the
+// source's very bytes, flushed to its device. Reads the source from its
+// start on.
+bool alreadyThere(int in, const struct stat& sourceStat, int folder, const QByteArray& name,
+                  const std::atomic<bool>& stop)
+{
+    const Descriptor there(
+        ::openat(folder, name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    struct stat thereStat {};
+    if (!there.valid() || ::fstat(there.get(), &thereStat) != 0 || !S_ISREG(thereStat.st_mode)
+        || thereStat.st_size != sourceStat.st_size)
+        return false;
+    std::vector<char> ours(PieceSize);
+    std::vector<char> theirs(PieceSize);
+    bool same = true;
+    while (same && !stop) {
+        const ssize_t n = readUpTo(in, ours.data(), ours.size());
+        const ssize_t m = readUpTo(there.get(), theirs.data(), theirs.size());
+        same = n >= 0 && n == m && std::memcmp(ours.data(), theirs.data(), std::size_t(n)) == 0;
+        if (n == 0)
+            break;
+    }
+    return same && !stop && ::fsync(there.get()) == 0;
 }
 
 // Errors a folder flush may give where the file system has nothing to
@@ -164,6 +208,19 @@ FileError copyFileDurably(const QString& source, const QString& destination,
     if (!folder.valid())
         return FileError::fromErrno(errno);
     const QByteArray name = QFile::encodeName(target.fileName());
+
+    // The song sent again, after only its lyrics changed: its audio file
+    // on the drive stays as it is. Replacing it would need room for a
+    // second copy beside it, which a nearly full drive lacks.
+    if (alreadyThere(in.get(), sourceStat, folder.get(), name, stop)) {
+        if (::fsync(folder.get()) != 0 && !flushNotSupported(errno))
+            return FileError::fromErrno(errno);
+        return {};
+    }
+    if (stop)
+        return FileError::fromErrno(ECANCELED);
+    if (::lseek(in.get(), 0, SEEK_SET) != 0)
+        return FileError::fromErrno(errno);
 
     // A file that cannot fit is refused before anything is written. The
     // old file of the same name still counts: it goes only once the new

@@ -26,6 +26,7 @@ public:
 // and flushed to the device, so an existing file is replaced only by a
 // whole new one and a failed copy leaves nothing behind; the folder is
 // flushed too, so that a drive pulled out after success holds the file.
+// A destination that already holds the source's bytes is left as it is.
 class FileCopier {
 public:
     virtual ~FileCopier() = default;

@@ -200,6 +200,30 @@ void transfer::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+// The window has no minimise box, yet a window manager may offer one. A
+// minimised transfer window would leave the user with nothing on the
+// screen: the editor is away and ignores its icon until the window closes,
+// and a tool window has no task-bar entry to bring it back. So it comes
+// straight back (once the state change has settled, as the window manager
+// may still be minimising it).
+void transfer::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isMinimized())
+                return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
 transfer* openTransfer(TransferHost& host, const TransferServices& services)
 {
     auto* window = new transfer(host, services);

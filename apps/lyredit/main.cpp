@@ -7,7 +7,9 @@
 #include "editor/version.h"
 #include "localisation/qttranslations.h"
 #include "platform/desktop.h"
+#include "platform/filecopy.h"
 #include "platform/filesystem.h"
+#include "platform/linuxdrives.h"
 #include "platform/nodisplay.h"
 #include "platform/qtaudioplayers.h"
 #include "platform/qtfiledialogs.h"
@@ -51,15 +53,25 @@ int main(int argc, char** argv)
     const QString programFolder = QCoreApplication::applicationDirPath();
     platform::QtAudioPlayers audio(programFolder);
     platform::QtTimers timers;
+    platform::LocalFileCopier copier;
     // The arguments arrive split at the spaces of the path; the editor
     // takes them as one text again.
-    const EditorServices services{dialogs,        messages,
-                                  settings,       files,
-                                  tray,           desktop.home,
-                                  desktop.clock,  desktop.capsLock,
-                                  desktop.locale, desktop.quitter,
-                                  audio,          timers,
-                                  programFolder,  QCoreApplication::arguments().mid(1).join(u' ')};
+    const EditorServices services{dialogs,
+                                  messages,
+                                  settings,
+                                  files,
+                                  tray,
+                                  desktop.home,
+                                  desktop.clock,
+                                  desktop.capsLock,
+                                  desktop.locale,
+                                  desktop.quitter,
+                                  audio,
+                                  timers,
+                                  programFolder,
+                                  QCoreApplication::arguments().mid(1).join(u' '),
+                                  [] { return std::make_unique<platform::LinuxDrives>(); },
+                                  copier};
 
     MAIN window(services);
     startUp(window);

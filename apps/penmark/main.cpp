@@ -2,21 +2,32 @@
 // without a display; otherwise it opens its window.
 #include "driveicon/commandline.h"
 #include "driveicon/set_icon.h"
+#include "platform/desktop.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/linuxdrives.h"
+#include "platform/nodisplay.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
 #include "songlade_version.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
     if (const auto status = driveicon::answerInfoOptions(argc, argv, stdout))
         return *status;
 
+    // No display, no window: one line on standard error, not an abort.
+    constexpr platform::NoDisplayLine noDisplayLine{
+        "penmark", "it needs a desktop session to show its window"};
+    if (!platform::displayNamed(argc, argv, noDisplayLine))
+        return 1;
+    auto noDisplay = std::make_unique<platform::NoDisplayExit>(noDisplayLine);
     QApplication app(argc, argv);
+    noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("penmark"));
     QApplication::setApplicationVersion(QLatin1String(songlade_version::LongForm));
     // The windowing system has taken its own options out of argv by now.
@@ -28,7 +39,8 @@ int main(int argc, char** argv)
     platform::LocalFileSystem files;
     platform::LinuxDrives drives;
     platform::LocalFileCopier copier;
-    driveicon::SET_ICON window({dialogs, messages, files, drives, copier});
+    platform::QtHomeFolder home;
+    driveicon::SET_ICON window({dialogs, messages, files, drives, copier, home});
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
     return QApplication::exec();

@@ -5,6 +5,7 @@
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
+#include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/qtaudioplayers.h"
 #include "platform/testing/fakedesktop.h"
@@ -48,6 +49,7 @@ struct Window {
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
     platform::LocalFileSystem files;
+    platform::LocalFileCopier copier; // nothing is transferred here
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
     platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
@@ -65,7 +67,9 @@ struct Window {
                           audio,
                           timers,
                           QDir::tempPath(),
-                          {}}};
+                          {},
+                          {},
+                          copier}};
 };
 
 // Runs the event loop until done() holds; the milliseconds it took.

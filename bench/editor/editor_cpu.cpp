@@ -10,6 +10,7 @@
 #include "editor/startup.h"
 #include "editor/traycontrol.h"
 #include "platform/desktop.h"
+#include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/qtaudioplayers.h"
 #include "platform/qtfiledialogs.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     platform::QtMessageBoxes messages;
     platform::QtSettingsStore settings(scratch.path());
     platform::LocalFileSystem files;
+    platform::LocalFileCopier copier; // nothing is transferred here
     platform::QtTrayIcon tray;
     platform::QtDesktop desktop;
     platform::QtAudioPlayers audio(QCoreApplication::applicationDirPath());
@@ -82,7 +84,9 @@ int main(int argc, char** argv)
                                audio,
                                timers,
                                scratch.path(),
-                               {}});
+                               {},
+                               {},
+                               copier});
     startUp(window);
 
     // Let the start settle before measuring.

@@ -19,6 +19,7 @@
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
+#include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/qtaudioplayers.h"
 #include "platform/testing/fakedesktop.h"
@@ -105,6 +106,7 @@ struct Editor {
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
     platform::LocalFileSystem files;
+    platform::LocalFileCopier copier; // nothing is transferred here
     platform::testing::FakeTrayIcon tray;
     platform::testing::FakeDesktop desktop;
     platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
@@ -122,7 +124,9 @@ struct Editor {
                           audio,
                           timers,
                           folder.path(),
-                          {}}};
+                          {},
+                          {},
+                          copier}};
 
     Editor()
     {

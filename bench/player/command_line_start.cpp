@@ -16,6 +16,7 @@
 #include "editor/startup.h"
 #include "editor/testcommand.h"
 #include "platform/desktop.h"
+#include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/qtaudioplayers.h"
 #include "platform/qtfiledialogs.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     platform::QtDesktop desktop;
     platform::QtAudioPlayers audio(args.at(1));
     platform::QtTimers timers;
+    platform::LocalFileCopier copier; // nothing is transferred here
     MAIN window(EditorServices{dialogs,
                                messages,
                                settings,
@@ -87,7 +89,9 @@ int main(int argc, char** argv)
                                audio,
                                timers,
                                program.path(),
-                               args.at(2)});
+                               args.at(2),
+                               {},
+                               copier});
 
     double editorShown = -1;
     double testShown = -1;

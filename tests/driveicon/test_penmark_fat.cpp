@@ -6,6 +6,7 @@
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/linuxdrives.h"
+#include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 
 #include <QFile>
@@ -51,7 +52,8 @@ void TestPenmarkFat::transferAndRemove()
     platform::LocalFileSystem files;
     platform::LinuxDrives drives;
     platform::LocalFileCopier copier;
-    driveicon::SET_ICON w({dialogs, messages, files, drives, copier});
+    platform::testing::FakeHomeFolder home;
+    driveicon::SET_ICON w({dialogs, messages, files, drives, copier, home});
     const QList<platform::Drive> entries = w.PenDrive->entries();
     const auto ours = std::find_if(entries.begin(), entries.end(), [&](const platform::Drive& d) {
         return d.root == pen.mountPoint();

@@ -5,6 +5,7 @@
 #include "platform/drivelist.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
+#include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakedrives.h"
 #include "platform/testing/fakes.h"
 
@@ -61,6 +62,7 @@ struct IconWindow {
     platform::LocalFileSystem files;
     platform::testing::FakeDrives drives;
     platform::LocalFileCopier copier;
+    platform::testing::FakeHomeFolder home;
     platform::Drive pen;
     platform::Drive other{QStringLiteral("sdc1 (/media/anna/OTHER)"),
                           QStringLiteral("/media/anna/OTHER")};
@@ -75,8 +77,9 @@ struct IconWindow {
         QVERIFY(write(dir.filePath(QStringLiteral("photo.ico")), icon));
         QVERIFY(write(dir.filePath(QStringLiteral("second.ico")), secondIcon));
         drives.setDrives({pen, other});
+        home.folder = dir.filePath(QStringLiteral("home"));
         w = std::make_unique<driveicon::SET_ICON>(
-            driveicon::SetIconServices{dialogs, messages, files, drives, copier});
+            driveicon::SetIconServices{dialogs, messages, files, drives, copier, home});
         w->show();
     }
 
@@ -214,6 +217,8 @@ void TestSetIcon::openIco()
     QCOMPARE(t.dialogs.shown.size(), 1);
     QCOMPARE(t.dialogs.shown[0].request.title, QStringLiteral("Open ICO file..."));
     QCOMPARE(t.dialogs.shown[0].request.filter, QStringLiteral("ICO file (*.ico)|*.ico"));
+    // In the user's home folder, not wherever penmark was started.
+    QCOMPARE(t.dialogs.shown[0].request.folder, t.home.folder);
     QVERIFY(busyWhileOpen);
     QVERIFY(!t.w->showsBusyPicture());
     QCOMPARE(t.w->dialog().FileName, QString());

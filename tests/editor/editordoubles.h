@@ -7,9 +7,13 @@
 #include "platform/filesystem.h"
 #include "platform/testing/fakeaudioplayer.h"
 #include "platform/testing/fakedesktop.h"
+#include "platform/testing/fakedrives.h"
+#include "platform/testing/fakefilecopier.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"
 #include "platform/testing/scriptedclock.h"
+
+#include <QPointer>
 
 struct EditorDoubles {
     platform::testing::ScriptedFileDialogs dialogs;
@@ -22,11 +26,28 @@ struct EditorDoubles {
     platform::testing::ScriptedClock audioClock;
     platform::testing::FakeAudioPlayers audio{audioClock};
 
+    // Transfer to Pen Drive: every opening of its window gets drives with
+    // these entries (openedDrives while that window lives) and the scripted
+    // copier. A test on a real drive sets copier and openDrives to the
+    // desktop's own before it builds the window.
+    QList<platform::Drive> driveEntries{{QStringLiteral("PENDRIVE (/media/anna/PENDRIVE)"),
+                                         QStringLiteral("/media/anna/PENDRIVE")}};
+    QPointer<platform::testing::FakeDrives> openedDrives;
+    platform::testing::ScriptedFileCopier scriptedCopier;
+    platform::FileCopier* copier = &scriptedCopier;
+    std::function<std::unique_ptr<platform::Drives>()> openDrives = [this] {
+        auto drives = std::make_unique<platform::testing::FakeDrives>();
+        drives->setDrives(driveEntries);
+        openedDrives = drives.get();
+        return drives;
+    };
+
     [[nodiscard]] EditorServices services(platform::FileSystem& files, const QString& programFolder,
                                           const QString& commandLine = {})
     {
-        return {dialogs,      messages,      settings,         files,          tray,
-                desktop.home, desktop.clock, desktop.capsLock, desktop.locale, desktop.quitter,
-                audio,        audioClock,    programFolder,    commandLine};
+        return {dialogs,        messages,        settings,      files,
+                tray,           desktop.home,    desktop.clock, desktop.capsLock,
+                desktop.locale, desktop.quitter, audio,         audioClock,
+                programFolder,  commandLine,     openDrives,    *copier};
     }
 };

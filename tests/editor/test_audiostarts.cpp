@@ -32,10 +32,10 @@ struct RealAudio {
     {
         const EditorServices fake =
             e.services(e.files, e.path(QStringLiteral("program")), commandLine);
-        e.w = std::make_unique<MAIN>(EditorServices{fake.dialogs, fake.messages, fake.settings,
-                                                    fake.files, fake.tray, fake.home, fake.clock,
-                                                    fake.capsLock, fake.locale, fake.quitter, audio,
-                                                    timers, fake.programFolder, fake.commandLine});
+        e.w = std::make_unique<MAIN>(EditorServices{
+            fake.dialogs, fake.messages, fake.settings, fake.files, fake.tray, fake.home,
+            fake.clock, fake.capsLock, fake.locale, fake.quitter, audio, timers, fake.programFolder,
+            fake.commandLine, fake.openDrives, fake.copier});
         startUp(*e.w);
     }
 };

@@ -44,6 +44,8 @@ private slots:
     void listedWhileMounted();
     void copiesLandWhole();
     void fullDrive();
+    void sameFileOnFullDrive_data();
+    void sameFileOnFullDrive();
 
 private:
     std::unique_ptr<QTemporaryDir> work_;
@@ -121,6 +123,33 @@ void TestFatDrive::fullDrive()
     QCOMPARE(error.text, qt_error_string(ENOSPC));
     QCOMPARE(pen.mdir(), QStringList{QStringLiteral("song.lrc")});
     QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), QByteArrayLiteral("[00:01]la\r\n"));
+}
+
+void TestFatDrive::sameFileOnFullDrive_data()
+{
+    QTest::addColumn<bool>("same");
+    QTest::newRow("the same bytes: it stays") << true;
+    QTest::newRow("other bytes of the same size: no room for them") << false;
+}
+
+// The song sent again to a drive without room for a second copy of its
+// audio file: a file with the same bytes is already there.
+void TestFatDrive::sameFileOnFullDrive()
+{
+    QFETCH(bool, same);
+    FatImage pen(1024);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    const QByteArray audio = randomBytes(600 * 1024, 4);
+    QVERIFY(write(pen.onDrive(QStringLiteral("song.mp3")), audio));
+    const QString source = work_->filePath(QStringLiteral("song.mp3"));
+    const QByteArray sent = same ? audio : randomBytes(audio.size(), 5);
+    QVERIFY(write(source, sent));
+
+    platform::LocalFileCopier copier;
+    const FileError error = copier.copy(source, pen.onDrive(QStringLiteral("song.mp3")));
+    QCOMPARE(error.code, same ? 0 : ENOSPC);
+    QCOMPARE(pen.mdir(), QStringList{QStringLiteral("song.mp3")});
+    QCOMPARE(pen.mcopy(QStringLiteral("song.mp3")), audio);
 }
 
 QTEST_GUILESS_MAIN(TestFatDrive)

@@ -50,6 +50,8 @@ class TestFileCopy : public QObject {
 private slots:
     void init();
     void copiesAndReplaces();
+    void sameBytesStay_data();
+    void sameBytesStay();
     void failures_data();
     void failures();
     void stoppedCopyKeepsOldFile();
@@ -86,6 +88,40 @@ void TestFileCopy::copiesAndReplaces()
     QVERIFY(task->finished());
     QCOMPARE(task->result(), FileError{});
     QCOMPARE(read(target), QByteArrayLiteral("shorter"));
+    QCOMPARE(namesIn(drive_), QStringList{QStringLiteral("song.mp3")});
+}
+
+void TestFileCopy::sameBytesStay_data()
+{
+    QTest::addColumn<QByteArray>("before"); // on the drive
+    QTest::addColumn<bool>("replaced");
+    const QByteArray audio = randomBytes(2 * 1024 * 1024 + 5);
+    QByteArray lastByte = audio;
+    lastByte.back() = char(lastByte.back() ^ 1);
+    QTest::newRow("the same bytes") << audio << false;
+    QTest::newRow("the last byte differs") << lastByte << true;
+    QTest::newRow("shorter") << audio.left(audio.size() - 1) << true;
+    QTest::newRow("empty") << QByteArray() << true;
+}
+
+// A file with the source's bytes stays on the drive as it is; any other
+// is replaced.
+void TestFileCopy::sameBytesStay()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, replaced);
+    write(source_, randomBytes(2 * 1024 * 1024 + 5));
+    const QString target = drive_ + QStringLiteral("/song.mp3");
+    write(target, before);
+    struct stat old {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &old), 0);
+
+    platform::LocalFileCopier copier;
+    QCOMPARE(copier.copy(source_, target), FileError{});
+    QCOMPARE(read(target), read(source_));
+    struct stat now {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &now), 0);
+    QCOMPARE(now.st_ino != old.st_ino, replaced);
     QCOMPARE(namesIn(drive_), QStringList{QStringLiteral("song.mp3")});
 }
 

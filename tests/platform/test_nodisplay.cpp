@@ -16,6 +16,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString lyrimport = QStringLiteral(LYRIMPORT_PATH);
         const QString lyredit = QStringLiteral(LYREDIT_PATH);
+        const QString penmark = QStringLiteral(PENMARK_PATH);
         const QString unset = QStringLiteral("DISPLAY is not set");
         // A display number no X server of this machine answers on.
         const QString gone = QStringLiteral(":4093");
@@ -28,6 +29,9 @@ private slots:
         QTest::newRow("lyredit, nothing set") << lyredit << ""
                                               << "" << unset;
         QTest::newRow("lyredit, display gone") << lyredit << gone << "" << cannot;
+        QTest::newRow("penmark, nothing set") << penmark << ""
+                                              << "" << unset;
+        QTest::newRow("penmark, display gone") << penmark << gone << "" << cannot;
     }
     void oneLine()
     {
@@ -55,6 +59,8 @@ private slots:
         const QString advice =
             name == QLatin1String("lyrimport")
                 ? QStringLiteral("use lyrimport IN.txt OUT.lrc for the command line")
+            : name == QLatin1String("penmark")
+                ? QStringLiteral("it needs a desktop session to show its window")
                 : QStringLiteral("the editor needs a desktop session (lyrimport IN.txt OUT.lrc "
                                  "converts text on the command line)");
         QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),

@@ -95,6 +95,7 @@ private slots:
     void noStepWhileMessageShown();
     void closing_data();
     void closing();
+    void minimisedComesBack();
     void driveChange();
     void progressWindow();
     void italianCaptions_data();
@@ -482,6 +483,19 @@ void TestTransferWindow::closing()
     QCOMPARE(t.host.closed, 1);
     QVERIFY(!t.w->isVisible());
     QTRY_VERIFY(!t.w); // it deletes itself
+}
+
+// With the editor away, a minimised transfer window would leave nothing on
+// the screen: one that the window manager minimises comes straight back.
+void TestTransferWindow::minimisedComesBack()
+{
+    Window t({QStringLiteral("song.lrc")});
+    t.open();
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.data()));
+    t.w->showMinimized();
+    QTRY_VERIFY(!t.w->isMinimized());
+    QVERIFY(t.w->isVisible());
+    QCOMPARE(t.host.closed, 0);
 }
 
 // Picking another drive changes only the destination: the lists look at

@@ -1,0 +1,207 @@
+// Transfer to Pen Drive from the editor onto a real FAT file system: the
+// editor as Attach leaves it, the text recognised, the desktop's own drives
+// and copier, and a FAT image mounted with fusefat as the pen drive. What
+// landed is read back through the mount and with mtools.
+
+#include "../support/fatimage.h"
+#include "editor/lyricedit.h"
+#include "editordoubles.h"
+#include "platform/drivelist.h"
+#include "platform/filecopy.h"
+#include "platform/linuxdrives.h"
+#include "transferonedit.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+using platform::Message;
+using platform::MessageIcon;
+
+namespace {
+
+constexpr int RunMs = 30000;
+
+const QString Lyrics = QStringLiteral("[00:01]Over the hills\r\n[00:04]and far away\r\n");
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(seed);
+    for (char& c : bytes)
+        c = char(generator.bounded(256));
+    return bytes;
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The editor on the desktop's drives and copier; the rest are doubles.
+struct Editor : EditorDoubles {
+    platform::LocalFileSystem files;
+    platform::LocalFileCopier localCopier;
+    std::unique_ptr<MAIN> w;
+    QTemporaryDir songFolder;
+    QByteArray lyric;
+    QByteArray audio;
+    pendrive::transfer* t = nullptr;
+
+    // song.lrc as Attach wrote it beside song.mp3.
+    explicit Editor(QByteArray audioBytes) : audio{std::move(audioBytes)}
+    {
+        copier = &localCopier;
+        openDrives = [] { return std::make_unique<platform::LinuxDrives>(); };
+        w = std::make_unique<MAIN>(services(files, QDir::tempPath()));
+        lyric = Lyrics.toLatin1();
+        QVERIFY(write(songFolder.filePath(QStringLiteral("song.lrc")), lyric));
+        QVERIFY(write(songFolder.filePath(QStringLiteral("song.mp3")), audio));
+    }
+
+    // Attach, Recognize Text (from the menu, as the buttons wait for
+    // AutoCheck after an edit), Transfer, and the pen drive chosen.
+    void openTransferTo(const FatImage& pen)
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->Text1->setLyricText(Lyrics);
+        attachSong(*w, songFolder.path(), QStringLiteral("song.lrc"), QStringLiteral("MP3"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
+        w->recLRC->trigger();
+        QTRY_VERIFY(w->Command6->isEnabled());
+        QCOMPARE(w->state().okText(), QStringLiteral("1"));
+
+        w->Command6->click();
+        t = openTransferWindow(*w);
+        QVERIFY(t);
+        QVERIFY(!w->isVisible());
+        const QList<platform::Drive> entries = t->PenDrive->entries();
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (entries[i].root == pen.mountPoint())
+                at = i;
+        }
+        QVERIFY2(at >= 0, "the FAT image is not in the drive list");
+        t->PenDrive->setCurrentIndex(int(at));
+    }
+
+    // Start, and wait for the run's message.
+    void startAndWait()
+    {
+        const qsizetype before = messages.shown.size();
+        t->Command1->click();
+        QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), before + 1, RunMs);
+    }
+
+    [[nodiscard]] Message completed() const
+    {
+        return {QStringLiteral("All files are transfered to Pen Drive ")
+                    + t->PenDrive->currentText(),
+                QStringLiteral("Operation complete"), MessageIcon::Information};
+    }
+
+    // Close: the editor is back, in front and ready for the next song.
+    void closeTransfer()
+    {
+        t->Command2->click();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isEnabled());
+        QVERIFY(!w->isMinimized());
+        QVERIFY(w->transferLRC->isEnabled());
+        QVERIFY(w->testLRC->isEnabled());
+        QTRY_VERIFY(!openTransferWindow(*w));
+    }
+};
+
+QString failedText(int code)
+{
+    return QStringLiteral("Drive Not Ready - Connect\\Empty your Pen Drive and try again\r\n"
+                          "Error details: %1 - %2")
+        .arg(code)
+        .arg(qt_error_string(code));
+}
+
+} // namespace
+
+class TestEditorTransferFat : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (const QString why = FatImage::unavailable(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+
+    // A real MP3 file, as a user attaches it.
+    void lyricAndAudioLand()
+    {
+        FatImage pen(4096);
+        QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+        Editor e(read(QStringLiteral(SONGLADE_TEST_DATA "/tone.mp3")));
+        QVERIFY(!e.audio.isEmpty());
+        e.openTransferTo(pen);
+        if (QTest::currentTestFailed())
+            return;
+
+        e.startAndWait();
+        QCOMPARE(e.messages.last(), e.completed());
+        QCOMPARE(e.t->x->text(), QStringLiteral("2"));
+        QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}));
+        QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), e.lyric);
+        QCOMPARE(pen.mcopy(QStringLiteral("song.mp3")), e.audio);
+        QCOMPARE(read(pen.onDrive(QStringLiteral("song.lrc"))), e.lyric);
+        QCOMPARE(read(pen.onDrive(QStringLiteral("song.mp3"))), e.audio);
+        e.closeTransfer();
+    }
+
+    // A drive too full for the audio keeps the lyric file; once the user
+    // has made room, a second Start copies the audio and finishes.
+    void fullDriveThenSecondStart()
+    {
+        FatImage pen(1024);
+        QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+        const QString filler = pen.onDrive(QStringLiteral("filler.bin"));
+        QVERIFY(write(filler, QByteArray(600 * 1024, 'f')));
+        Editor e(randomBytes(600 * 1024, 9));
+        e.openTransferTo(pen);
+        if (QTest::currentTestFailed())
+            return;
+
+        e.startAndWait();
+        QCOMPARE(e.messages.last(),
+                 (Message{failedText(ENOSPC), QStringLiteral("Error"), MessageIcon::Error}));
+        QCOMPARE(e.t->x->text(), QStringLiteral("1"));
+        QVERIFY(e.t->Command1->isEnabled());
+        QVERIFY(e.t->Command2->isEnabled());
+        QVERIFY(!e.w->isVisible());
+        QCOMPARE(pen.mdir(),
+                 (QStringList{QStringLiteral("filler.bin"), QStringLiteral("song.lrc")}));
+        QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), e.lyric);
+
+        QVERIFY(QFile::remove(filler));
+        e.startAndWait();
+        QCOMPARE(e.messages.last(), e.completed());
+        QCOMPARE(e.t->x->text(), QStringLiteral("2"));
+        QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}));
+        QCOMPARE(pen.mcopy(QStringLiteral("song.mp3")), e.audio);
+        QCOMPARE(read(pen.onDrive(QStringLiteral("song.mp3"))), e.audio);
+        e.closeTransfer();
+    }
+};
+
+QTEST_MAIN(TestEditorTransferFat)
+#include "test_editor_transfer_fat.moc"
