@@ -4,7 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 dir=$(bash scripts/build.sh | tail -n 1)
-if [ -x "$dir/bin/lyredit" ]; then
-    exec "$dir/bin/lyredit" "$@"
-fi
-exec "$dir/bin/lyrimport" "$@"
+exec "$dir/bin/lyredit" "$@"
