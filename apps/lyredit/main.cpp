@@ -1,22 +1,12 @@
 // lyredit: the lyrics editor. Builds the desktop services, the window, and
 // runs the start-up; everything slow waits until the window is shown.
 #include "editor/commandline.h"
-#include "editor/editorservices.h"
+#include "editor/desktopservices.h"
 #include "editor/mainwindow.h"
 #include "editor/startup.h"
 #include "editor/version.h"
 #include "localisation/qttranslations.h"
-#include "platform/desktop.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
-#include "platform/linuxdrives.h"
 #include "platform/nodisplay.h"
-#include "platform/qtaudioplayers.h"
-#include "platform/qtfiledialogs.h"
-#include "platform/qtmessageboxes.h"
-#include "platform/qttrayicon.h"
-#include "platform/settingsstore.h"
-#include "platform/timer.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -42,36 +32,14 @@ int main(int argc, char** argv)
     // Qt's own buttons and dialogs speak the desktop's language.
     localisation::installQtTranslations(app, QLocale::system());
 
-    platform::QtFileDialogs dialogs;
-    platform::QtMessageBoxes messages;
-    platform::QtSettingsStore settings;
-    platform::LocalFileSystem files;
-    platform::QtTrayIcon tray;
-    platform::QtDesktop desktop;
     // The folder of the program file itself, a link to it followed: the
     // files of the installation lie there.
     const QString programFolder = QCoreApplication::applicationDirPath();
-    platform::QtAudioPlayers audio(programFolder);
-    platform::QtTimers timers;
-    platform::LocalFileCopier copier;
+    DesktopEditorServices desktop({}, programFolder);
     // The arguments arrive split at the spaces of the path; the editor
     // takes them as one text again.
-    const EditorServices services{dialogs,
-                                  messages,
-                                  settings,
-                                  files,
-                                  tray,
-                                  desktop.home,
-                                  desktop.clock,
-                                  desktop.capsLock,
-                                  desktop.locale,
-                                  desktop.quitter,
-                                  audio,
-                                  timers,
-                                  programFolder,
-                                  QCoreApplication::arguments().mid(1).join(u' '),
-                                  [] { return std::make_unique<platform::LinuxDrives>(); },
-                                  copier};
+    const EditorServices services =
+        desktop.services(programFolder, QCoreApplication::arguments().mid(1).join(u' '));
 
     MAIN window(services);
     startUp(window);

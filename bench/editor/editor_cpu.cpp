@@ -5,19 +5,10 @@
 //   bench_editor_cpu [--seconds N]
 //
 // Settings go to a throw-away folder, never the user's.
-#include "editor/editorservices.h"
+#include "editor/desktopservices.h"
 #include "editor/mainwindow.h"
 #include "editor/startup.h"
 #include "editor/traycontrol.h"
-#include "platform/desktop.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
-#include "platform/qtaudioplayers.h"
-#include "platform/qtfiledialogs.h"
-#include "platform/qtmessageboxes.h"
-#include "platform/qttrayicon.h"
-#include "platform/settingsstore.h"
-#include "platform/timer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,31 +53,8 @@ int main(int argc, char** argv)
         seconds = args.at(i + 1).toInt();
 
     QTemporaryDir scratch;
-    platform::QtFileDialogs dialogs;
-    platform::QtMessageBoxes messages;
-    platform::QtSettingsStore settings(scratch.path());
-    platform::LocalFileSystem files;
-    platform::LocalFileCopier copier; // nothing is transferred here
-    platform::QtTrayIcon tray;
-    platform::QtDesktop desktop;
-    platform::QtAudioPlayers audio(QCoreApplication::applicationDirPath());
-    platform::QtTimers timers;
-    MAIN window(EditorServices{dialogs,
-                               messages,
-                               settings,
-                               files,
-                               tray,
-                               desktop.home,
-                               desktop.clock,
-                               desktop.capsLock,
-                               desktop.locale,
-                               desktop.quitter,
-                               audio,
-                               timers,
-                               scratch.path(),
-                               {},
-                               {},
-                               copier});
+    DesktopEditorServices desktop(scratch.path(), QCoreApplication::applicationDirPath());
+    MAIN window(desktop.services(scratch.path(), {}));
     startUp(window);
 
     // Let the start settle before measuring.
@@ -101,7 +69,7 @@ int main(int argc, char** argv)
     const double hidden = measure(seconds);
 
     std::printf("platform %s, notification area %s\n", qPrintable(QApplication::platformName()),
-                tray.available() ? "yes" : "no");
+                desktop.tray.available() ? "yes" : "no");
     std::printf("shown, idle:  %5.2f %% of a core over %d s\n", shown, seconds);
     std::printf("minimised:    %5.2f %% of a core over %d s (%s)\n", minimised, seconds,
                 visibleWhenMinimised ? "kept in the task bar" : "hidden");

@@ -11,19 +11,10 @@
 // on a private display and prints the medians. Its program folder is a
 // scratch folder without first-run markers; the audio module comes from
 // MODULE_FOLDER.
-#include "editor/editorservices.h"
+#include "editor/desktopservices.h"
 #include "editor/mainwindow.h"
 #include "editor/startup.h"
 #include "editor/testcommand.h"
-#include "platform/desktop.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
-#include "platform/qtaudioplayers.h"
-#include "platform/qtfiledialogs.h"
-#include "platform/qtmessageboxes.h"
-#include "platform/qttrayicon.h"
-#include "platform/settingsstore.h"
-#include "platform/timer.h"
 #include "player/testwindow.h"
 
 #include <QApplication>
@@ -67,31 +58,8 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir program;
-    platform::QtFileDialogs dialogs;
-    platform::QtMessageBoxes messages;
-    platform::QtSettingsStore settings(program.path());
-    platform::LocalFileSystem files;
-    platform::QtTrayIcon tray;
-    platform::QtDesktop desktop;
-    platform::QtAudioPlayers audio(args.at(1));
-    platform::QtTimers timers;
-    platform::LocalFileCopier copier; // nothing is transferred here
-    MAIN window(EditorServices{dialogs,
-                               messages,
-                               settings,
-                               files,
-                               tray,
-                               desktop.home,
-                               desktop.clock,
-                               desktop.capsLock,
-                               desktop.locale,
-                               desktop.quitter,
-                               audio,
-                               timers,
-                               program.path(),
-                               args.at(2),
-                               {},
-                               copier});
+    DesktopEditorServices desktop(program.path(), args.at(1));
+    MAIN window(desktop.services(program.path(), args.at(2)));
 
     double editorShown = -1;
     double testShown = -1;

@@ -1,6 +1,7 @@
 // penmark on a real FAT file system: a FAT image mounted with fusefat as
 // the pen drive, read back with mtools.
 #include "../support/fatimage.h"
+#include "../support/filebytes.h"
 #include "driveicon/set_icon.h"
 #include "platform/drivelist.h"
 #include "platform/filecopy.h"
@@ -15,11 +16,7 @@
 
 namespace {
 
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testfiles::write;
 
 } // namespace
 

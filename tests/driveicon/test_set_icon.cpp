@@ -1,5 +1,6 @@
 // penmark's window SET_ICON, with the dialogs, messages and drives played by
 // doubles and a folder standing in for the drive.
+#include "../support/filebytes.h"
 #include "driveicon/iconrules.h"
 #include "driveicon/set_icon.h"
 #include "platform/drivelist.h"
@@ -29,6 +30,9 @@ Q_DECLARE_METATYPE(SetIconTransition)
 
 namespace {
 
+using testfiles::read;
+using testfiles::write;
+
 const QByteArray Autorun = QByteArrayLiteral("[AUTORUN]\r\nICON=ICON.ICO\r\n");
 const Message DriveMessage{QStringLiteral("Drive not ready or removed! Choose another drive."),
                            QStringLiteral("I/O Error"), MessageIcon::Warning};
@@ -40,18 +44,6 @@ const Message Transferred{
 const Message Removed{
     QStringLiteral("Operation complete! Remove and reconnect your Pen Drive for apply changes."),
     QStringLiteral("Operation complete"), MessageIcon::Information};
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The window on two drives, the first a folder of the test; two icon files
 // wait beside it.

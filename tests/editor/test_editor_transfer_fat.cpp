@@ -4,6 +4,7 @@
 // landed is read back through the mount and with mtools.
 
 #include "../support/fatimage.h"
+#include "../support/filebytes.h"
 #include "editor/lyricedit.h"
 #include "editordoubles.h"
 #include "platform/drivelist.h"
@@ -26,30 +27,13 @@ using platform::MessageIcon;
 
 namespace {
 
+using testfiles::randomBytes;
+using testfiles::read;
+using testfiles::write;
+
 constexpr int RunMs = 30000;
 
 const QString Lyrics = QStringLiteral("[00:01]Over the hills\r\n[00:04]and far away\r\n");
-
-QByteArray randomBytes(qsizetype size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (char& c : bytes)
-        c = char(generator.bounded(256));
-    return bytes;
-}
-
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The editor on the desktop's drives and copier; the rest are doubles.
 struct Editor : EditorDoubles {

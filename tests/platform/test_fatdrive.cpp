@@ -1,6 +1,7 @@
 // The Linux drives and the copier on a real FAT file system: a FAT image
 // mounted with fusefat as the pen drive, read back with mtools.
 #include "../support/fatimage.h"
+#include "../support/filebytes.h"
 #include "platform/filecopy.h"
 #include "platform/linuxdrives.h"
 
@@ -17,22 +18,10 @@ using platform::FileError;
 
 namespace {
 
+using testfiles::randomBytes;
+using testfiles::write;
+
 constexpr int SettleMs = 3 * platform::LinuxDrives::PollMs;
-
-QByteArray randomBytes(qsizetype size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (char& c : bytes)
-        c = char(generator.bounded(256));
-    return bytes;
-}
-
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 

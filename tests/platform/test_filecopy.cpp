@@ -1,5 +1,6 @@
 // Copies onto drives: a complete new file or nothing, and the system's
 // own error numbers and descriptions.
+#include "../support/filebytes.h"
 #include "platform/filecopy.h"
 
 #include <QDir>
@@ -15,26 +16,14 @@ using platform::FileError;
 
 namespace {
 
-QByteArray randomBytes(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(7);
-    for (char& c : bytes)
-        c = char(generator.bounded(256));
-    return bytes;
-}
+using testfiles::randomBytes;
+using testfiles::read;
 
 void write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every name in the folder, hidden ones too: no temporary file may stay.

@@ -2,6 +2,7 @@
 // with fusefat as the pen drive, the Linux drives and the real copier;
 // what landed is read back through the mount and with mtools.
 #include "../support/fatimage.h"
+#include "../support/filebytes.h"
 #include "platform/filecopy.h"
 #include "platform/linuxdrives.h"
 #include "transferfixture.h"
@@ -17,28 +18,11 @@ using platform::MessageIcon;
 
 namespace {
 
+using testfiles::randomBytes;
+using testfiles::read;
+using testfiles::write;
+
 constexpr int RunMs = 30000;
-
-QByteArray randomBytes(qsizetype size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(seed);
-    for (char& c : bytes)
-        c = char(generator.bounded(256));
-    return bytes;
-}
-
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString failedText(int code)
 {

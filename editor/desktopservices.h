@@ -1,0 +1,39 @@
+#pragma once
+
+#include "editor/editorservices.h"
+#include "platform/desktop.h"
+#include "platform/filecopy.h"
+#include "platform/filesystem.h"
+#include "platform/qtaudioplayers.h"
+#include "platform/qtfiledialogs.h"
+#include "platform/qtmessageboxes.h"
+#include "platform/qttrayicon.h"
+#include "platform/settingsstore.h"
+#include "platform/timer.h"
+
+#include <QString>
+
+// The editor's services on the real desktop, owned in one place: the
+// program builds one, and so do the benchmarks that time the editor as a
+// user starts it. Build it after the QApplication.
+struct DesktopEditorServices {
+    // settingsFolder empty: the user's settings; audioModuleFolder: where
+    // the audio module lies (the program folder).
+    DesktopEditorServices(const QString& settingsFolder, const QString& audioModuleFolder);
+
+    platform::QtFileDialogs dialogs;
+    platform::QtMessageBoxes messages;
+    platform::QtSettingsStore settings;
+    platform::LocalFileSystem files;
+    platform::QtTrayIcon tray;
+    platform::QtDesktop desktop;
+    platform::QtAudioPlayers audio;
+    platform::QtTimers timers;
+    platform::LocalFileCopier copier;
+
+    // The services for a window whose files lie in programFolder, started
+    // with commandLine (empty for a plain start). The desktop's drives are
+    // made when the transfer window opens.
+    [[nodiscard]] EditorServices services(const QString& programFolder,
+                                          const QString& commandLine);
+};
