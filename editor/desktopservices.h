@@ -34,6 +34,5 @@ struct DesktopEditorServices {
     // The services for a window whose files lie in programFolder, started
     // with commandLine (empty for a plain start). The desktop's drives are
     // made when the transfer window opens.
-    [[nodiscard]] EditorServices services(const QString& programFolder,
-                                          const QString& commandLine);
+    [[nodiscard]] EditorServices services(const QString& programFolder, const QString& commandLine);
 };
