@@ -285,19 +285,8 @@ void DocumentCommands::Clear()
         return; // the window is locked while Open reads
     if (!view_.lyricTextIsEmpty())
         offerSave();
-    state_.documentPart.clear();
-    state_.panel1.clear();
-    state_.panel2.clear();
-    state_.panel3.clear();
-    forgetEncoding();
-    view_.setLyricText(QString());
-    state_.Text2.clear();
-    state_.Text3.clear();
-    state_.temp.clear();
-    state_.testo.clear();
-    state_.tempo.clear();
+    emptyDocument();
     state_.scan_pos = 1;
-    state_.ok = TextStatus::Loaded;
     state_.enabled = editor::afterClear(state_.enabled);
     resetProgressBar();
     dialog_.FileName.clear();
@@ -305,6 +294,15 @@ void DocumentCommands::Clear()
 }
 
 void DocumentCommands::resetAfterDemonstration()
+{
+    emptyDocument();
+    state_.enabled = editor::afterDemonstration(state_.enabled);
+    resetProgressBar();
+    dialog_.FileName.clear();
+    view_.showState();
+}
+
+void DocumentCommands::emptyDocument()
 {
     state_.documentPart.clear();
     state_.panel1.clear();
@@ -318,10 +316,6 @@ void DocumentCommands::resetAfterDemonstration()
     state_.testo.clear();
     state_.tempo.clear();
     state_.ok = TextStatus::Loaded;
-    state_.enabled = editor::afterDemonstration(state_.enabled);
-    resetProgressBar();
-    dialog_.FileName.clear();
-    view_.showState();
 }
 
 void DocumentCommands::offerSave()

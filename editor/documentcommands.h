@@ -98,6 +98,9 @@ private:
     // returns its full path, or an empty text when none could be written.
     [[nodiscard]] QString writeBackup(const QByteArray& bytes);
     void resetProgressBar();
+    // An empty document with no name, encoding or recognised text; the
+    // commands stay as they are.
+    void emptyDocument();
     void forgetEncoding();
 
     editor::EditorState& state_;
