@@ -4,6 +4,8 @@
 #include "driveicon/set_icon.h"
 #include "platform/drivelist.h"
 
+#include "widgets/controls.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,22 +18,10 @@ namespace {
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                         const QString& tip)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
+    auto* button = widgets::commandButton(parent, name, caption, tip);
     button->setMinimumSize(200, 32);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return button;
-}
-
-QLabel* makePicture(QWidget* parent, const char* name, const QPixmap& pixmap)
-{
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(QLatin1String(name));
-    picture->setPixmap(pixmap);
-    picture->setAlignment(Qt::AlignCenter);
-    return picture;
 }
 
 } // namespace
@@ -57,11 +47,11 @@ void SET_ICON::buildControls()
         makeButton(this, "Command3", QStringLiteral("Exit"), QStringLiteral("Exit to Windows"));
 
     const qreal ratio = devicePixelRatioF();
-    Image1 = makePicture(this, "Image1", trafficLightPicture(Light::Green, ratio));
-    Image2 = makePicture(this, "Image2", trafficLightPicture(Light::Red, ratio));
+    Image1 = widgets::statusPicture(this, "Image1", trafficLightPicture(Light::Green, ratio));
+    Image2 = widgets::statusPicture(this, "Image2", trafficLightPicture(Light::Red, ratio));
     Image1->hide();
     Image2->hide();
-    Image3 = makePicture(this, "Image3", Image1->pixmap());
+    Image3 = widgets::statusPicture(this, "Image3", Image1->pixmap());
     Image3->setFrameShape(QFrame::StyledPanel);
     Image3->setFrameShadow(QFrame::Sunken);
     Image3->setFixedSize(TrafficLightSize + QSize(24, 20));

@@ -5,6 +5,7 @@
 #include "editor/mainwindow.h"
 #include "editor/pictures.h"
 #include "editor/statusbar.h"
+#include "widgets/controls.h"
 #include "widgets/plasma.h"
 #include "widgets/xpprogressbar.h"
 
@@ -29,9 +30,7 @@ template <typename T> T* named(T* widget, const char* name)
 QPushButton* commandButton(QWidget* parent, const char* name, const QString& caption,
                            const QString& tip)
 {
-    auto* button = named(new QPushButton(caption, parent), name);
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
+    auto* button = widgets::commandButton(parent, name, caption, tip);
     button->setFocusPolicy(Qt::TabFocus);
     button->setMinimumHeight(28);
     return button;

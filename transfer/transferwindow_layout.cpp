@@ -2,6 +2,7 @@
 // last, the counter, the drive list, and Start and Close at the bottom.
 #include "platform/drivelist.h"
 #include "transfer/transferwindow.h"
+#include "widgets/controls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,10 +25,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                         const QString& tip)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
+    auto* button = widgets::commandButton(parent, name, caption, tip);
     button->setMinimumSize(100, 30);
     return button;
 }
