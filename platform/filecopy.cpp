@@ -1,5 +1,7 @@
 #include "platform/filecopy.h"
 
+#include "platform/localfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -58,21 +60,6 @@ bool noRoomLeft(int folder)
     return ::fstatvfs(folder, &vfs) == 0 && vfs.f_bavail == 0;
 }
 
-bool writeAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= std::size_t(n);
-    }
-    return true;
-}
-
 // Reads until size bytes are in or the file ends; -1 on an error.
 ssize_t readUpTo(int fd, char* data, std::size_t size)
 {
@@ -114,13 +101,6 @@ bool alreadyThere(int in, const struct stat& sourceStat, int folder, const QByte
             break;
     }
     return same && !stop && ::fsync(there.get()) == 0;
-}
-
-// Errors a folder flush may give where the file system has nothing to
-// flush for folders.
-bool flushNotSupported(int error)
-{
-    return error == EINVAL || error == ENOTSUP || error == ENOSYS;
 }
 
 class LocalCopyTask final : public CopyTask {
@@ -264,7 +244,7 @@ FileError copyFileDurably(const QString& source, const QString& destination,
         }
         if (n == 0)
             break;
-        if (!writeAll(out.get(), piece.data(), std::size_t(n)))
+        if (!writeFully(out.get(), piece.data(), n))
             return fail(errno);
     }
     if (::fsync(out.get()) != 0)

@@ -1,10 +1,12 @@
 #include "platform/fileerror.h"
 
+#include "platform/localfile.h"
+
 namespace platform {
 
 FileError FileError::fromErrno(int code)
 {
-    return {code, qt_error_string(code)};
+    return {code, systemReason(code)};
 }
 
 } // namespace platform

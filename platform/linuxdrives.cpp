@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSocketNotifier>
 #include <QStorageInfo>
 
@@ -140,6 +141,31 @@ bool isRemovableVolume(const MountedVolume& volume)
            || blockDeviceRemovable(volume.device);
 }
 
+namespace {
+
+// Whether root is the mount point of a volume the user can write to; its
+// label, when wanted, in label.
+FileError readiness(const QString& root, QString* label = nullptr)
+{
+    if (root.isEmpty() || !QFileInfo(root).isDir())
+        return FileError::fromErrno(ENOMEDIUM);
+    // An unmounted drive leaves its empty folder behind, on another file
+    // system: anything written there would never reach the drive.
+    const QStorageInfo storage(root);
+    if (!storage.isValid() || !storage.isReady()
+        || QDir::cleanPath(storage.rootPath()) != QDir::cleanPath(root))
+        return FileError::fromErrno(ENOMEDIUM);
+    if (storage.isReadOnly())
+        return FileError::fromErrno(EROFS);
+    if (::access(QFile::encodeName(root).constData(), W_OK) != 0)
+        return FileError::fromErrno(errno);
+    if (label)
+        *label = storage.name();
+    return {};
+}
+
+} // namespace
+
 LinuxDrives::LinuxDrives(QObject* parent) : Drives(parent), drives_{readDrives()}
 {
     // The kernel marks the mount table with an exceptional condition after
@@ -166,15 +192,12 @@ QList<Drive> LinuxDrives::readDrives()
     QFile mountInfo(QStringLiteral("/proc/self/mountinfo"));
     if (!mountInfo.open(QIODevice::ReadOnly))
         return {};
+    // One look at each volume: whether it can be written to, and its label.
+    QHash<QString, QString> labels;
     const DriveProbe probe{
         isRemovableVolume,
-        [](const QString& root) {
-            const QStorageInfo storage(root);
-            return storage.isValid() && storage.isReady() && !storage.isReadOnly()
-                   && storage.rootPath() == root && QFileInfo(root).isDir()
-                   && ::access(QFile::encodeName(root).constData(), W_OK) == 0;
-        },
-        [](const MountedVolume& volume) { return QStorageInfo(volume.root).name(); },
+        [&labels](const QString& root) { return readiness(root, &labels[root]).ok(); },
+        [&labels](const MountedVolume& volume) { return labels.value(volume.root); },
     };
     return chooseDrives(parseMountInfo(mountInfo.readAll()), probe);
 }
@@ -190,20 +213,7 @@ void LinuxDrives::refresh()
 
 FileError LinuxDrives::notReady(const Drive& drive) const
 {
-    const QString& root = drive.root;
-    if (root.isEmpty() || !QFileInfo(root).isDir())
-        return FileError::fromErrno(ENOMEDIUM);
-    // An unmounted drive leaves its empty folder behind, on another file
-    // system: anything written there would never reach the drive.
-    const QStorageInfo storage(root);
-    if (!storage.isValid() || !storage.isReady()
-        || QDir::cleanPath(storage.rootPath()) != QDir::cleanPath(root))
-        return FileError::fromErrno(ENOMEDIUM);
-    if (storage.isReadOnly())
-        return FileError::fromErrno(EROFS);
-    if (::access(QFile::encodeName(root).constData(), W_OK) != 0)
-        return FileError::fromErrno(errno);
-    return {};
+    return readiness(drive.root);
 }
 
 } // namespace platform

@@ -90,6 +90,11 @@ FileId fileIdOf(int descriptor)
     return idOf(st);
 }
 
+bool flushNotSupported(int errorNumber)
+{
+    return errorNumber == EINVAL || errorNumber == ENOTSUP || errorNumber == ENOSYS;
+}
+
 bool writeFully(int descriptor, const char* data, qint64 size)
 {
     while (size > 0) {
@@ -316,7 +321,7 @@ bool ReplacingFile::commit()
     // On the disk before it takes the target's place: a crash leaves the
     // old file or the new one, never half of one. File systems that cannot
     // flush say so, and are taken as they are.
-    if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+    if (::fsync(fd_) != 0 && !flushNotSupported(errno))
         return fail(errno);
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0 && errno != EINTR)

@@ -61,7 +61,6 @@ public:
     // true for a pipe.
     [[nodiscard]] bool unchangedSinceOpen();
 
-    [[nodiscard]] bool isRegular() const { return regular_; }
     // The size when it was opened; -1 for a pipe.
     [[nodiscard]] qint64 sizeAtOpen() const { return regular_ ? size_ : -1; }
     [[nodiscard]] FileId id() const { return id_; }
@@ -124,6 +123,10 @@ private:
     QByteArray temporary_;
     QString error_;
 };
+
+// Errors a flush may give where the file system has nothing to flush (a
+// folder on some file systems, or no flush at all): taken as flushed.
+[[nodiscard]] bool flushNotSupported(int errorNumber);
 
 // The whole of bytes to a descriptor, through short writes and
 // interruptions; false with errno set on failure.
