@@ -1,8 +1,6 @@
 #include "editor/commandline.h"
 
-#include "songlade_version.h"
-
-#include <cstring>
+#include "platform/infooptions.h"
 
 namespace editor {
 
@@ -22,26 +20,12 @@ constexpr auto Usage =
     "  -h, --help     show this help\n"
     "  -v, --version  show the version\n";
 
-bool is(const char* argument, const char* shortForm, const char* longForm)
-{
-    return std::strcmp(argument, shortForm) == 0 || std::strcmp(argument, longForm) == 0;
-}
-
 } // namespace
 
 std::optional<int> answerInfoOptions(int argc, char** argv, std::FILE* out)
 {
-    if (argc != 2)
-        return std::nullopt;
-    if (is(argv[1], "-h", "--help")) {
-        std::fputs(Usage, out);
-        return 0;
-    }
-    if (is(argv[1], "-v", "--version")) {
-        std::fprintf(out, "lyredit %s\n", songlade_version::LongForm);
-        return 0;
-    }
-    return std::nullopt;
+    return platform::answerInfoOptions(argc, argv, out, "lyredit", Usage,
+                                       platform::InfoOptionAt::OnlyArgument);
 }
 
 } // namespace editor

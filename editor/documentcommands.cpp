@@ -1,5 +1,7 @@
 #include "editor/documentcommands.h"
 
+#include "editor/filedate.h"
+
 #include "core/lyricfile.h"
 #include "core/lyricrules.h"
 #include "editor/busyanimation.h"
@@ -31,12 +33,6 @@ constexpr int BackupNames = 1000;
 // the busy sign: an ordinary lyric file is in long before, and the window
 // is not held for longer than a frame or two.
 constexpr std::chrono::milliseconds QuickRead{10};
-
-// Panel 3: when the document's file was last changed.
-QString fileDateText(const QDateTime& when)
-{
-    return when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
 
 } // namespace
 
@@ -128,13 +124,9 @@ void DocumentCommands::New()
     const platform::ReadResult read =
         files.readAll(QDir(services_.programFolder).filePath(TemplateName));
     auto found = editor::TemplateText::NotRead;
-    if (read.ok) {
-        stored_ = lrc::readLyricFile(read.bytes);
-        view_.setLyricText(stored_.text);
-        found =
-            stored_.text.isEmpty() ? editor::TemplateText::Empty : editor::TemplateText::NotEmpty;
-        stored_.text.clear();
-    }
+    if (read.ok)
+        found = takeText(lrc::readLyricFile(read.bytes)) ? editor::TemplateText::NotEmpty
+                                                         : editor::TemplateText::Empty;
 
     state_.enabled = editor::afterNew(before, found);
     state_.ok = TextStatus::Loaded;
@@ -217,14 +209,11 @@ void DocumentCommands::finishOpen()
         dialog_.FileName.clear();
         return;
     }
-    stored_ = std::move(read.stored);
-    view_.setLyricText(stored_.text);
-    const bool notEmpty = !stored_.text.isEmpty();
-    stored_.text.clear();
+    const bool notEmpty = takeText(std::move(read.stored));
 
     state_.documentPart = open->title;
     state_.panel1 = open->title;
-    state_.panel3 = fileDateText(open->changed);
+    state_.panel3 = editor::fileDateText(open->changed);
     state_.enabled = editor::afterOpen(open->before, notEmpty);
     state_.scan_pos = 1;
     state_.tempo.clear();
@@ -377,9 +366,14 @@ void DocumentCommands::sayFarewell()
 
 bool DocumentCommands::takeStartText(const QByteArray& bytes)
 {
-    stored_ = lrc::readLyricFile(bytes);
+    return takeText(lrc::readLyricFile(bytes));
+}
+
+bool DocumentCommands::takeText(lrc::StoredText text)
+{
+    stored_ = std::move(text);
     view_.setLyricText(stored_.text);
     const bool notEmpty = !stored_.text.isEmpty();
-    stored_.text.clear();
+    stored_.text.clear(); // the text box holds the only copy
     return notEmpty;
 }

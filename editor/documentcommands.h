@@ -101,6 +101,9 @@ private:
     // An empty document with no name, encoding or recognised text; the
     // commands stay as they are.
     void emptyDocument();
+    // Puts a read text in the editor and keeps its encoding and mark for
+    // Save; returns whether the text is not empty.
+    bool takeText(lrc::StoredText text);
     void forgetEncoding();
 
     editor::EditorState& state_;

@@ -106,9 +106,11 @@ QString read(const QTextDocument& document, int from, int to)
         return out;
     // A line break is one character in the document and two in the text:
     // at most one per paragraph, GroupLines in a paragraph of a group. The
-    // room is made once, and what is left over given back at the end, so
+    // room for the paragraphs read is made once, and what is left over given back at the end, so
     // that a large text is neither copied as it grows nor kept with slack.
-    out.reserve(to - from + qsizetype(GroupLines) * document.blockCount());
+    const int paragraphs =
+        document.findBlock(to - 1).blockNumber() - document.findBlock(from).blockNumber() + 1;
+    out.reserve(to - from + qsizetype(GroupLines) * paragraphs);
     forEachPiece(
         document, from, to,
         [&](const QTextFragment& fragment, int a, int b) {

@@ -82,11 +82,6 @@ LyricEdit::LyricEdit(QWidget* parent) : QPlainTextEdit(parent)
 
 LyricEdit::~LyricEdit() = default;
 
-QChar LyricEdit::standInMark(QChar original)
-{
-    return lyricdocument::standInMark(original);
-}
-
 bool LyricEdit::isEmpty() const
 {
     if (cacheValid_)

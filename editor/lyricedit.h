@@ -44,10 +44,6 @@ public:
     // longer one takes in.
     static constexpr qsizetype LoadSlice = 1 << 18;
 
-    // The mark shown for a character that is kept as a stand-in, or a null
-    // QChar for an ordinary character.
-    [[nodiscard]] static QChar standInMark(QChar original);
-
 signals:
     // The lyric text changed, by the user or by the program.
     void lyricTextChanged();

@@ -206,17 +206,17 @@ void TextJobs::recognizeText()
     state_.Text2.clear();
     state_.Text3.clear();
     state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::Recognize);
-    state_.job = Job::Recognize;
-    recogniser_.start(view_.lyricText());
-    syncRecogniserFields();
-    srcVal->start();
-    startLoading();
-    view_.showState();
+    startPass(Job::Recognize);
 }
 
 void TextJobs::startScan()
 {
-    state_.job = Job::Scan;
+    startPass(Job::Scan);
+}
+
+void TextJobs::startPass(Job job)
+{
+    state_.job = job;
     recogniser_.start(view_.lyricText());
     syncRecogniserFields();
     srcVal->start();

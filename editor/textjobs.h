@@ -10,6 +10,7 @@ class QTimer;
 struct EditorServices;
 namespace editor {
 struct EditorState;
+enum class Job;
 class EditorView;
 } // namespace editor
 
@@ -80,6 +81,8 @@ private:
     void stopLoading();
     void syncNormaliserFields();
     void syncRecogniserFields();
+    // A recogniser pass over the editor text as the given job.
+    void startPass(editor::Job job);
     void completeScan();
     void endScan(bool completed);
     void showNotStandard(bool wrongFormat);

@@ -7,20 +7,17 @@
 // The editor's version: short form in titles and the notification tip,
 // long form in the "Ver" setting and the About box.
 namespace version {
-inline constexpr int Major = songlade_version::Major;
-inline constexpr int Minor = songlade_version::Minor;
-inline constexpr int Revision = songlade_version::Revision;
 inline QString shortForm()
 {
-    return QStringLiteral("%1.%2").arg(Major).arg(Minor);
+    return QString::fromLatin1(songlade_version::ShortForm);
 }
 inline QString longForm()
 {
-    return QStringLiteral("%1.%2.0.%3").arg(Major).arg(Minor).arg(Revision);
+    return QString::fromLatin1(songlade_version::LongForm);
 }
 // "Songlade v1.7"
 inline QString titleBase()
 {
-    return QStringLiteral("Songlade v") + shortForm();
+    return QString::fromLatin1(songlade_version::TitleBase);
 }
 } // namespace version
