@@ -21,9 +21,4 @@ std::optional<QString> KaraokeStep::step(QStringView display)
     return sheet_.at(next_++).text;
 }
 
-QString KaraokeStep::temp() const
-{
-    return finished() ? QString() : sheet_.at(next_).timeCode;
-}
-
 } // namespace player

@@ -32,8 +32,6 @@ public:
     [[nodiscard]] bool finished() const { return next_ >= sheet_.size(); }
     // 1-based position in tempo of the time code waited for.
     [[nodiscard]] qsizetype time_pos() const { return 1 + 5 * next_; }
-    // The time code waited for, empty when finished.
-    [[nodiscard]] QString temp() const;
 
 private:
     QList<lrc::SheetLine> sheet_;

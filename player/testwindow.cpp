@@ -28,9 +28,8 @@ const QString TitleStart = QStringLiteral("Dravik© Songlade -> Test LRC file ->
 // start, English in every language.
 QString versionedTitleStart()
 {
-    return QStringLiteral("Dravik© Songlade v%1.%2 -> Test LRC file -> ")
-        .arg(songlade_version::Major)
-        .arg(songlade_version::Minor);
+    return QStringLiteral("Dravik© Songlade v%1 -> Test LRC file -> ")
+        .arg(QLatin1String(songlade_version::ShortForm));
 }
 
 // A line just shown may be followed at once by one with the same time code;
@@ -255,8 +254,7 @@ void test::stopAll()
 
 void test::startTimers()
 {
-    timerOn_ = true;
-    karaokeOn_ = true;
+    timersOn_ = true;
     stepDue_ = true;
     lastPosition_ = -1;
     wake_->start(NextStepMs);
@@ -264,15 +262,14 @@ void test::startTimers()
 
 void test::stopTimers()
 {
-    timerOn_ = false;
-    karaokeOn_ = false;
+    timersOn_ = false;
     wake_->stop();
 }
 
 void test::wake()
 {
     // Timer: the position display.
-    if (timerOn_) {
+    if (timersOn_) {
         const qint32 position = MMC_->position();
         moved_ = position != lastPosition_;
         lastPosition_ = position;
@@ -284,7 +281,7 @@ void test::wake()
     }
     // karaoke: the line step, which only a new display or a line just shown
     // can move on.
-    if (karaokeOn_ && stepDue_) {
+    if (timersOn_ && stepDue_) {
         stepDue_ = false;
         if (const auto line = lines_.step(Label1->text())) {
             NOME_FILE->setText(*line);
@@ -296,9 +293,9 @@ void test::wake()
 
 void test::schedule()
 {
-    if (karaokeOn_ && stepDue_ && !lines_.finished())
+    if (timersOn_ && stepDue_ && !lines_.finished())
         wake_->start(NextStepMs);
-    else if (timerOn_)
+    else if (timersOn_)
         wake_->start(msToNextSecond(lastPosition_, moved_));
     else
         wake_->stop();

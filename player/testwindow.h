@@ -69,8 +69,8 @@ public:
     [[nodiscard]] const KaraokeStep& lines() const { return lines_; }
     // The folder the audio file name is taken in.
     [[nodiscard]] const QString& workingFolder() const { return workingFolder_; }
-    [[nodiscard]] bool TimerOn() const { return timerOn_; }
-    [[nodiscard]] bool karaokeOn() const { return karaokeOn_; }
+    [[nodiscard]] bool TimerOn() const { return timersOn_; }
+    [[nodiscard]] bool karaokeOn() const { return timersOn_; }
     // Whether a wake-up of the two timers is pending.
     [[nodiscard]] bool awake() const;
 
@@ -103,9 +103,8 @@ private:
     std::unique_ptr<platform::Timer> wake_;      // the wake-ups of Timer and karaoke
     KaraokeStep lines_;
     QString workingFolder_;
-    bool timerOn_ = false;
-    bool karaokeOn_ = false;
-    bool stepDue_ = false; // the line step has something to look at
+    bool timersOn_ = false; // Timer and karaoke start and stop together
+    bool stepDue_ = false;  // the line step has something to look at
     qint32 lastPosition_ = -1;
     bool moved_ = true; // the position moved between the last two looks
     bool unloaded_ = false;

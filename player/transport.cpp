@@ -51,7 +51,7 @@ void Transport::attach(const QString& audioPath)
     PMMC.open();
     setSliderMaximum(PMMC.length() / 1000);
     apply(TransportEvent::Attach);
-    follow(FirstTickMs);
+    follow();
 }
 
 void Transport::Image1_Click()
@@ -60,7 +60,7 @@ void Transport::Image1_Click()
         return;
     PMMC.open();
     PMMC.play();
-    follow(FirstTickMs);
+    follow();
 }
 
 void Transport::Image2_Click()
@@ -68,24 +68,19 @@ void Transport::Image2_Click()
     if (!apply(TransportEvent::Pause))
         return;
     PMMC.pause();
-    follow(FirstTickMs);
+    follow();
 }
 
 void Transport::Image3_Click()
 {
-    if (!apply(TransportEvent::Stop))
-        return;
-    follow(FirstTickMs);
-    setLabel1(QStringLiteral("00:00"));
-    PMMC.stop();
-    PMMC.close();
-    setSliderValue(0);
+    if (apply(TransportEvent::Stop))
+        closeTrack();
 }
 
 void Transport::Slider1_MouseDown()
 {
     if (apply(TransportEvent::SliderPressed))
-        follow(FirstTickMs);
+        follow();
 }
 
 void Transport::Slider1_MouseUp()
@@ -124,18 +119,22 @@ void Transport::PMMC_StatusUpdate()
 {
     if (PMMC.lastCommand() == QLatin1String("Seek") && apply(TransportEvent::SeekResumed)) {
         PMMC.playFrom(value_ * 1000);
-        follow(FirstTickMs);
+        follow();
     }
-    if (PMMC.position() == PMMC.length() && apply(TransportEvent::TrackEnded)) {
-        follow(FirstTickMs);
-        setLabel1(QStringLiteral("00:00"));
-        PMMC.stop();
-        PMMC.close();
-        setSliderValue(0);
-    }
+    if (PMMC.position() == PMMC.length() && apply(TransportEvent::TrackEnded))
+        closeTrack();
 }
 
-void Transport::follow(int firstMs)
+void Transport::closeTrack()
+{
+    follow();
+    setLabel1(QStringLiteral("00:00"));
+    PMMC.stop();
+    PMMC.close();
+    setSliderValue(0);
+}
+
+void Transport::follow()
 {
     const bool wanted = status_.controls.Timer4 && status_.state == TransportState::Playing;
     if (!wanted) {
@@ -143,7 +142,7 @@ void Transport::follow(int firstMs)
         return;
     }
     lastFollowed_ = -1;
-    Timer4->start(firstMs);
+    Timer4->start(FirstTickMs);
 }
 
 void Transport::setSliderValue(int value)

@@ -76,7 +76,10 @@ private:
     void setLabel1(const QString& text);
     // Wakes the follow timer when it is on and something plays; puts it to
     // sleep otherwise.
-    void follow(int firstMs);
+    void follow();
+    // Stop and the end of the track: the player closed, the display and the
+    // slider back at 0.
+    void closeTrack();
 
     platform::AudioPlayer& PMMC;
     std::unique_ptr<platform::Timer> Timer4; // the follow timer's wake-ups
