@@ -1,8 +1,6 @@
 #include "driveicon/commandline.h"
 
-#include "songlade_version.h"
-
-#include <cstring>
+#include "platform/infooptions.h"
 
 namespace driveicon {
 
@@ -16,26 +14,12 @@ constexpr auto Usage = "Usage: penmark [--help | --version]\n"
                        "  -h, --help     show this help\n"
                        "  -v, --version  show the version\n";
 
-bool is(const char* argument, const char* shortForm, const char* longForm)
-{
-    return std::strcmp(argument, shortForm) == 0 || std::strcmp(argument, longForm) == 0;
-}
-
 } // namespace
 
 std::optional<int> answerInfoOptions(int argc, char** argv, std::FILE* out)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (is(argv[i], "-h", "--help")) {
-            std::fputs(Usage, out);
-            return 0;
-        }
-        if (is(argv[i], "-v", "--version")) {
-            std::fprintf(out, "penmark %s\n", songlade_version::LongForm);
-            return 0;
-        }
-    }
-    return std::nullopt;
+    return platform::answerInfoOptions(argc, argv, out, "penmark", Usage,
+                                       platform::InfoOptionAt::AnyArgument);
 }
 
 std::optional<int> refuseArguments(int argc, char** argv, std::FILE* err)

@@ -21,7 +21,7 @@ stat::stat(const platform::SettingsStore& settings, const platform::SystemLocale
     buildControls();
 
     using namespace localisation;
-    if (settings.get(SettingsApplication, SettingsSection, LangKey) == QLatin1String("Italian")) {
+    if (messageLanguage(settings) == MessageLanguage::Italian) {
         Label3->setText(lookup(32, locale));
         setWindowTitle(lookup(33, locale));
     }

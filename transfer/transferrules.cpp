@@ -6,9 +6,8 @@ namespace pendrive {
 
 QString captionPrefix()
 {
-    return QStringLiteral("Songlade v%1.%2 - ")
-        .arg(songlade_version::Major)
-        .arg(songlade_version::Minor);
+    // The editor's title: "Songlade v1.7 - song.lrc".
+    return QString::fromLatin1(songlade_version::TitleBase) + QStringLiteral(" - ");
 }
 
 QString songNameFromCaption(const QString& caption)

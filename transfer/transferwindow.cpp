@@ -45,8 +45,7 @@ transfer::~transfer()
 void transfer::applyLanguage()
 {
     using namespace localisation;
-    const QString lang = services_.settings.get(SettingsApplication, SettingsSection, LangKey);
-    if (lang != QLatin1String("Italian"))
+    if (messageLanguage(services_.settings) != MessageLanguage::Italian)
         return;
     Label3->setText(lookup(27, services_.locale));
     Label5->setText(lookup(28, services_.locale));
