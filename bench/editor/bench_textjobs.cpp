@@ -1,17 +1,10 @@
 // LRC AutoCheck and Recognize Text on a 10 MB text in the editor window, as
 // the user runs them: from the click to the end of the job, the editor
 // holding the result, on the window's own timers.
-#include "editor/editorservices.h"
+#include "benchservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
-#include "platform/qtaudioplayers.h"
-#include "platform/testing/fakedesktop.h"
-#include "platform/testing/fakes.h"
-#include "platform/testing/faketrayicon.h"
-#include "platform/timer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,31 +38,8 @@ QString lyricText(bool tagged)
 }
 
 struct Window {
-    platform::testing::ScriptedFileDialogs dialogs;
-    platform::testing::RecordingMessageBoxes messages;
-    platform::testing::MemorySettingsStore settings;
-    platform::LocalFileSystem files;
-    platform::LocalFileCopier copier; // nothing is transferred here
-    platform::testing::FakeTrayIcon tray;
-    platform::testing::FakeDesktop desktop;
-    platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
-    platform::QtTimers timers;
-    MAIN w{EditorServices{dialogs,
-                          messages,
-                          settings,
-                          files,
-                          tray,
-                          desktop.home,
-                          desktop.clock,
-                          desktop.capsLock,
-                          desktop.locale,
-                          desktop.quitter,
-                          audio,
-                          timers,
-                          QDir::tempPath(),
-                          {},
-                          {},
-                          copier}};
+    BenchEditorServices services;
+    MAIN w{services.services(QDir::tempPath())};
 };
 
 // Runs the event loop until done() holds; the milliseconds it took.

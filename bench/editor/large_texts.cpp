@@ -14,18 +14,11 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise;
 // large_texts.sh runs it on a private X display with a window manager.
+#include "benchservices.h"
 #include "editor/documentcommands.h"
-#include "editor/editorservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
-#include "platform/qtaudioplayers.h"
-#include "platform/testing/fakedesktop.h"
-#include "platform/testing/fakes.h"
-#include "platform/testing/faketrayicon.h"
-#include "platform/timer.h"
 #include "widgets/xpprogressbar.h"
 
 #include <QApplication>
@@ -102,31 +95,8 @@ void row(const char* what, double value, const char* unit, const char* target)
 
 struct Editor {
     QTemporaryDir folder;
-    platform::testing::ScriptedFileDialogs dialogs;
-    platform::testing::RecordingMessageBoxes messages;
-    platform::testing::MemorySettingsStore settings;
-    platform::LocalFileSystem files;
-    platform::LocalFileCopier copier; // nothing is transferred here
-    platform::testing::FakeTrayIcon tray;
-    platform::testing::FakeDesktop desktop;
-    platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
-    platform::QtTimers timers;
-    MAIN w{EditorServices{dialogs,
-                          messages,
-                          settings,
-                          files,
-                          tray,
-                          desktop.home,
-                          desktop.clock,
-                          desktop.capsLock,
-                          desktop.locale,
-                          desktop.quitter,
-                          audio,
-                          timers,
-                          folder.path(),
-                          {},
-                          {},
-                          copier}};
+    BenchEditorServices services;
+    MAIN w{services.services(folder.path())};
 
     Editor()
     {
@@ -189,7 +159,7 @@ OpenTimes timeOpen(Editor& e, const QString& path)
     };
     QObject::connect(&ticker, &QTimer::timeout, gapEnds);
 
-    e.dialogs.answer(path);
+    e.services.dialogs.answer(path);
     QElapsedTimer clock;
     clock.start();
     gapClock.start();
@@ -215,7 +185,7 @@ OpenTimes timeOpen(Editor& e, const QString& path)
 // Open, waiting until all of the text is in.
 void openWhole(Editor& e, const QString& path)
 {
-    e.dialogs.answer(path);
+    e.services.dialogs.answer(path);
     e.w.Command2->click();
     e.spinUntil([&] { return !e.w.documents().isOpening() && !e.w.Text1->isLoading(); });
 }

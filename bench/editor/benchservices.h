@@ -1,0 +1,37 @@
+#pragma once
+
+// The editor as the benchmarks time it: real files, audio and timers, and
+// doubles for what would need a person (dialogs, message boxes, the
+// notification area) or would touch the user's settings and desktop.
+
+#include "editor/editorservices.h"
+#include "platform/filecopy.h"
+#include "platform/filesystem.h"
+#include "platform/qtaudioplayers.h"
+#include "platform/testing/fakedesktop.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/faketrayicon.h"
+#include "platform/timer.h"
+
+#include <QCoreApplication>
+
+struct BenchEditorServices {
+    platform::testing::ScriptedFileDialogs dialogs;
+    platform::testing::RecordingMessageBoxes messages;
+    platform::testing::MemorySettingsStore settings;
+    platform::LocalFileSystem files;
+    platform::LocalFileCopier copier; // nothing is transferred here
+    platform::testing::FakeTrayIcon tray;
+    platform::testing::FakeDesktop desktop;
+    platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
+    platform::QtTimers timers;
+
+    // The services of a window whose program folder is programFolder.
+    [[nodiscard]] EditorServices services(const QString& programFolder)
+    {
+        return {dialogs,       messages,      settings,         files,          tray,
+                desktop.home,  desktop.clock, desktop.capsLock, desktop.locale, desktop.quitter,
+                audio,         timers,        programFolder,    {},             {},
+                copier};
+    }
+};
