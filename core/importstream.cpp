@@ -1,6 +1,7 @@
 #include "core/importstream.h"
 
 #include "core/lyricrules.h"
+#include "core/storedtext.h"
 
 #include <QtEndian>
 
@@ -8,9 +9,6 @@ namespace lrc {
 
 namespace {
 
-constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF", 3);
-constexpr QByteArrayView Utf16LeBom("\xFF\xFE", 2);
-constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
 constexpr char TagText[] = "[00:00]";
 constexpr char CrLfText[] = "\r\n";
 
@@ -37,20 +35,6 @@ struct UnitOut {
             units.push_back(static_cast<char16_t>(text[i]));
     }
 };
-
-// UTF-16 units in host order, appended to bytes in the file's order.
-void appendUnits(const std::u16string& units, bool littleEndian, QByteArray& bytes)
-{
-    if (units.empty())
-        return; // Qt's byte swaps copy with memcpy, which takes no null pointer
-    const qsizetype at = bytes.size();
-    const auto n = static_cast<qsizetype>(units.size());
-    bytes.resize(at + n * 2);
-    if (littleEndian)
-        qToLittleEndian<char16_t>(units.data(), n, bytes.data() + at);
-    else
-        qToBigEndian<char16_t>(units.data(), n, bytes.data() + at);
-}
 
 bool isPrefixOfMark(QByteArrayView head)
 {
@@ -192,7 +176,7 @@ void ImportStream::feedUtf16(QByteArrayView bytes, QByteArray& out)
     converted_.clear();
     UnitOut sink{converted_};
     convertUnits(units_.data(), static_cast<qsizetype>(units_.size()), sink);
-    appendUnits(converted_, little, out);
+    appendUtf16(converted_, little ? TextEncoding::Utf16Le : TextEncoding::Utf16Be, out);
 }
 
 template <typename Out> void ImportStream::endText(Out& out)
@@ -217,7 +201,8 @@ bool ImportStream::finish(QByteArray& out)
     converted_.clear();
     UnitOut sink{converted_};
     endText(sink);
-    appendUnits(converted_, mode_ == Mode::Utf16Le, out);
+    appendUtf16(converted_, mode_ == Mode::Utf16Le ? TextEncoding::Utf16Le : TextEncoding::Utf16Be,
+                out);
     return true;
 }
 

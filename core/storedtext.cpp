@@ -20,10 +20,6 @@ constexpr std::array<char16_t, 32> HighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF", 3);
-constexpr QByteArrayView Utf16LeBom("\xFF\xFE", 2);
-constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
-
 bool isUtf16(TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
@@ -205,10 +201,12 @@ QString decodeUtf16(QByteArrayView bytes, TextEncoding encoding)
     return text;
 }
 
+} // namespace
+
 void appendUtf16(QStringView text, TextEncoding encoding, QByteArray& bytes)
 {
     if (text.isEmpty())
-        return;
+        return; // Qt's byte swaps copy with memcpy, which takes no null pointer
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size() * 2);
     if (encoding == TextEncoding::Utf16Le)
@@ -216,8 +214,6 @@ void appendUtf16(QStringView text, TextEncoding encoding, QByteArray& bytes)
     else
         qToBigEndian<char16_t>(text.data(), text.size(), bytes.data() + start);
 }
-
-} // namespace
 
 StoredText decodeStoredText(QByteArrayView bytes)
 {

@@ -13,6 +13,11 @@ enum class TextEncoding {
     Utf16Be, // two bytes per code unit, high byte first; always with its mark
 };
 
+// The byte-order marks a file may start with.
+inline constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF", 3);
+inline constexpr QByteArrayView Utf16LeBom("\xFF\xFE", 2);
+inline constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
+
 // A lyric text together with how its file spelled it, so that writing the
 // unchanged text back gives the same bytes.
 struct StoredText {
@@ -47,6 +52,10 @@ struct StoredText {
 
 // The encoding encodeStoredText() will use.
 [[nodiscard]] TextEncoding encodingForWrite(const StoredText& stored);
+
+// UTF-16 code units appended to bytes in the order of encoding (Utf16Le or
+// Utf16Be), unpaired surrogates included.
+void appendUtf16(QStringView text, TextEncoding encoding, QByteArray& bytes);
 
 [[nodiscard]] bool isValidUtf8(QByteArrayView bytes);
 [[nodiscard]] bool fitsWindows1252(QStringView text);

@@ -29,9 +29,21 @@ struct BenchEditorServices {
     // The services of a window whose program folder is programFolder.
     [[nodiscard]] EditorServices services(const QString& programFolder)
     {
-        return {dialogs,       messages,      settings,         files,          tray,
-                desktop.home,  desktop.clock, desktop.capsLock, desktop.locale, desktop.quitter,
-                audio,         timers,        programFolder,    {},             {},
+        return {dialogs,
+                messages,
+                settings,
+                files,
+                tray,
+                desktop.home,
+                desktop.clock,
+                desktop.capsLock,
+                desktop.locale,
+                desktop.quitter,
+                audio,
+                timers,
+                programFolder,
+                {},
+                {},
                 copier};
     }
 };
