@@ -59,14 +59,7 @@ void SpecialStarts::welcomeDemonstration()
     state_.example = true;
     services_.messages.show(view_.dialogParent(), editor_messages::welcome());
 
-    view_.setLoadBarMax(0);
-    view_.setLoadBarValue(0);
-    view_.setLyricText(QString());
-    state_.Text2.clear();
-    state_.Text3.clear();
-    state_.documentPart = WelcomeLyrics;
-    state_.panel1 = WelcomeLyrics;
-    state_.panel2 = QStringLiteral("MP3");
+    emptyDocumentNamed(WelcomeLyrics, QStringLiteral("MP3"));
     state_.panel3.clear();
     state_.enabled = editor::forDemonstration(state_.enabled);
     view_.showState();
@@ -83,6 +76,18 @@ void SpecialStarts::welcomeDemonstration()
     view_.showState();
     hooks_.startScan();
     startHandOver();
+}
+
+void SpecialStarts::emptyDocumentNamed(const QString& name, const QString& format)
+{
+    view_.setLoadBarMax(0);
+    view_.setLoadBarValue(0);
+    view_.setLyricText(QString());
+    state_.Text2.clear();
+    state_.Text3.clear();
+    state_.documentPart = name;
+    state_.panel1 = name;
+    state_.panel2 = format;
 }
 
 void SpecialStarts::abandonDemonstration()
@@ -112,14 +117,7 @@ void SpecialStarts::commandLineOpen()
     if (!files.lastModified(named.audio).isValid())
         return fail();
     state_.load_file = true;
-    view_.setLoadBarMax(0);
-    view_.setLoadBarValue(0);
-    view_.setLyricText(QString());
-    state_.Text2.clear();
-    state_.Text3.clear();
-    state_.documentPart = named.lyrics;
-    state_.panel1 = named.lyrics;
-    state_.panel2 = named.format.toUpper();
+    emptyDocumentNamed(named.lyrics, named.format.toUpper());
     const QDateTime changed = files.lastModified(named.lyrics);
     if (!changed.isValid())
         return fail();

@@ -94,6 +94,9 @@ private:
     // as the end of the demonstration gives it back, and the markers it
     // would have used are deleted, so no later test player takes them.
     void abandonDemonstration();
+    // The editor emptied for the document name, with the audio format in
+    // panel 2; the text comes after.
+    void emptyDocumentNamed(const QString& name, const QString& format);
     void startHandOver();
     [[nodiscard]] QString marker(const char* name) const;
 
