@@ -32,7 +32,8 @@ CommandLineFiles commandLineFiles(const QString& commandLine, const QString& sta
 
 SpecialStarts::SpecialStarts(editor::EditorState& state, const EditorServices& services,
                              editor::EditorView& view, Hooks hooks)
-    : state_{state}, services_{services}, view_{view}, hooks_{std::move(hooks)}
+    : state_{state}, services_{services}, view_{view}, hooks_{std::move(hooks)},
+      startFolder_{services.files.currentFolder()}
 {
     // Rather than looking at the recogniser every millisecond, the hand-over
     // ticks once when it starts and once more when the recogniser is done.
@@ -102,7 +103,7 @@ void SpecialStarts::commandLineOpen()
 {
     auto& files = services_.files;
     const editor::CommandLineFiles named =
-        editor::commandLineFiles(services_.commandLine, files.currentFolder());
+        editor::commandLineFiles(services_.commandLine, startFolder_);
 
     const auto fail = [&] {
         // Nothing waits for the test player any more.

@@ -104,5 +104,9 @@ private:
     const EditorServices& services_;
     editor::EditorView& view_;
     Hooks hooks_;
+    // The folder the program was started from, where a relative path on
+    // the command line lies; the welcome demonstration and New move the
+    // files' current folder away from it.
+    QString startFolder_;
     bool pending_ = false;
 };

@@ -38,6 +38,7 @@ private slots:
     void commandLine();
     void commandLineNotFound_data();
     void commandLineNotFound();
+    void commandLineOnTheFirstStart();
 };
 
 void TestSpecialStarts::commandLineFiles_data()
@@ -340,6 +341,24 @@ void TestSpecialStarts::commandLineNotFound()
     QCOMPARE(e.w->state().load_fileText(), QStringLiteral("0"));
     QVERIFY(!e.w->specialStarts().handOverPending());
     QVERIFY(e.w->isEnabled() && e.w->Command2->isEnabled() && e.w->Text1->isEnabled());
+}
+
+// The first start with a song on the command line: the demonstration
+// moves the files' current folder to the program folder, and the song is
+// still looked for in the folder the program was started from.
+void TestSpecialStarts::commandLineOnTheFirstStart()
+{
+    StartEditor e;
+    e.install();
+    e.song(QStringLiteral("song.mp3"), "[00:00]one\r\n", 4'000);
+    e.start(QStringLiteral("song.mp3"));
+
+    const QString lrc = e.path(QStringLiteral("music/song.lrc"));
+    QCOMPARE(e.messages.shown,
+             (QList<Message>{{WelcomeMessage, QStringLiteral("Welcome to Songlade"),
+                              MessageIcon::Information}}));
+    QCOMPARE(e.w->state().panel1, lrc);
+    QCOMPARE(e.w->Text1->lyricText(), QStringLiteral("[00:00]one\r\n"));
 }
 
 QTEST_MAIN(TestSpecialStarts)
