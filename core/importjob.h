@@ -22,7 +22,7 @@ public:
     bool run(qsizetype maxLines);
     [[nodiscard]] bool finished() const;
     // The converted lines, each followed by CR LF.
-    [[nodiscard]] const QString& result() const { return normaliser_.testo5(); }
+    [[nodiscard]] const QString& result() const { return normaliser_.normalisedText(); }
     [[nodiscard]] const Normaliser& normaliser() const { return normaliser_; }
 
 private:

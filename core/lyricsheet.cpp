@@ -20,30 +20,30 @@ qint64 countOf(const QString& car)
 
 } // namespace
 
-QList<SheetLine> lyricSheet(const QString& tempo, const QString& testo, const QString& car)
+QList<SheetLine> lyricSheet(const QString& timeCodes, const QString& textCodes, const QString& car)
 {
-    const qsizetype codes = tempo.size() / CodeLength;
+    const qsizetype codes = timeCodes.size() / CodeLength;
     const qint64 limit = countOf(car);
 
-    // What is left to cut, as a window on testo.
+    // What is left to cut, as a window on textCodes.
     qsizetype offset = 0;
-    qsizetype left = testo.size();
+    qsizetype left = textCodes.size();
 
     QList<SheetLine> sheet;
     sheet.reserve(codes);
     for (qsizetype k = 0; k < codes; ++k) {
-        const qsizetype cr = QStringView(testo).mid(offset, left).indexOf(Cr);
+        const qsizetype cr = QStringView(textCodes).mid(offset, left).indexOf(Cr);
         const qsizetype taken = cr < 0 ? 0 : cr + 1; // the line with its CR
         if (limit - taken < 0)
             break;
-        QString text = testo.mid(offset, std::max<qsizetype>(taken - 1, 0));
+        QString text = textCodes.mid(offset, std::max<qsizetype>(taken - 1, 0));
 
         // The rest starts after the character that follows the CR.
         const qsizetype skipped = std::min(taken + 1, left);
         offset += skipped;
         left = static_cast<qsizetype>(std::min<qint64>(left - skipped, limit - taken));
 
-        sheet.append({tempo.mid(k * CodeLength, CodeLength), std::move(text)});
+        sheet.append({timeCodes.mid(k * CodeLength, CodeLength), std::move(text)});
     }
     return sheet;
 }

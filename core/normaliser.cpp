@@ -30,11 +30,11 @@ bool isBreakChar(QChar c)
 
 void Normaliser::start(QString input)
 {
-    testo4_ = std::move(input);
-    testo5_.clear();
+    workCopy_ = std::move(input);
+    normalisedText_.clear();
     // The result is about the input plus a tag per line; reserve once so
     // appending stays linear.
-    testo5_.reserve(testo4_.size() + testo4_.size() / 4 + 16);
+    normalisedText_.reserve(workCopy_.size() + workCopy_.size() / 4 + 16);
     linePos_ = 0;
     lastLineStart_ = 0;
     lastLineLength_ = 0;
@@ -43,15 +43,15 @@ void Normaliser::start(QString input)
 
 void Normaliser::appendLine(QStringView piece)
 {
-    lastLineStart_ = testo5_.size();
+    lastLineStart_ = normalisedText_.size();
     if (isTaggedLine(piece)) {
-        testo5_.append(piece);
+        normalisedText_.append(piece);
     } else if (!piece.isEmpty() || variant_ == Variant::Importer) {
-        testo5_.append(DefaultTag);
-        testo5_.append(piece);
+        normalisedText_.append(DefaultTag);
+        normalisedText_.append(piece);
     }
-    lastLineLength_ = testo5_.size() - lastLineStart_;
-    testo5_.append(CrLf);
+    lastLineLength_ = normalisedText_.size() - lastLineStart_;
+    normalisedText_.append(CrLf);
 }
 
 Normaliser::Progress Normaliser::step()
@@ -61,7 +61,7 @@ Normaliser::Progress Normaliser::step()
 
     const bool firstLine = linePos_ == 0;
     const qsizetype from = firstLine ? 0 : linePos_ - 1;
-    const qsizetype cr = findCrLf(testo4_, from);
+    const qsizetype cr = findCrLf(workCopy_, from);
     if (cr < 0) {
         // No line break at all: nothing can be converted, and the text
         // stays as it is. After the last line break: the run is over.
@@ -69,11 +69,11 @@ Normaliser::Progress Normaliser::step()
         // The room reserved for tags that were not needed goes back: the
         // result may become the editor's text and live long.
         if (progress_ == Progress::Finished)
-            testo5_.squeeze();
+            normalisedText_.squeeze();
         return progress_;
     }
 
-    const QStringView line = QStringView(testo4_).sliced(from, cr - from);
+    const QStringView line = QStringView(workCopy_).sliced(from, cr - from);
     const bool stripBreaks = firstLine || (!line.isEmpty() && isBreakChar(line.back()));
     if (stripBreaks && (line.contains(Cr) || line.contains(Lf))) {
         QString piece;
@@ -92,8 +92,8 @@ Normaliser::Progress Normaliser::step()
 
 void Normaliser::release()
 {
-    testo4_ = QString();
-    testo5_ = QString();
+    workCopy_ = QString();
+    normalisedText_ = QString();
     lastLineStart_ = 0;
     lastLineLength_ = 0;
     if (progress_ == Progress::Running)

@@ -20,13 +20,13 @@ public:
     };
     enum class Progress {
         Running,  // more lines to go
-        Finished, // no CR LF after the last line: testo5 is the result
+        Finished, // no CR LF after the last line: normalisedText is the result
         Stalled,  // the input holds no CR LF at all: a step changes nothing
     };
 
     explicit Normaliser(Variant variant = Variant::Editor) : variant_{variant} {}
 
-    // line_pos := 0; testo4 := input; stringa1 := empty; testo5 := empty.
+    // line_pos := 0; workCopy := input; stringa1 := empty; normalisedText := empty.
     void start(QString input);
 
     // One line.
@@ -42,12 +42,15 @@ public:
     [[nodiscard]] Progress progress() const { return progress_; }
     // The input still to be processed; it is kept whole, the position of
     // the next line is line_pos().
-    [[nodiscard]] const QString& testo4() const { return testo4_; }
+    [[nodiscard]] const QString& workCopy() const { return workCopy_; }
     // The normalised lines produced so far, each followed by CR LF.
-    [[nodiscard]] const QString& testo5() const { return testo5_; }
+    [[nodiscard]] const QString& normalisedText() const { return normalisedText_; }
     // The line produced by the last step.
-    [[nodiscard]] QString stringa1() const { return testo5_.mid(lastLineStart_, lastLineLength_); }
-    // 0 before the first step; afterwards the 1-based position in testo4
+    [[nodiscard]] QString stringa1() const
+    {
+        return normalisedText_.mid(lastLineStart_, lastLineLength_);
+    }
+    // 0 before the first step; afterwards the 1-based position in workCopy
     // at which the next line starts.
     [[nodiscard]] qsizetype line_pos() const { return linePos_; }
 
@@ -55,8 +58,8 @@ private:
     void appendLine(QStringView piece);
 
     Variant variant_;
-    QString testo4_;
-    QString testo5_;
+    QString workCopy_;
+    QString normalisedText_;
     qsizetype linePos_ = 0;
     qsizetype lastLineStart_ = 0;
     qsizetype lastLineLength_ = 0;

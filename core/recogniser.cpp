@@ -9,10 +9,10 @@ void Recogniser::start(QString text)
     text_ = std::move(text);
     clearColumns();
     // The columns take disjoint pieces of the text, five characters per
-    // "[" for tempo: reserving once keeps a long pass from copying them
+    // "[" for timeCodes: reserving once keeps a long pass from copying them
     // over and over as they grow.
-    testo_.reserve(text_.size());
-    tempo_.reserve(5 * text_.count(u'['));
+    textCodes_.reserve(text_.size());
+    timeCodes_.reserve(5 * text_.count(u'['));
     scanPos_ = 1;
     outcome_ = Outcome::Running;
 }
@@ -20,8 +20,8 @@ void Recogniser::start(QString text)
 void Recogniser::clearColumns()
 {
     hasTemp_ = false;
-    tempo_.clear();
-    testo_.clear();
+    timeCodes_.clear();
+    textCodes_.clear();
 }
 
 void Recogniser::release()
@@ -29,8 +29,8 @@ void Recogniser::release()
     if (outcome_ == Outcome::Running)
         return; // a pass under way still needs all of it
     text_ = QString();
-    tempo_ = QString();
-    testo_ = QString();
+    timeCodes_ = QString();
+    textCodes_ = QString();
     hasTemp_ = false;
 }
 
@@ -38,9 +38,9 @@ Recogniser::Outcome Recogniser::complete()
 {
     // The columns stay until the next pass; the room reserved for them
     // beyond what the text gave goes back.
-    testo_.squeeze();
-    tempo_.squeeze();
-    car_ = QString::number(testo_.size());
+    textCodes_.squeeze();
+    timeCodes_.squeeze();
+    car_ = QString::number(textCodes_.size());
     outcome_ = Outcome::Completed;
     return outcome_;
 }
@@ -63,14 +63,14 @@ Recogniser::Outcome Recogniser::step()
         return outcome_ = Outcome::RefusedNotStandard;
 
     if (c == u'[') {
-        tempo_.append(t.mid(p, 5));
+        timeCodes_.append(t.mid(p, 5));
         scanPos_ = p + 6;
         return outcome_;
     }
     if (c == u']') {
         const qsizetype next = t.indexOf(u'[', p); // 0-based, searched after p
         if (next < 0) {
-            testo_.append(t.mid(p));
+            textCodes_.append(t.mid(p));
             return complete();
         }
         const qsizetype q = next + 1;
@@ -80,9 +80,9 @@ Recogniser::Outcome Recogniser::step()
             const qsizetype count = q - p - 3;
             if (count < 0)
                 return complete();
-            testo_.append(t.mid(p, count));
+            textCodes_.append(t.mid(p, count));
         } else {
-            testo_.append(t.mid(p, q - p - 1));
+            textCodes_.append(t.mid(p, q - p - 1));
         }
         scanPos_ = q;
         return outcome_;

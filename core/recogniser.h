@@ -5,7 +5,7 @@
 namespace lrc {
 
 // Recognize Text as a resumable scan: splits a tagged text into its time
-// codes (tempo: "MM:SS" per tag, concatenated) and text codes (testo: the
+// codes (timeCodes: "MM:SS" per tag, concatenated) and text codes (textCodes: the
 // text between a tag's "]" and the next "[", less the line break of one
 // empty line in front of the next tag).
 //
@@ -25,7 +25,7 @@ public:
         Completed,
     };
 
-    // scan_pos := 1; temp, tempo and testo := empty. car keeps its value
+    // scan_pos := 1; temp, timeCodes and textCodes := empty. car keeps its value
     // until the pass completes.
     void start(QString text);
 
@@ -33,7 +33,7 @@ public:
     // Up to maxSteps steps; stops early when the pass ends.
     Outcome run(qsizetype maxSteps);
 
-    // Empties the columns (temp, tempo, testo) without touching car.
+    // Empties the columns (temp, timeCodes, textCodes) without touching car.
     void clearColumns();
 
     // Lets go of the text and the columns once a pass has ended and the
@@ -45,9 +45,9 @@ public:
     [[nodiscard]] Outcome outcome() const { return outcome_; }
     [[nodiscard]] qsizetype scan_pos() const { return scanPos_; }
     [[nodiscard]] QString temp() const { return hasTemp_ ? QString(tempChar_) : QString(); }
-    [[nodiscard]] const QString& tempo() const { return tempo_; }
-    [[nodiscard]] const QString& testo() const { return testo_; }
-    // The length of testo in decimal digits, set when a pass completes.
+    [[nodiscard]] const QString& timeCodes() const { return timeCodes_; }
+    [[nodiscard]] const QString& textCodes() const { return textCodes_; }
+    // The length of textCodes in decimal digits, set when a pass completes.
     [[nodiscard]] const QString& car() const { return car_; }
     [[nodiscard]] const QString& text() const { return text_; }
 
@@ -57,8 +57,8 @@ private:
     QString text_;
     QChar tempChar_;
     bool hasTemp_ = false; // empty when the scan position lies past the end
-    QString tempo_;
-    QString testo_;
+    QString timeCodes_;
+    QString textCodes_;
     QString car_ = QStringLiteral("car");
     qsizetype scanPos_ = 1;
     Outcome outcome_ = Outcome::Completed;

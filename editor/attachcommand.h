@@ -14,7 +14,7 @@ namespace player {
 class Transport;
 }
 
-// Attach to MP3-WMA (`Command5` and its menu twin `attLRC`): binds the
+// Attach to MP3-WMA (`attachButton` and its menu twin `attachAction`): binds the
 // editor text to an MP3 or WMA file. The text is written as a lyric file
 // beside the audio file, under the audio file's name with ".lrc"; the
 // window's title then names that lyric file, status panel 2 the audio's

@@ -38,7 +38,7 @@ platform::Message audioNotFound(const platform::SettingsStore& settings, const Q
 }
 
 platform::Message commandLineNotFound(const platform::SettingsStore& settings, const QString& audio,
-                                      const QString& lyrics, const QString& testo4)
+                                      const QString& lyrics, const QString& workCopy)
 {
     // A lyric file named itself: there is no second name to offer.
     const bool sameFile = lyrics == audio;
@@ -53,7 +53,7 @@ platform::Message commandLineNotFound(const platform::SettingsStore& settings, c
              + (sameFile ? QStringLiteral(" non ha estensione valida o")
                          : QStringLiteral(" o ") + l)
              + QStringLiteral(" non esiste.") + CrLf + QStringLiteral("Riprova!")},
-        testo4, {QStringLiteral("File not found"), QStringLiteral("File non trovato")},
+        workCopy, {QStringLiteral("File not found"), QStringLiteral("File non trovato")},
         MessageIcon::Error);
 }
 

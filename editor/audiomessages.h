@@ -24,11 +24,11 @@ namespace editor_messages {
 // A start with a file on the command line that found neither the file nor
 // its lyric file. audio is the file named, lyrics the lyric file beside it
 // (the same name when the file named is a lyric file). The text is composed
-// in the work buffer testo4: pass its content, and leave the returned text
+// in the work buffer workCopy: pass its content, and leave the returned text
 // there.
 [[nodiscard]] platform::Message commandLineNotFound(const platform::SettingsStore& settings,
                                                     const QString& audio, const QString& lyrics,
-                                                    const QString& testo4);
+                                                    const QString& workCopy);
 
 // The first start's greeting, in English whatever "Lang" holds.
 [[nodiscard]] platform::Message welcome();

@@ -2,7 +2,7 @@
 
 #include "editor/editorview.h"
 
-// The looping busy sign on LoadBar while a job or a long Open has the
+// The looping busy sign on loadBar while a job or a long Open has the
 // window: the bar's maximum is BusySteps, and every tick writes the next
 // value of loading_step, 0 to 9 and over again. It shows activity, not how
 // far the work has got.

@@ -10,26 +10,26 @@ namespace {
 using enum Control;
 
 constexpr std::array<const char*, ControlCount> Names = {
-    "Command1", "Command2", "Command3",  "Command4",  "Command5",   "Command6", "Command7",
-    "Command8", "Command9", "Command10", "Command11", "Command12",  "Check1",   "Text1",
-    "newLRC",   "openLRC",  "saveLRC",   "clearLRC",  "attLRC",     "recLRC",   "transferLRC",
-    "testLRC",  "min_win",  "infoLRC",   "exitLRC",   "mPopupMenu",
+    "saveButton",     "openButton",     "exitButton",      "newButton",    "attachButton",
+    "transferButton", "infoButton",     "clearButton",     "testButton",   "recognizeButton",
+    "minimizeButton", "languageButton", "autoCheckButton", "textBox",      "newAction",
+    "openAction",     "saveAction",     "clearAction",     "attachAction", "recognizeAction",
+    "transferAction", "testAction",     "minimizeAction",  "infoAction",   "exitAction",
+    "fileMenu",
 };
 
 // The buttons a running job locks, and the ones its end gives back.
 constexpr std::initializer_list<Control> AllButtons = {
-    Command1, Command2, Command3, Command4,  Command5,  Command6,
-    Command7, Command8, Command9, Command10, Command11, Command12,
+    Save, Open, Exit, New, Attach, Transfer, Info, Clear, Test, Recognize, Minimize, Language,
 };
 // Switching AutoCheck off gives these back; Attach, Recognize, Test and
 // Transfer stay as they were.
 constexpr std::initializer_list<Control> AutoCheckOff = {
-    Command1, Command2, Command3, Command4, Command7, Command8, Command11, Command12, Text1,
+    Save, Open, Exit, New, Info, Clear, Minimize, Language, TextBox,
 };
 // The end of a job gives back every button but Test and Transfer.
 constexpr std::initializer_list<Control> AfterJob = {
-    Command1, Command2,  Command3,  Command4,  Command5, Command7,
-    Command8, Command10, Command11, Command12, Text1,
+    Save, Open, Exit, New, Attach, Info, Clear, Recognize, Minimize, Language, TextBox,
 };
 
 } // namespace
@@ -65,21 +65,20 @@ QString Enablement::toString() const
 
 Enablement initialStates()
 {
-    return Enablement{}.with({Command2, Command3, Command4, Command7, Command8, Command11,
-                              Command12, Text1, newLRC, openLRC, clearLRC, min_win, infoLRC,
-                              exitLRC, mPopupMenu});
+    return Enablement{}.with({Open, Exit, New, Info, Clear, Minimize, Language, TextBox, NewItem,
+                              OpenItem, ClearItem, MinimizeItem, InfoItem, ExitItem, FileMenu});
 }
 
 Enablement lockedForJob(Enablement now, LockedJob job)
 {
-    const Enablement locked = now.set(AllButtons, false).with({}, {Text1});
-    return job == LockedJob::AutoCheck ? locked : locked.with({}, {Check1});
+    const Enablement locked = now.set(AllButtons, false).with({}, {TextBox});
+    return job == LockedJob::AutoCheck ? locked : locked.with({}, {AutoCheck});
 }
 
 Enablement afterTextChange(Enablement now, bool textNotEmpty)
 {
-    return now.with({}, {Command5, Command10, Command9, Command6, transferLRC, testLRC})
-        .set({Check1, Command1, attLRC, recLRC, saveLRC}, textNotEmpty);
+    return now.with({}, {Attach, Recognize, Test, Transfer, TransferItem, TestItem})
+        .set({AutoCheck, Save, AttachItem, RecognizeItem, SaveItem}, textNotEmpty);
 }
 
 Enablement afterAutoCheck(Enablement now, AutoCheckEnd end, bool resultNotEmpty)
@@ -90,7 +89,7 @@ Enablement afterAutoCheck(Enablement now, AutoCheckEnd end, bool resultNotEmpty)
     case AutoCheckEnd::Cancelled:
         return now.with(AutoCheckOff);
     case AutoCheckEnd::Refused:
-        return now.with({}, {Command5, Command10}).with(AutoCheckOff);
+        return now.with({}, {Attach, Recognize}).with(AutoCheckOff);
     }
     return now;
 }
@@ -100,66 +99,65 @@ Enablement afterScan(Enablement now, ScanEnd end)
     if (end.example)
         return now;
     if (end.completed && end.ok2)
-        now = now.with({Command9, Command6, transferLRC, testLRC});
-    return now.with(AfterJob).with({Check1});
+        now = now.with({Test, Transfer, TransferItem, TestItem});
+    return now.with(AfterJob).with({AutoCheck});
 }
 
 Enablement afterNew(Enablement now, TemplateText found)
 {
     // The editor is emptied, Save and Attach enabled, and then the template
     // read in: each change of the text runs the change rule.
-    Enablement out = afterTextChange(now, false).with({Command1, Command5});
+    Enablement out = afterTextChange(now, false).with({Save, Attach});
     if (found != TemplateText::NotRead)
         out = afterTextChange(out, found == TemplateText::NotEmpty);
-    return out.with({}, {Command6, Command9, transferLRC, testLRC});
+    return out.with({}, {Transfer, Test, TransferItem, TestItem});
 }
 
 Enablement afterOpen(Enablement now, bool textNotEmpty)
 {
     return afterTextChange(now, textNotEmpty)
-        .with({Command1, Command5, Command10, saveLRC, attLRC, recLRC});
+        .with({Save, Attach, Recognize, SaveItem, AttachItem, RecognizeItem});
 }
 
 Enablement afterClear(Enablement now)
 {
     return afterTextChange(now, false)
-        .with({}, {Command1, Command5, Command6, Command9, Command10, transferLRC, testLRC});
+        .with({}, {Save, Attach, Transfer, Test, Recognize, TransferItem, TestItem});
 }
 
 Enablement whileTestOrTransferOpen(Enablement now)
 {
-    return now.with({}, {testLRC, transferLRC});
+    return now.with({}, {TestItem, TransferItem});
 }
 
 Enablement afterTestOrTransferCloses(Enablement now)
 {
-    return now.with({testLRC, transferLRC});
+    return now.with({TestItem, TransferItem});
 }
 
 Enablement afterDemonstration(Enablement now)
 {
     return afterTextChange(now, false)
-        .with({mPopupMenu, Command2, Command3, Command4, Command7, Command8, Command11, Command12,
-               Text1},
-              {Command1, Command5, Command6, Command9, Command10, transferLRC, testLRC});
+        .with({FileMenu, Open, Exit, New, Info, Clear, Minimize, Language, TextBox},
+              {Save, Attach, Transfer, Test, Recognize, TransferItem, TestItem});
 }
 
 Enablement afterAttach(Enablement now, bool recognised)
 {
-    return recognised ? now.with({Command9, Command6, transferLRC, testLRC}) : now;
+    return recognised ? now.with({Test, Transfer, TransferItem, TestItem}) : now;
 }
 
 Enablement forDemonstration(Enablement now)
 {
-    return now.set(AllButtons, false).with({}, {mPopupMenu, Text1});
+    return now.set(AllButtons, false).with({}, {FileMenu, TextBox});
 }
 
 Enablement afterCommandLineOpen(Enablement now, bool read, bool textNotEmpty)
 {
-    const Enablement out = now.with({Command1, Command5});
+    const Enablement out = now.with({Save, Attach});
     if (!read)
         return out;
-    return afterTextChange(out, textNotEmpty).with({}, {Command6, Command9, transferLRC, testLRC});
+    return afterTextChange(out, textNotEmpty).with({}, {Transfer, Test, TransferItem, TestItem});
 }
 
 } // namespace editor

@@ -6,7 +6,7 @@
 
 // Which of the editor's controls are enabled, and the named transitions
 // that change them. The window keeps one Enablement in its state and shows
-// it on its buttons and menu items in one place (MAIN::showState); every
+// it on its buttons and menu items in one place (EditorWindow::showState); every
 // command computes the states after its event with one of the functions
 // below, never by switching widgets itself.
 //
@@ -17,47 +17,47 @@
 //          // Attach: Test and Transfer open when the text is recognised.
 //          [[nodiscard]] Enablement afterAttach(Enablement now, bool recognised);
 //   2. Define it in commandstates.cpp with with() / set():
-//          return recognised ? now.with({Command9, Command6, transferLRC, testLRC}) : now;
+//          return recognised ? now.with({Test, Transfer, TransferItem, TestItem}) : now;
 //   3. Give it a table test in tests/editor/test_commandstates.cpp: one
 //      _data() row per case, the expected states written out.
 //   4. In the command: state.enabled = afterAttach(state.enabled, ...);
 //      then view.showState().
 // A control of its own (a new window's menu item) gets an entry in Control
-// and a line in MAIN's control table.
+// and a line in EditorWindow's control table.
 namespace editor {
 
 // Every control whose enabled state the commands switch: the command
 // buttons, the AutoCheck toggle, the text box, the File menu's items and
 // the File menu itself.
 enum class Control {
-    Command1,  // Save
-    Command2,  // Open
-    Command3,  // Exit
-    Command4,  // New
-    Command5,  // Attach to MP3-WMA
-    Command6,  // Transfer to Pen Drive
-    Command7,  // Info
-    Command8,  // Clear
-    Command9,  // Test
-    Command10, // Recognize Text
-    Command11, // Minimize
-    Command12, // Language
-    Check1,    // LRC AutoCheck
-    Text1,     // the lyric text box
-    newLRC,
-    openLRC,
-    saveLRC,
-    clearLRC,
-    attLRC,
-    recLRC,
-    transferLRC,
-    testLRC,
-    min_win,
-    infoLRC,
-    exitLRC,
-    mPopupMenu, // the whole File menu
+    Save,          // `Command1`
+    Open,          // `Command2`
+    Exit,          // `Command3`
+    New,           // `Command4`
+    Attach,        // `Command5`: Attach to MP3-WMA
+    Transfer,      // `Command6`: Transfer to Pen Drive
+    Info,          // `Command7`
+    Clear,         // `Command8`
+    Test,          // `Command9`
+    Recognize,     // `Command10`: Recognize Text
+    Minimize,      // `Command11`
+    Language,      // `Command12`
+    AutoCheck,     // `Check1`: the LRC AutoCheck toggle
+    TextBox,       // `Text1`: the lyric text box
+    NewItem,       // `newLRC`: the File menu's items, twins of the buttons
+    OpenItem,      // `openLRC`
+    SaveItem,      // `saveLRC`
+    ClearItem,     // `clearLRC`
+    AttachItem,    // `attLRC`
+    RecognizeItem, // `recLRC`
+    TransferItem,  // `transferLRC`
+    TestItem,      // `testLRC`
+    MinimizeItem,  // `min_win`
+    InfoItem,      // `infoLRC`
+    ExitItem,      // `exitLRC`
+    FileMenu,      // `mPopupMenu`: the whole File menu
 };
-inline constexpr int ControlCount = int(Control::mPopupMenu) + 1;
+inline constexpr int ControlCount = int(Control::FileMenu) + 1;
 
 // The control's name, as its member and its objectName spell it.
 [[nodiscard]] QString controlName(Control control);
@@ -73,7 +73,7 @@ public:
     // A copy with every listed control enabled when on holds, else disabled.
     [[nodiscard]] Enablement set(std::initializer_list<Control> controls, bool on) const;
 
-    // "Command1+ Command2- ..." over every control, in Control's order.
+    // "saveButton+ openButton- ..." over every control, in Control's order.
     [[nodiscard]] QString toString() const;
 
     friend bool operator==(const Enablement&, const Enablement&) = default;

@@ -38,10 +38,10 @@ constexpr std::chrono::milliseconds QuickRead{10};
 
 // What Open knows while its file is read.
 struct DocumentCommands::PendingOpen {
-    PendingOpen(platform::FileSystem& files, const QString& path, QString title, QDateTime changed,
-                editor::Enablement before)
-        : read{files, path}, path{path}, title{std::move(title)}, changed{std::move(changed)},
-          before{before}
+    PendingOpen(platform::FileSystem& files, const QString& filePath, QString titleText,
+                QDateTime fileChanged, editor::Enablement statesBefore)
+        : read{files, filePath}, path{filePath}, title{std::move(titleText)},
+          changed{std::move(fileChanged)}, before{statesBefore}
     {
     }
 
@@ -59,7 +59,7 @@ DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServi
     Reading = new QTimer(this);
     Reading->setObjectName(QStringLiteral("Reading"));
     Reading->setInterval(editor::BusyIntervalMs);
-    connect(Reading, &QTimer::timeout, this, &DocumentCommands::Reading_Timer);
+    connect(Reading, &QTimer::timeout, this, &DocumentCommands::readingTick);
 }
 
 // A read under way, or an abandoned one, ends before the window and its
@@ -68,10 +68,10 @@ DocumentCommands::~DocumentCommands() = default;
 
 void DocumentCommands::changeRule()
 {
-    // testo4 := the editor's text, taken when read. What it held is an
+    // workCopy := the editor's text, taken when read. What it held is an
     // earlier text, which nobody needs any more.
     workCopyPending_ = true;
-    state_.testo4 = QString();
+    state_.workCopy = QString();
     state_.enabled = editor::afterTextChange(state_.enabled, !view_.lyricTextIsEmpty());
     state_.ok = TextStatus::Changed;
     view_.showState();
@@ -81,7 +81,7 @@ void DocumentCommands::syncWorkCopy()
 {
     if (!workCopyPending_)
         return;
-    state_.testo4 = view_.lyricText();
+    state_.workCopy = view_.lyricText();
     workCopyPending_ = false;
 }
 
@@ -109,8 +109,8 @@ void DocumentCommands::New()
     resetProgressBar();
     forgetEncoding();
     view_.setLyricText(QString());
-    state_.Text2.clear();
-    state_.Text3.clear();
+    state_.lastTextCodes.clear();
+    state_.lastTimeCodes.clear();
     state_.documentPart = NewDocumentName;
     state_.panel1 = NewDocumentName;
     state_.panel2.clear();
@@ -158,8 +158,8 @@ void DocumentCommands::Open()
     }
     if (path.right(4) != u".lrc") {
         const platform::Message message =
-            editor_messages::unsupportedFormat(services_.settings, path, state_.testo5);
-        state_.testo5 = message.text;
+            editor_messages::unsupportedFormat(services_.settings, path, state_.normalisedText);
+        state_.normalisedText = message.text;
         messages.show(view_.dialogParent(), message);
         return done();
     }
@@ -179,7 +179,7 @@ void DocumentCommands::Open()
     Reading->start();
 }
 
-void DocumentCommands::Reading_Timer()
+void DocumentCommands::readingTick()
 {
     if (!opening_) {
         Reading->stop(); // a late tick
@@ -216,8 +216,8 @@ void DocumentCommands::finishOpen()
     state_.panel3 = editor::fileDateText(open->changed);
     state_.enabled = editor::afterOpen(open->before, notEmpty);
     state_.scan_pos = 1;
-    state_.tempo.clear();
-    state_.testo.clear();
+    state_.timeCodes.clear();
+    state_.textCodes.clear();
     state_.temp.clear();
     state_.ok = TextStatus::Loaded;
     view_.showState();
@@ -299,11 +299,11 @@ void DocumentCommands::emptyDocument()
     state_.panel3.clear();
     forgetEncoding();
     view_.setLyricText(QString());
-    state_.Text2.clear();
-    state_.Text3.clear();
+    state_.lastTextCodes.clear();
+    state_.lastTimeCodes.clear();
     state_.temp.clear();
-    state_.testo.clear();
-    state_.tempo.clear();
+    state_.textCodes.clear();
+    state_.timeCodes.clear();
     state_.ok = TextStatus::Loaded;
 }
 

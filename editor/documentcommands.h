@@ -31,7 +31,7 @@ class EditorView;
 // Open reads and decodes its file away from the window's thread. A file
 // that is read within a moment is shown at once, as part of the click; a
 // longer read locks the window (job Open) and moves the busy sign on
-// LoadBar until the file is in, and the text box then shows how far the
+// loadBar until the file is in, and the text box then shows how far the
 // text has gone in. The steps, messages and states are the same either way.
 class DocumentCommands : public QObject {
     Q_OBJECT
@@ -60,11 +60,11 @@ public:
     // The end of the welcome demonstration: an empty document, ready for work.
     void resetAfterDemonstration();
 
-    // The change rule. testo4 follows the editor text: the copy is taken
+    // The change rule. workCopy follows the editor text: the copy is taken
     // when someone asks for it through syncWorkCopy(), not at every key.
     void changeRule();
-    // Brings testo4 up to the editor text when a change has not yet been
-    // copied. Call it before reading testo4 as the editor's copy.
+    // Brings workCopy up to the editor text when a change has not yet been
+    // copied. Call it before reading workCopy as the editor's copy.
     void syncWorkCopy();
 
     // How Save writes the current document.
@@ -73,7 +73,7 @@ public:
     // Open is reading a file; the window is locked meanwhile.
     [[nodiscard]] bool isOpening() const { return opening_ != nullptr; }
     // The tick of Reading; tests may drive it by hand.
-    void Reading_Timer();
+    void readingTick();
     // A lyric file that a start read (the welcome demonstration, a file on
     // the command line) replaces the editor text, and Save keeps its
     // encoding. Returns whether the text is not empty.

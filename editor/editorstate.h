@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-// The state of the editor window `MAIN`: the document as the title and the
+// The state of the editor window `EditorWindow`: the document as the title and the
 // status bar show it, which commands are enabled, which job is running,
 // and the named fields that the commands and the other windows read and
 // write. The window shows this state; its widgets never hold the only copy.
@@ -66,33 +66,27 @@ struct EditorState {
     [[nodiscard]] QString exampleText() const { return toText(example); }
     [[nodiscard]] QString load_fileText() const { return toText(load_file); }
 
-    // ---- Audio position, while its text is built ----
-    int y = 0;            // minutes
-    int z = 0;            // seconds
-    int position_min = 0; // whole minutes
-
     // ---- AutoCheck ----
-    // testo4 also gets a copy of the editor text on every change (see
-    // DocumentCommands::syncWorkCopy); testo4 and testo5 hold the text of
-    // some messages while they are shown.
-    QString testo4, testo5, stringa1, stringa3;
-    qsizetype line_pos = 0; // the next line's position in testo4; 0 at the start
+    // The normaliser's input: a copy of the editor text, renewed on every
+    // change (see DocumentCommands::syncWorkCopy). `testo4`
+    QString workCopy;
+    // The normaliser's result, kept for the windows that read it. `testo5`
+    QString normalisedText;
+    QString stringa1;       // the last line the normaliser wrote
+    qsizetype line_pos = 0; // the next line's position in workCopy; 0 at the start
     int loading_step = 0;   // the busy animation's step, 0 to 9
 
     // ---- Recognize Text ----
     QString temp;                 // the character at the scan position
-    QString tempo;                // the time codes gathered so far, five characters each
-    QString testo;                // the text codes gathered so far, a line each
+    QString timeCodes;            // `tempo`: the time codes gathered so far, five characters each
+    QString textCodes;            // `testo`: the text codes gathered so far, a line each
     qsizetype scan_pos = 1;       // the scan position in the editor text, 1-based
-    std::optional<qsizetype> car; // the length of testo, set when a pass completes
-    QString Text2;                // the text codes of the last completed pass
-    QString Text3;                // the time codes of the last completed pass
+    std::optional<qsizetype> car; // the length of textCodes, set when a pass completes
+    QString lastTextCodes;        // `Text2`: the text codes of the last completed pass
+    QString lastTimeCodes;        // `Text3`: the time codes of the last completed pass
 
     // "car" until the first completed pass, then the length in decimal.
     [[nodiscard]] QString carText() const;
-
-    // ---- Start-up ----
-    int roster_slot = 1; // the slot looked at while the program roster is searched
 };
 
 } // namespace editor

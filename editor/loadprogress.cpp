@@ -12,7 +12,7 @@ constexpr int Filling = 0; // the bar's segmented style
 
 } // namespace
 
-void showLoadProgress(LyricEdit& edit, Xp_ProgressBar& bar)
+void showLoadProgress(LyricEdit& edit, ProgressBar& bar)
 {
     // The style the bar had before a load, while one is shown.
     auto styleBefore = std::make_shared<int>(-1);

@@ -59,8 +59,8 @@ private:
 
 // A text on its way into the document.
 struct LyricEdit::Load {
-    Load(QString text, const QTextCursor& end, bool grouped, bool wasReadOnly)
-        : text{std::move(text)}, writer{end, grouped}, wasReadOnly{wasReadOnly}
+    Load(QString loadedText, const QTextCursor& end, bool grouped, bool readOnlyBefore)
+        : text{std::move(loadedText)}, writer{end, grouped}, wasReadOnly{readOnlyBefore}
     {
     }
 
@@ -350,10 +350,10 @@ QMimeData* LyricEdit::createMimeDataFromSelection() const
     const QTextCursor cursor = textCursor();
     const QString text =
         lyricdocument::read(*document(), cursor.selectionStart(), cursor.selectionEnd());
-    auto* data = new QMimeData;
-    data->setText(text);
-    data->setData(LyricMime, lyricBytes(text));
-    return data;
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    mime->setData(LyricMime, lyricBytes(text));
+    return mime;
 }
 
 void LyricEdit::insertFromMimeData(const QMimeData* source)

@@ -3,7 +3,6 @@
 
 #include "editor/attachcommand.h"
 #include "editor/documentcommands.h"
-#include "editor/languagebutton.h"
 #include "editor/loadprogress.h"
 #include "editor/lyricedit.h"
 #include "editor/specialstarts.h"
@@ -13,6 +12,7 @@
 #include "editor/transfercommand.h"
 #include "editor/transportstrip.h"
 #include "editor/traycontrol.h"
+#include "localisation/langwindow.h"
 #include "platform/audioplayer.h"
 #include "platform/desktop.h"
 #include "player/transport.h"
@@ -31,36 +31,41 @@
 
 using editor::Control;
 
-MAIN::MAIN(EditorServices s, QWidget* parent)
+EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      services{s}, Dialogo{s.dialogs, s.home}
+      services{s}, fileDialog{s.dialogs, s.home}
 {
     setObjectName(QStringLiteral("MAIN"));
     setWindowIcon(pictures::programIcon());
     buildLayout();
     buildMenus();
 
-    controls_ = {Command1, Command2, Command3,  Command4,  Command5,  Command6, Command7,
-                 Command8, Command9, Command10, Command11, Command12, Check1,   Text1,
-                 newLRC,   openLRC,  saveLRC,   clearLRC,  attLRC,    recLRC,   transferLRC,
-                 testLRC,  min_win,  infoLRC,   exitLRC,   mPopupMenu};
+    controls_ = {saveButton,     openButton,     exitButton,      newButton,    attachButton,
+                 transferButton, infoButton,     clearButton,     testButton,   recognizeButton,
+                 minimizeButton, languageButton, autoCheckButton, textBox,      newAction,
+                 openAction,     saveAction,     clearAction,     attachAction, recognizeAction,
+                 transferAction, testAction,     minimizeAction,  infoAction,   exitAction,
+                 fileMenu};
     for (int i = 0; i < editor::ControlCount; ++i)
         Q_ASSERT(controls_[std::size_t(i)]->objectName() == editor::controlName(Control(i)));
 
     EditorView& view = *this;
-    documents_ = std::make_unique<DocumentCommands>(state_, services, Dialogo, view);
+    documents_ = std::make_unique<DocumentCommands>(state_, services, fileDialog, view);
     jobs_ = std::make_unique<TextJobs>(state_, services, view);
     trayControl_ = std::make_unique<TrayControl>(
-        *this, state_, services, TrayControl::Menus{mPopupMenu, rest_menu, min_win, restwin});
+        *this, state_, services,
+        TrayControl::Menus{fileMenu, restoreMenu, minimizeAction, restoreAction});
     // Making the player loads nothing: the audio library comes with the
     // first file it opens.
-    PMMC_ = services.audio.create();
-    transport_ = std::make_unique<player::Transport>(*PMMC_, services.timers);
+    audioPlayer_ = services.audio.create();
+    transport_ = std::make_unique<player::Transport>(*audioPlayer_, services.timers);
     strip_ = std::make_unique<TransportStrip>(
-        *transport_, TransportStrip::Widgets{Slider1, Label1, Image1, Image2, Image3, Text1});
-    attach_ = std::make_unique<AttachCommand>(state_, services, Dialogo, view, *transport_);
+        *transport_, TransportStrip::Widgets{positionSlider, positionLabel, playButton, pauseButton,
+                                             stopButton, textBox});
+    attach_ = std::make_unique<AttachCommand>(state_, services, fileDialog, view, *transport_);
     test_ = std::make_unique<TestCommand>(state_, services, view);
+    transfer_ = std::make_unique<TransferCommand>(state_, services, view);
     starts_ = std::make_unique<SpecialStarts>(
         state_, services, view,
         SpecialStarts::Hooks{
@@ -68,49 +73,53 @@ MAIN::MAIN(EditorServices s, QWidget* parent)
             [this] { jobs_->startScan(); }, [this] { return jobs_->recognizerRunning(); },
             [this] { test_->handOver(); }, [this] { documents_->resetAfterDemonstration(); }});
     connectCommands();
-    connectLanguageButton(*this);
-    connectTransferButton(*this);
-    showLoadProgress(*Text1, *LoadBar); // a large file shows how far Open has got
+    showLoadProgress(*textBox, *loadBar); // a large file shows how far Open has got
     showState();
 }
 
-MAIN::~MAIN() = default;
+EditorWindow::~EditorWindow() = default;
 
-void MAIN::connectCommands()
+void EditorWindow::connectCommands()
 {
-    connect(Command4, &QPushButton::clicked, documents_.get(), &DocumentCommands::New);
-    connect(Command2, &QPushButton::clicked, documents_.get(), &DocumentCommands::Open);
-    connect(Command1, &QPushButton::clicked, documents_.get(), &DocumentCommands::Save);
-    connect(Command8, &QPushButton::clicked, documents_.get(), &DocumentCommands::Clear);
-    connect(Command7, &QPushButton::clicked, documents_.get(), &DocumentCommands::Info);
-    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
-    connect(Check1, &QPushButton::clicked, jobs_.get(), &TextJobs::Check1_Click);
-    // recLRC forwards to this signal, so the menu item works while the
+    connect(newButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::New);
+    connect(openButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::Open);
+    connect(saveButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::Save);
+    connect(clearButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::Clear);
+    connect(infoButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::Info);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(autoCheckButton, &QPushButton::clicked, jobs_.get(), &TextJobs::toggleAutoCheck);
+    // recognizeAction forwards to this signal, so the menu item works while the
     // button is disabled.
-    connect(Command10, &QPushButton::clicked, jobs_.get(), &TextJobs::recognizeText);
-    connect(Command11, &QPushButton::clicked, trayControl_.get(), &TrayControl::Minimize);
-    connect(Text1, &LyricEdit::lyricTextChanged, this, &MAIN::onTextChanged);
-    connect(Command5, &QPushButton::clicked, attach_.get(), &AttachCommand::Attach);
-    connect(Command9, &QPushButton::clicked, test_.get(), &TestCommand::Test);
-    connect(test_.get(), &TestCommand::windowOpening, this, &MAIN::stepAsideForWindow);
+    connect(recognizeButton, &QPushButton::clicked, jobs_.get(), &TextJobs::recognizeText);
+    connect(minimizeButton, &QPushButton::clicked, trayControl_.get(), &TrayControl::Minimize);
+    connect(textBox, &LyricEdit::lyricTextChanged, this, &EditorWindow::onTextChanged);
+    connect(attachButton, &QPushButton::clicked, attach_.get(), &AttachCommand::Attach);
+    connect(testButton, &QPushButton::clicked, test_.get(), &TestCommand::Test);
     connect(test_.get(), &TestCommand::demonstrationEnded, documents_.get(),
             &DocumentCommands::resetAfterDemonstration);
-    connect(test_.get(), &TestCommand::windowClosed, this, &MAIN::bringBack);
+    connect(transferButton, &QPushButton::clicked, transfer_.get(), &TransferCommand::Transfer);
+    // Captions follow a new language at the next start; messages follow it
+    // at once, since each reads the setting when it is shown.
+    connect(languageButton, &QPushButton::clicked, this, [this] {
+        stepAside(editor::SideWindow::Language);
+        localisation::openLanguageWindow(this, services.settings, services.messages,
+                                         [this] { comeBack(editor::SideWindow::Language); });
+    });
     connect(jobs_.get(), &TextJobs::scanEnded, starts_.get(), &SpecialStarts::scanEnded);
 }
 
-void MAIN::onTextChanged()
+void EditorWindow::onTextChanged()
 {
     jobs_->stopNormaliser();
     documents_->changeRule();
     emit editorTextChanged();
 }
 
-void MAIN::showState()
+void EditorWindow::showState()
 {
     setWindowTitle(state_.title());
     for (int panel = 1; panel <= 3; ++panel)
-        StatusBar1->panel(panel)->setText(state_.panel(panel));
+        statusBar->panel(panel)->setText(state_.panel(panel));
     for (int i = 0; i < editor::ControlCount; ++i) {
         QObject* control = controls_[std::size_t(i)];
         const bool on = state_.enabled[Control(i)];
@@ -122,88 +131,84 @@ void MAIN::showState()
     {
         // The toggle shows whether AutoCheck runs; a click changes the job,
         // and the job changes what the toggle shows.
-        const QSignalBlocker quiet(Check1);
-        Check1->setChecked(state_.job == editor::Job::AutoCheck
-                           || state_.job == editor::Job::AutoCheckResult);
+        const QSignalBlocker quiet(autoCheckButton);
+        autoCheckButton->setChecked(state_.job == editor::Job::AutoCheck
+                                    || state_.job == editor::Job::AutoCheckResult);
     }
 }
 
-void MAIN::setLoadBarMax(int max)
+void EditorWindow::setLoadBarMax(int max)
 {
-    LoadBar->setMax(max);
+    loadBar->setMax(max);
 }
 
-void MAIN::setLoadBarValue(int value)
+void EditorWindow::setLoadBarValue(int value)
 {
-    LoadBar->setValue(value);
+    loadBar->setValue(value);
 }
 
-QString MAIN::panelText(int panel) const
+QString EditorWindow::panelText(int panel) const
 {
-    return panel <= 3 ? state_.panel(panel) : StatusBar1->panel(panel)->text();
+    return panel <= 3 ? state_.panel(panel) : statusBar->panel(panel)->text();
 }
 
-QString MAIN::lyricText() const
+QString EditorWindow::lyricText() const
 {
-    return Text1->lyricText();
+    return textBox->lyricText();
 }
 
-bool MAIN::lyricTextIsEmpty() const
+bool EditorWindow::lyricTextIsEmpty() const
 {
-    return Text1->isEmpty();
+    return textBox->isEmpty();
 }
 
-void MAIN::setLyricText(const QString& text)
+void EditorWindow::setLyricText(const QString& text)
 {
-    Text1->setLyricText(text);
+    textBox->setLyricText(text);
 }
 
-void MAIN::stepAsideForWindow()
+void EditorWindow::stepAside(editor::SideWindow window)
 {
+    setEnabled(false);
+    if (window == editor::SideWindow::Language)
+        return;
     state_.enabled = editor::whileTestOrTransferOpen(state_.enabled);
     showState();
-    setEnabled(false);
     trayControl_->leaveScreen();
 }
 
-void MAIN::comeBackFromWindow()
+void EditorWindow::comeBack(editor::SideWindow window)
 {
-    state_.enabled = editor::afterTestOrTransferCloses(state_.enabled);
-    showState();
-    bringBack();
-}
-
-void MAIN::endDemonstration()
-{
-    documents_->resetAfterDemonstration();
-    bringBack();
-}
-
-void MAIN::bringBack()
-{
+    if (window == editor::SideWindow::Transfer) {
+        state_.enabled = editor::afterTestOrTransferCloses(state_.enabled);
+        showState();
+    }
     setEnabled(true);
-    trayControl_->Restore();
+    if (window == editor::SideWindow::Language)
+        activateWindow();
+    else
+        trayControl_->Restore();
 }
 
-std::array<QPushButton*, 12> MAIN::commandButtons() const
+std::array<QPushButton*, 12> EditorWindow::commandButtons() const
 {
-    return {Command1, Command2, Command3, Command4,  Command5,  Command6,
-            Command7, Command8, Command9, Command10, Command11, Command12};
+    return {saveButton, openButton,  exitButton, newButton,       attachButton,   transferButton,
+            infoButton, clearButton, testButton, recognizeButton, minimizeButton, languageButton};
 }
 
-void MAIN::closeEvent(QCloseEvent* event)
+void EditorWindow::closeEvent(QCloseEvent* event)
 {
     closingSequence();
     event->accept();
 }
 
-void MAIN::closingSequence()
+void EditorWindow::closingSequence()
 {
     // The window may be asked to close more than once (Exit, then the
     // session ending); the sequence runs once.
     if (std::exchange(closed_, true))
         return;
-    if (!Text1->isEmpty())
+    if (!textBox->isEmpty())
         documents_->offerSave();
     trayControl_->removeIcon();
     // No file is ever left open between events, so there is none to close.
@@ -211,19 +216,19 @@ void MAIN::closingSequence()
     services.quitter.quit();
 }
 
-void MAIN::changeEvent(QEvent* event)
+void EditorWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && trayControl_)
         trayControl_->windowStateChanged();
 }
 
-void MAIN::keyPressEvent(QKeyEvent* event)
+void EditorWindow::keyPressEvent(QKeyEvent* event)
 {
     // Exit is the window's cancel button.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (state_.enabled[Control::Command3])
-            Command3->click();
+        if (state_.enabled[Control::Exit])
+            exitButton->click();
         return;
     }
     QWidget::keyPressEvent(event);

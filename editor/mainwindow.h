@@ -17,15 +17,16 @@ class QPushButton;
 class QSlider;
 class QToolButton;
 class LyricEdit;
-class Plasma;
+class AnimatedEmblem;
 class StatusBar;
-class Xp_ProgressBar;
+class ProgressBar;
 class DocumentCommands;
 class TextJobs;
 class TrayControl;
 class TransportStrip;
 class AttachCommand;
 class TestCommand;
+class TransferCommand;
 class SpecialStarts;
 namespace platform {
 class AudioPlayer;
@@ -50,63 +51,65 @@ class Transport;
 //
 // The controls keep their names and stay public, so that tests and the
 // other windows can find them; only the window itself sets what they show.
-class MAIN : public QWidget, private editor::EditorView {
+class EditorWindow : public QWidget, private editor::EditorView { // the form `MAIN`
     Q_OBJECT
 public:
-    explicit MAIN(EditorServices services, QWidget* parent = nullptr);
-    ~MAIN() override;
+    explicit EditorWindow(EditorServices services, QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     const EditorServices services;
 
     // ---- Transport strip (along the top) ----
-    QSlider* Slider1 = nullptr;    // audio position, in whole seconds
-    QLabel* Label1 = nullptr;      // position display "MM:SS"
-    QToolButton* Image1 = nullptr; // Play
-    QToolButton* Image2 = nullptr; // Pause
-    QToolButton* Image3 = nullptr; // Stop
-    QLabel* Label2 = nullptr;      // the maker's label
+    QSlider* positionSlider = nullptr;  // `Slider1`: audio position, in whole seconds
+    QLabel* positionLabel = nullptr;    // `Label1`: position display "MM:SS"
+    QToolButton* playButton = nullptr;  // `Image1`: Play
+    QToolButton* pauseButton = nullptr; // `Image2`: Pause
+    QToolButton* stopButton = nullptr;  // `Image3`: Stop
+    QLabel* makerLabel = nullptr;       // `Label2`: the maker's label
 
     // ---- Editor ----
-    LyricEdit* Text1 = nullptr; // the lyric text being edited
+    LyricEdit* textBox = nullptr; // `Text1`: the lyric text being edited
 
     // ---- Command column (right edge, top to bottom) ----
-    QPushButton* Command4 = nullptr;  // New
-    QPushButton* Command2 = nullptr;  // Open
-    QPushButton* Command1 = nullptr;  // Save
-    QPushButton* Command8 = nullptr;  // Clear
-    QPushButton* Check1 = nullptr;    // LRC AutoCheck toggle (checkable)
-    QPushButton* Command5 = nullptr;  // Attach to MP3-WMA
-    QPushButton* Command10 = nullptr; // Recognize Text
-    QPushButton* Command6 = nullptr;  // Transfer to Pen Drive
-    QPushButton* Command9 = nullptr;  // Test
-    QPushButton* Command12 = nullptr; // Language
-    QPushButton* Command11 = nullptr; // Minimize
-    QPushButton* Command7 = nullptr;  // Info
-    QPushButton* Command3 = nullptr;  // Exit (Escape)
-    Plasma* Plasma1 = nullptr;        // animated emblem
+    QPushButton* newButton = nullptr;       // `Command4`: New
+    QPushButton* openButton = nullptr;      // `Command2`: Open
+    QPushButton* saveButton = nullptr;      // `Command1`: Save
+    QPushButton* clearButton = nullptr;     // `Command8`: Clear
+    QPushButton* autoCheckButton = nullptr; // `Check1`: LRC AutoCheck toggle (checkable)
+    QPushButton* attachButton = nullptr;    // `Command5`: Attach to MP3-WMA
+    QPushButton* recognizeButton = nullptr; // `Command10`: Recognize Text
+    QPushButton* transferButton = nullptr;  // `Command6`: Transfer to Pen Drive
+    QPushButton* testButton = nullptr;      // `Command9`: Test
+    QPushButton* languageButton = nullptr;  // `Command12`: Language
+    QPushButton* minimizeButton = nullptr;  // `Command11`: Minimize
+    QPushButton* infoButton = nullptr;      // `Command7`: Info
+    QPushButton* exitButton = nullptr;      // `Command3`: Exit (Escape)
+    AnimatedEmblem* emblem = nullptr;       // `Plasma1`: animated emblem
 
     // ---- Bottom ----
-    Xp_ProgressBar* LoadBar = nullptr; // busy sign while AutoCheck or Recognize Text runs
-    StatusBar* StatusBar1 = nullptr; // five panels: document, audio format, date, caps lock, today
+    ProgressBar* loadBar = nullptr; // `LoadBar`: busy sign while AutoCheck or Recognize Text runs
+    StatusBar* statusBar =
+        nullptr; // `StatusBar1`: five panels: document, audio format, date, caps lock, today
 
     // ---- Pop-up menus (shown from the notification icon) ----
-    QMenu* mPopupMenu = nullptr;    // "File": the menu twins of the buttons
-    QAction* newLRC = nullptr;      // twin of New
-    QAction* openLRC = nullptr;     // twin of Open
-    QAction* saveLRC = nullptr;     // twin of Save
-    QAction* clearLRC = nullptr;    // twin of Clear
-    QAction* attLRC = nullptr;      // twin of Attach
-    QAction* recLRC = nullptr;      // twin of Recognize Text
-    QAction* transferLRC = nullptr; // twin of Transfer
-    QAction* testLRC = nullptr;     // twin of Test
-    QAction* min_win = nullptr;     // twin of Minimize (its caption switches to "&Restore")
-    QAction* infoLRC = nullptr;     // twin of Info
-    QAction* exitLRC = nullptr;     // twin of Exit
-    QMenu* rest_menu = nullptr;     // "Restore": shown while the editor is minimised
-    QAction* restwin = nullptr;     // brings the editor back
+    QMenu* fileMenu = nullptr;          // `mPopupMenu`: "File": the menu twins of the buttons
+    QAction* newAction = nullptr;       // `newLRC`: twin of New
+    QAction* openAction = nullptr;      // `openLRC`: twin of Open
+    QAction* saveAction = nullptr;      // `saveLRC`: twin of Save
+    QAction* clearAction = nullptr;     // `clearLRC`: twin of Clear
+    QAction* attachAction = nullptr;    // `attLRC`: twin of Attach
+    QAction* recognizeAction = nullptr; // `recLRC`: twin of Recognize Text
+    QAction* transferAction = nullptr;  // `transferLRC`: twin of Transfer
+    QAction* testAction = nullptr;      // `testLRC`: twin of Test
+    QAction* minimizeAction =
+        nullptr; // `min_win`: twin of Minimize (its caption switches to "&Restore")
+    QAction* infoAction = nullptr;    // `infoLRC`: twin of Info
+    QAction* exitAction = nullptr;    // `exitLRC`: twin of Exit
+    QMenu* restoreMenu = nullptr;     // `rest_menu`: "Restore": shown while the editor is minimised
+    QAction* restoreAction = nullptr; // `restwin`: brings the editor back
 
     // The open/save dialog shared by Open, Save, the offered saves and Attach.
-    platform::CommonDialog Dialogo;
+    platform::CommonDialog fileDialog; // `Dialogo`
 
     // ---- State ----
     [[nodiscard]] editor::EditorState& state() { return state_; }
@@ -121,19 +124,9 @@ public:
     [[nodiscard]] QString documentPart() const { return state_.documentPart; }
     [[nodiscard]] QString panelText(int panel) const;
 
-    // ---- For the windows the editor opens (test player, transfer) ----
-    // Their command: the menu items Test and Transfer go, the editor is
-    // disabled and leaves the screen for the notification area.
-    void stepAsideForWindow();
-    // Their window closed: Test and Transfer come back in the menu, and the
-    // editor is enabled and shown in its normal state, in front.
-    void comeBackFromWindow();
-    // The test player of the welcome demonstration closed: the editor
-    // becomes an empty document ready for work, and comes back.
-    void endDemonstration();
-    // Back from a window that took the editor's place: enabled, shown in
-    // its normal state, in front.
-    void bringBack();
+    // ---- The windows that open over the editor (EditorView) ----
+    void stepAside(editor::SideWindow window) override;
+    void comeBack(editor::SideWindow window) override;
 
     // The command classes, for the program and for tests.
     [[nodiscard]] DocumentCommands& documents() { return *documents_; }
@@ -142,9 +135,10 @@ public:
     [[nodiscard]] player::Transport& transport() { return *transport_; }
     [[nodiscard]] AttachCommand& attachCommand() { return *attach_; }
     [[nodiscard]] TestCommand& testCommand() { return *test_; }
+    [[nodiscard]] TransferCommand& transferCommand() { return *transfer_; }
     [[nodiscard]] SpecialStarts& specialStarts() { return *starts_; }
 
-    // Every button of the command column but the toggle, Command1..Command12.
+    // Every button of the command column but the toggle, saveButton..languageButton.
     [[nodiscard]] std::array<QPushButton*, 12> commandButtons() const;
 
 signals:
@@ -180,11 +174,12 @@ private:
     std::unique_ptr<DocumentCommands> documents_;
     std::unique_ptr<TextJobs> jobs_;
     std::unique_ptr<TrayControl> trayControl_;
-    std::unique_ptr<platform::AudioPlayer> PMMC_; // the editor's player, under the transport
+    std::unique_ptr<platform::AudioPlayer> audioPlayer_; // the editor's player, under the transport
     std::unique_ptr<player::Transport> transport_;
     std::unique_ptr<TransportStrip> strip_;
     std::unique_ptr<AttachCommand> attach_;
     std::unique_ptr<TestCommand> test_;
+    std::unique_ptr<TransferCommand> transfer_;
     std::unique_ptr<SpecialStarts> starts_;
     bool closed_ = false;
 };

@@ -1,5 +1,5 @@
 // Builds the editor window's controls. Their enabled states come from the
-// window's state (MAIN::showState).
+// window's state (EditorWindow::showState).
 
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
@@ -51,85 +51,91 @@ QToolButton* pictureButton(QWidget* parent, const char* name, pictures::Transpor
 
 } // namespace
 
-void MAIN::buildLayout()
+void EditorWindow::buildLayout()
 {
     // Transport strip.
-    Slider1 = named(new QSlider(Qt::Horizontal, this), "Slider1");
-    Slider1->setMinimum(0);
-    Slider1->setMaximum(0);
-    Slider1->setValue(0);
-    Slider1->setEnabled(false);
-    Label1 = named(new QLabel(QStringLiteral("00:00"), this), "Label1");
-    Label1->setToolTip(QStringLiteral("Current position (MM:SS) of audio track"));
-    Label1->setFrameShape(QFrame::Panel);
-    Label1->setFrameShadow(QFrame::Sunken);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setMinimumWidth(56);
-    Image1 = pictureButton(this, "Image1", pictures::Transport::Play, QStringLiteral("Play"));
-    Image2 = pictureButton(this, "Image2", pictures::Transport::Pause, QStringLiteral("Pause"));
-    Image3 = pictureButton(this, "Image3", pictures::Transport::Stop, QStringLiteral("Stop"));
-    Label2 = named(new QLabel(QStringLiteral(" Dravik© Software Development "), this), "Label2");
-    Label2->setToolTip(QStringLiteral("We are the one that you looking for"));
-    Label2->setFrameShape(QFrame::Panel);
-    Label2->setFrameShadow(QFrame::Raised);
+    positionSlider = named(new QSlider(Qt::Horizontal, this), "positionSlider");
+    positionSlider->setMinimum(0);
+    positionSlider->setMaximum(0);
+    positionSlider->setValue(0);
+    positionSlider->setEnabled(false);
+    positionLabel = named(new QLabel(QStringLiteral("00:00"), this), "positionLabel");
+    positionLabel->setToolTip(QStringLiteral("Current position (MM:SS) of audio track"));
+    positionLabel->setFrameShape(QFrame::Panel);
+    positionLabel->setFrameShadow(QFrame::Sunken);
+    positionLabel->setAlignment(Qt::AlignCenter);
+    positionLabel->setMinimumWidth(56);
+    playButton =
+        pictureButton(this, "playButton", pictures::Transport::Play, QStringLiteral("Play"));
+    pauseButton =
+        pictureButton(this, "pauseButton", pictures::Transport::Pause, QStringLiteral("Pause"));
+    stopButton =
+        pictureButton(this, "stopButton", pictures::Transport::Stop, QStringLiteral("Stop"));
+    makerLabel =
+        named(new QLabel(QStringLiteral(" Dravik© Software Development "), this), "makerLabel");
+    makerLabel->setToolTip(QStringLiteral("We are the one that you looking for"));
+    makerLabel->setFrameShape(QFrame::Panel);
+    makerLabel->setFrameShadow(QFrame::Raised);
 
     auto* transport = new QHBoxLayout;
     transport->setSpacing(4);
-    transport->addWidget(Slider1, 1);
-    transport->addWidget(Label1);
-    transport->addWidget(Image1);
-    transport->addWidget(Image2);
-    transport->addWidget(Image3);
+    transport->addWidget(positionSlider, 1);
+    transport->addWidget(positionLabel);
+    transport->addWidget(playButton);
+    transport->addWidget(pauseButton);
+    transport->addWidget(stopButton);
     transport->addSpacing(8);
-    transport->addWidget(Label2);
+    transport->addWidget(makerLabel);
 
     // Editor.
-    Text1 = named(new LyricEdit(this), "Text1");
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox = named(new LyricEdit(this), "textBox");
+    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Command column, top to bottom.
-    Command4 = commandButton(this, "Command4", QStringLiteral("New"),
-                             QStringLiteral("Create new KaraOKe file"));
-    Command2 = commandButton(this, "Command2", QStringLiteral("Open"),
-                             QStringLiteral("Open a KaraOKe file"));
-    Command1 = commandButton(this, "Command1", QStringLiteral("Save"),
-                             QStringLiteral("Save the KaraOKe file with the text by side"));
-    Command8 =
-        commandButton(this, "Command8", QStringLiteral("Clear"), QStringLiteral("Reset all"));
-    Check1 = commandButton(this, "Check1", QStringLiteral("LRC AutoCheck"),
-                           QStringLiteral("LRC Automatic Verifier"));
-    Check1->setCheckable(true);
-    Command5 = commandButton(this, "Command5", QStringLiteral("Attach to MP3-WMA"),
-                             QStringLiteral("Attach LRC KaraOKe file to MP3-WMA file"));
-    Command10 = commandButton(this, "Command10", QStringLiteral("Recognize Text"),
-                              QStringLiteral("Recognize the lyrics"));
-    Command6 = commandButton(this, "Command6", QStringLiteral("Transfer to Pen Drive"),
-                             QStringLiteral("Transfer MP3-WMA and LRC file to MP3-WMA Pen Drive"));
-    Command9 =
-        commandButton(this, "Command9", QStringLiteral("Test"), QStringLiteral("Test LRC file"));
-    Command12 = commandButton(this, "Command12", QStringLiteral("Language"),
-                              QStringLiteral("Change Language"));
-    Command11 = commandButton(this, "Command11", QStringLiteral("Minimize"),
-                              QStringLiteral("Minimize this window to Tray"));
-    Command7 = commandButton(this, "Command7", QStringLiteral("Info"),
-                             QStringLiteral("About this software"));
-    Command3 =
-        commandButton(this, "Command3", QStringLiteral("Exit"), QStringLiteral("Exit to Windows"));
-    Plasma1 = named(new Plasma(this), "Plasma1");
-    Plasma1->setFixedSize(41, 41);
+    newButton = commandButton(this, "newButton", QStringLiteral("New"),
+                              QStringLiteral("Create new KaraOKe file"));
+    openButton = commandButton(this, "openButton", QStringLiteral("Open"),
+                               QStringLiteral("Open a KaraOKe file"));
+    saveButton = commandButton(this, "saveButton", QStringLiteral("Save"),
+                               QStringLiteral("Save the KaraOKe file with the text by side"));
+    clearButton =
+        commandButton(this, "clearButton", QStringLiteral("Clear"), QStringLiteral("Reset all"));
+    autoCheckButton = commandButton(this, "autoCheckButton", QStringLiteral("LRC AutoCheck"),
+                                    QStringLiteral("LRC Automatic Verifier"));
+    autoCheckButton->setCheckable(true);
+    attachButton = commandButton(this, "attachButton", QStringLiteral("Attach to MP3-WMA"),
+                                 QStringLiteral("Attach LRC KaraOKe file to MP3-WMA file"));
+    recognizeButton = commandButton(this, "recognizeButton", QStringLiteral("Recognize Text"),
+                                    QStringLiteral("Recognize the lyrics"));
+    transferButton =
+        commandButton(this, "transferButton", QStringLiteral("Transfer to Pen Drive"),
+                      QStringLiteral("Transfer MP3-WMA and LRC file to MP3-WMA Pen Drive"));
+    testButton =
+        commandButton(this, "testButton", QStringLiteral("Test"), QStringLiteral("Test LRC file"));
+    languageButton = commandButton(this, "languageButton", QStringLiteral("Language"),
+                                   QStringLiteral("Change Language"));
+    minimizeButton = commandButton(this, "minimizeButton", QStringLiteral("Minimize"),
+                                   QStringLiteral("Minimize this window to Tray"));
+    infoButton = commandButton(this, "infoButton", QStringLiteral("Info"),
+                               QStringLiteral("About this software"));
+    exitButton = commandButton(this, "exitButton", QStringLiteral("Exit"),
+                               QStringLiteral("Exit to Windows"));
+    emblem = named(new AnimatedEmblem(this), "emblem");
+    emblem->setFixedSize(41, 41);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
-    for (QPushButton* b : {Command4, Command2, Command1, Command8, Check1, Command5, Command10,
-                           Command6, Command9, Command12, Command11, Command7, Command3})
+    for (QPushButton* b : {newButton, openButton, saveButton, clearButton, autoCheckButton,
+                           attachButton, recognizeButton, transferButton, testButton,
+                           languageButton, minimizeButton, infoButton, exitButton})
         column->addWidget(b);
     column->addStretch(1);
-    column->addWidget(Plasma1, 0, Qt::AlignRight | Qt::AlignBottom);
+    column->addWidget(emblem, 0, Qt::AlignRight | Qt::AlignBottom);
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(6);
-    middle->addWidget(Text1, 1);
+    middle->addWidget(textBox, 1);
     auto* columnHolder = new QWidget(this);
     columnHolder->setObjectName(QStringLiteral("CommandColumn"));
     columnHolder->setFixedWidth(150);
@@ -138,58 +144,61 @@ void MAIN::buildLayout()
     middle->addWidget(columnHolder);
 
     // Bottom.
-    LoadBar = named(new Xp_ProgressBar(this), "LoadBar");
-    LoadBar->setFixedHeight(14);
-    LoadBar->setMax(10);
-    LoadBar->setStyle(1);
-    LoadBar->setProgressLook(1);
-    StatusBar1 = named(new StatusBar(services.clock, services.capsLock, this), "StatusBar1");
+    loadBar = named(new ProgressBar(this), "loadBar");
+    loadBar->setFixedHeight(14);
+    loadBar->setMax(10);
+    loadBar->setStyle(1);
+    loadBar->setProgressLook(1);
+    statusBar = named(new StatusBar(services.clock, services.capsLock, this), "statusBar");
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 4, 6, 2);
     root->setSpacing(4);
     root->addLayout(transport);
     root->addLayout(middle, 1);
-    root->addWidget(LoadBar);
-    root->addWidget(StatusBar1);
+    root->addWidget(loadBar);
+    root->addWidget(statusBar);
 
     setFixedSize(665, 580);
 }
 
-void MAIN::buildMenus()
+void EditorWindow::buildMenus()
 {
-    mPopupMenu = named(new QMenu(QStringLiteral("File"), this), "mPopupMenu");
+    fileMenu = named(new QMenu(QStringLiteral("File"), this), "fileMenu");
     auto item = [this](const char* name, const QString& caption) {
-        QAction* action = mPopupMenu->addAction(caption);
+        QAction* action = fileMenu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    newLRC = item("newLRC", QStringLiteral("&New"));
-    openLRC = item("openLRC", QStringLiteral("&Open"));
-    saveLRC = item("saveLRC", QStringLiteral("&Save"));
-    clearLRC = item("clearLRC", QStringLiteral("&Clear"));
-    mPopupMenu->addSeparator();
-    attLRC = item("attLRC", QStringLiteral("Attach to &MP3-WMA"));
-    recLRC = item("recLRC", QStringLiteral("&Recognize Text"));
-    mPopupMenu->addSeparator();
-    transferLRC = item("transferLRC", QStringLiteral("Transfer to &Pen Drive"));
-    testLRC = item("testLRC", QStringLiteral("&Test"));
-    mPopupMenu->addSeparator();
-    min_win = item("min_win", QStringLiteral("M&inimize"));
-    infoLRC = item("infoLRC", QStringLiteral("&?"));
-    mPopupMenu->addSeparator();
-    exitLRC = item("exitLRC", QStringLiteral("&Exit"));
+    newAction = item("newAction", QStringLiteral("&New"));
+    openAction = item("openAction", QStringLiteral("&Open"));
+    saveAction = item("saveAction", QStringLiteral("&Save"));
+    clearAction = item("clearAction", QStringLiteral("&Clear"));
+    fileMenu->addSeparator();
+    attachAction = item("attachAction", QStringLiteral("Attach to &MP3-WMA"));
+    recognizeAction = item("recognizeAction", QStringLiteral("&Recognize Text"));
+    fileMenu->addSeparator();
+    transferAction = item("transferAction", QStringLiteral("Transfer to &Pen Drive"));
+    testAction = item("testAction", QStringLiteral("&Test"));
+    fileMenu->addSeparator();
+    minimizeAction = item("minimizeAction", QStringLiteral("M&inimize"));
+    infoAction = item("infoAction", QStringLiteral("&?"));
+    fileMenu->addSeparator();
+    exitAction = item("exitAction", QStringLiteral("&Exit"));
 
-    rest_menu = named(new QMenu(QStringLiteral("Restore"), this), "rest_menu");
-    restwin = rest_menu->addAction(QStringLiteral("&Restore window"));
-    restwin->setObjectName(QStringLiteral("restwin"));
+    restoreMenu = named(new QMenu(QStringLiteral("Restore"), this), "restoreMenu");
+    restoreAction = restoreMenu->addAction(QStringLiteral("&Restore window"));
+    restoreAction->setObjectName(QStringLiteral("restoreAction"));
 
     // A menu item only forwards to its button's operation; its enabled
     // state is kept separately from the button's.
     const std::pair<QAction*, QPushButton*> twins[] = {
-        {newLRC, Command4},   {openLRC, Command2}, {saveLRC, Command1},     {clearLRC, Command8},
-        {attLRC, Command5},   {recLRC, Command10}, {transferLRC, Command6}, {testLRC, Command9},
-        {min_win, Command11}, {infoLRC, Command7}, {exitLRC, Command3},
+        {newAction, newButton},           {openAction, openButton},
+        {saveAction, saveButton},         {clearAction, clearButton},
+        {attachAction, attachButton},     {recognizeAction, recognizeButton},
+        {transferAction, transferButton}, {testAction, testButton},
+        {minimizeAction, minimizeButton}, {infoAction, infoButton},
+        {exitAction, exitButton},
     };
     for (const auto& [action, button] : twins)
         connect(action, &QAction::triggered, button, &QPushButton::clicked);

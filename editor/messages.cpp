@@ -16,7 +16,7 @@ const QString CrLf = QStringLiteral("\r\n");
 }
 
 platform::Message unsupportedFormat(const platform::SettingsStore& settings, const QString& path,
-                                    const QString& testo5)
+                                    const QString& normalisedText)
 {
     const QString x = path.right(3).toUpper();
     return localisation::bufferedMessage(
@@ -27,7 +27,8 @@ platform::Message unsupportedFormat(const platform::SettingsStore& settings, con
          QStringLiteral("Il formato ") + x
              + QStringLiteral(" non è valido. Aprire solo i file con formato LRC KaraOKe.") + CrLf
              + QStringLiteral("Riprova.")},
-        testo5, {QStringLiteral("Format unsupported"), QStringLiteral("Formato non supportato")},
+        normalisedText,
+        {QStringLiteral("Format unsupported"), QStringLiteral("Formato non supportato")},
         MessageIcon::Error);
 }
 

@@ -13,9 +13,10 @@ class SettingsStore;
 namespace editor_messages {
 
 // Open: the chosen name does not end in ".lrc". The text is composed in the
-// work buffer testo5: pass its content, and leave the returned text there.
+// work buffer normalisedText: pass its content, and leave the returned text there.
 [[nodiscard]] platform::Message unsupportedFormat(const platform::SettingsStore& settings,
-                                                  const QString& path, const QString& testo5);
+                                                  const QString& path,
+                                                  const QString& normalisedText);
 // Open: the file is missing or cannot be read.
 [[nodiscard]] platform::Message fileNotFound(const platform::SettingsStore& settings,
                                              const QString& path);

@@ -41,7 +41,7 @@ SpecialStarts::SpecialStarts(editor::EditorState& state, const EditorServices& s
     first->setObjectName(QStringLiteral("first"));
     first->setSingleShot(true);
     first->setInterval(0);
-    connect(first, &QTimer::timeout, this, &SpecialStarts::first_Timer);
+    connect(first, &QTimer::timeout, this, &SpecialStarts::firstStartTick);
 }
 
 QString SpecialStarts::marker(const char* name) const
@@ -84,8 +84,8 @@ void SpecialStarts::emptyDocumentNamed(const QString& name, const QString& forma
     view_.setLoadBarMax(0);
     view_.setLoadBarValue(0);
     view_.setLyricText(QString());
-    state_.Text2.clear();
-    state_.Text3.clear();
+    state_.lastTextCodes.clear();
+    state_.lastTimeCodes.clear();
     state_.documentPart = name;
     state_.panel1 = name;
     state_.panel2 = format;
@@ -110,8 +110,8 @@ void SpecialStarts::commandLineOpen()
         state_.load_file = false;
         view_.showState();
         const platform::Message message = editor_messages::commandLineNotFound(
-            services_.settings, named.audio, named.lyrics, state_.testo4);
-        state_.testo4 = message.text;
+            services_.settings, named.audio, named.lyrics, state_.workCopy);
+        state_.workCopy = message.text;
         services_.messages.show(view_.dialogParent(), message);
     };
 
@@ -151,7 +151,7 @@ void SpecialStarts::scanEnded()
         first->start();
 }
 
-void SpecialStarts::first_Timer()
+void SpecialStarts::firstStartTick()
 {
     services_.files.remove(marker("frst001.tmp"));
     if (!pending_ || hooks_.scanRunning())

@@ -81,7 +81,7 @@ public:
     void commandLineOpen();
 
     // A tick of `first`; tests may call it.
-    void first_Timer();
+    void firstStartTick();
     // The recogniser's pass ended: a waiting hand-over goes on.
     void scanEnded();
 

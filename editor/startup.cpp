@@ -15,27 +15,39 @@
 #include <QLabel>
 #include <QPushButton>
 
-void applyCatalogueCaptions(MAIN& w)
+void applyCatalogueCaptions(EditorWindow& w)
 {
-    const auto lookup = [&w](int id) { return localisation::lookup(id, w.services.locale); };
-    const auto buttons = w.commandButtons(); // Command1..Command12 take ids 1..12
-    for (int i = 0; i < int(buttons.size()); ++i)
-        buttons[i]->setText(lookup(i + 1));
-    const std::pair<int, QAction*> items[] = {
-        {15, w.newLRC},  {16, w.saveLRC},  {17, w.recLRC},  {18, w.transferLRC},
-        {19, w.infoLRC}, {20, w.restwin},  {21, w.testLRC}, {22, w.attLRC},
-        {23, w.exitLRC}, {24, w.clearLRC}, {25, w.openLRC}, {26, w.min_win},
+    using localisation::Caption;
+    const auto lookup = [&w](Caption caption) {
+        return localisation::lookup(caption, w.services.locale);
     };
-    for (const auto& [id, item] : items)
-        item->setText(lookup(id));
-    w.Label2->setToolTip(lookup(35));
+    // The command buttons in their captions' order, Save to Language.
+    const auto buttons = w.commandButtons();
+    for (int i = 0; i < int(buttons.size()); ++i)
+        buttons[i]->setText(lookup(Caption(int(Caption::Save) + i)));
+    const std::pair<Caption, QAction*> items[] = {
+        {Caption::NewItem, w.newAction},
+        {Caption::SaveItem, w.saveAction},
+        {Caption::RecognizeItem, w.recognizeAction},
+        {Caption::TransferItem, w.transferAction},
+        {Caption::InfoItem, w.infoAction},
+        {Caption::RestoreItem, w.restoreAction},
+        {Caption::TestItem, w.testAction},
+        {Caption::AttachItem, w.attachAction},
+        {Caption::ExitItem, w.exitAction},
+        {Caption::ClearItem, w.clearAction},
+        {Caption::OpenItem, w.openAction},
+        {Caption::MinimizeItem, w.minimizeAction},
+    };
+    for (const auto& [caption, item] : items)
+        item->setText(lookup(caption));
+    w.makerLabel->setToolTip(lookup(Caption::MakerTooltip));
 }
 
-void startUp(MAIN& w)
+void startUp(EditorWindow& w)
 {
     auto& settings = w.services.settings;
     editor::EditorState& state = w.state();
-    state.roster_slot = 1;
     state.line_pos = 0;
 
     // The window goes on screen before anything touches the disk: the
@@ -56,14 +68,13 @@ void startUp(MAIN& w)
     w.showState();
     state.scan_pos = 1;
     state.temp.clear();
-    state.tempo.clear();
-    state.testo.clear();
+    state.timeCodes.clear();
+    state.textCodes.clear();
     w.specialStarts().firstRunCheck();
 
-    state.testo4.clear();
-    state.testo5.clear();
+    state.workCopy.clear();
+    state.normalisedText.clear();
     state.stringa1.clear();
-    state.stringa3.clear();
 
     if (settings.get(localisation::SettingsApplication, localisation::SettingsSection,
                      localisation::LangKey)

@@ -19,16 +19,16 @@ TestCommand::~TestCommand()
     delete window_;
 }
 
-player::test* TestCommand::window() const
+player::TestPlayerWindow* TestCommand::window() const
 {
-    return static_cast<player::test*>(window_.data());
+    return static_cast<player::TestPlayerWindow*>(window_.data());
 }
 
-player::test* TestCommand::open()
+player::TestPlayerWindow* TestCommand::open()
 {
-    emit windowOpening();
-    auto* w = new player::test({services_.audio, services_.timers, services_.files,
-                                services_.settings, services_.locale, *this});
+    view_.stepAside(editor::SideWindow::TestPlayer);
+    auto* w = new player::TestPlayerWindow({services_.audio, services_.timers, services_.files,
+                                            services_.settings, services_.locale, *this});
     window_ = w;
     return w;
 }
@@ -38,7 +38,7 @@ void TestCommand::Test()
     // One test player at a time; its menu item is off while it is open.
     if (window_)
         return;
-    player::test* w = open();
+    player::TestPlayerWindow* w = open();
     w->setUpForTestCommand();
     w->show();
 }
@@ -47,7 +47,7 @@ void TestCommand::handOver()
 {
     if (window_)
         return;
-    player::test* w = open();
+    player::TestPlayerWindow* w = open();
     w->setUpForHandOver();
     w->show();
 }
@@ -72,14 +72,14 @@ QString TestCommand::programFolder() const
     return services_.programFolder;
 }
 
-QString TestCommand::tempo() const
+QString TestCommand::timeCodes() const
 {
-    return state_.tempo;
+    return state_.timeCodes;
 }
 
-QString TestCommand::testo() const
+QString TestCommand::textCodes() const
 {
-    return state_.testo;
+    return state_.textCodes;
 }
 
 QString TestCommand::car() const
@@ -112,5 +112,5 @@ void TestCommand::resetAfterDemonstration()
 
 void TestCommand::bringBack()
 {
-    emit windowClosed();
+    view_.comeBack(editor::SideWindow::TestPlayer);
 }

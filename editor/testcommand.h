@@ -12,10 +12,10 @@ struct EditorState;
 class EditorView;
 } // namespace editor
 namespace player {
-class test;
+class TestPlayerWindow;
 }
 
-// Test (`Command9` and its menu twin `testLRC`) and the start's hand-over:
+// Test (`testButton` and its menu twin `testAction`) and the start's hand-over:
 // both open the karaoke test player over the editor's state, and the editor
 // steps aside while it is open. The window reads the editor through the
 // TestHost side of this class and, when it closes, tells it whether the
@@ -34,15 +34,15 @@ public:
     void handOver();
 
     // The open test player, if any.
-    [[nodiscard]] player::test* window() const;
+    [[nodiscard]] player::TestPlayerWindow* window() const;
 
     // ---- TestHost ----
     [[nodiscard]] QString documentPart() const override;
     [[nodiscard]] QString panelText(int panel) const override;
     [[nodiscard]] QString filepath() const override;
     [[nodiscard]] QString programFolder() const override;
-    [[nodiscard]] QString tempo() const override;
-    [[nodiscard]] QString testo() const override;
+    [[nodiscard]] QString timeCodes() const override;
+    [[nodiscard]] QString textCodes() const override;
     [[nodiscard]] QString car() const override;
     [[nodiscard]] QString load_file() const override;
     void setLoad_file(const QString& value) override;
@@ -51,20 +51,16 @@ public:
     void bringBack() override;
 
 signals:
-    // The test player is about to open: the editor steps aside.
-    void windowOpening();
     // The welcome demonstration ended with it: the editor becomes an empty
     // document, ready for work.
     void demonstrationEnded();
-    // It closed: the editor comes back.
-    void windowClosed();
 
 private:
     // Steps aside and makes the window; its load has run on return.
-    player::test* open();
+    player::TestPlayerWindow* open();
 
     editor::EditorState& state_;
     const EditorServices& services_;
     editor::EditorView& view_;
-    QPointer<QWidget> window_; // the player::test, while it lives
+    QPointer<QWidget> window_; // the player::TestPlayerWindow, while it lives
 };

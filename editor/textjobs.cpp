@@ -32,12 +32,12 @@ TextJobs::TextJobs(editor::EditorState& state, const EditorServices& services,
                    editor::EditorView& view)
     : state_{state}, services_{services}, view_{view}
 {
-    Timer1 = namedTimer(this, "Timer1", 0);
+    autoCheckTimer = namedTimer(this, "autoCheckTimer", 0);
     srcVal = namedTimer(this, "srcVal", 0);
     Loading = namedTimer(this, "Loading", editor::BusyIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, &TextJobs::Timer1_Timer);
-    connect(srcVal, &QTimer::timeout, this, &TextJobs::srcVal_Timer);
-    connect(Loading, &QTimer::timeout, this, &TextJobs::Loading_Timer);
+    connect(autoCheckTimer, &QTimer::timeout, this, &TextJobs::autoCheckTick);
+    connect(srcVal, &QTimer::timeout, this, &TextJobs::recogniserTick);
+    connect(Loading, &QTimer::timeout, this, &TextJobs::loadingTick);
 }
 
 // A slice works about 8 ms before the timer hands the thread back to the
@@ -60,7 +60,7 @@ bool TextJobs::recognizerRunning() const
 
 void TextJobs::stopNormaliser()
 {
-    Timer1->stop();
+    autoCheckTimer->stop();
 }
 
 void TextJobs::startLoading()
@@ -78,7 +78,7 @@ void TextJobs::stopLoading()
 
 // ---- LRC AutoCheck ----
 
-void TextJobs::Check1_Click()
+void TextJobs::toggleAutoCheck()
 {
     switch (state_.job) {
     case Job::None:
@@ -111,7 +111,7 @@ void TextJobs::startAutoCheck()
     startLoading();
     normaliser_.start(text);
     syncNormaliserFields();
-    Timer1->start();
+    autoCheckTimer->start();
 }
 
 void TextJobs::switchAutoCheckOff(bool refused)
@@ -124,19 +124,19 @@ void TextJobs::switchAutoCheckOff(bool refused)
         state_.enabled, refused ? editor::AutoCheckEnd::Refused : editor::AutoCheckEnd::Cancelled,
         false);
     stopLoading();
-    Timer1->stop();
+    autoCheckTimer->stop();
 }
 
-void TextJobs::Timer1_Timer()
+void TextJobs::autoCheckTick()
 {
     using Progress = lrc::Normaliser::Progress;
     if (state_.job != Job::AutoCheck || normaliser_.progress() == Progress::Finished) {
-        Timer1->stop(); // a late tick after the run ended
+        autoCheckTimer->stop(); // a late tick after the run ended
         return;
     }
     // Let go of the state's share of the result, so the job appends to it
     // in place instead of copying it on every slice.
-    state_.testo5.clear();
+    state_.normalisedText.clear();
 
     const Progress progress = lrc::runSlice(
         pace_, [this](qsizetype n) { return normaliser_.run(n); },
@@ -149,7 +149,7 @@ void TextJobs::Timer1_Timer()
         // A text without any CR LF: no step can get anywhere. The commands
         // stay locked and the bar keeps moving until the toggle is switched
         // off; the steps themselves need not keep spinning.
-        Timer1->stop();
+        autoCheckTimer->stop();
     }
 }
 
@@ -165,11 +165,11 @@ void TextJobs::finishAutoCheck()
     view_.showState();
     // Replacing the text runs the change rule (ok "3", Attach, Recognize,
     // Test and Transfer disabled).
-    // The result becomes the editor text, which testo5 goes on sharing;
-    // the input goes from testo4 by the change rule, and from the job here.
-    view_.setLyricText(state_.testo5);
+    // The result becomes the editor text, which normalisedText goes on sharing;
+    // the input goes from workCopy by the change rule, and from the job here.
+    view_.setLyricText(state_.normalisedText);
     normaliser_.release();
-    const bool resultNotEmpty = !state_.testo5.isEmpty();
+    const bool resultNotEmpty = !state_.normalisedText.isEmpty();
     state_.enabled = editor::lockedForJob(state_.enabled, LockedJob::AutoCheckResult);
     view_.showState();
     dropQueuedInput();
@@ -178,7 +178,7 @@ void TextJobs::finishAutoCheck()
     state_.enabled =
         editor::afterAutoCheck(state_.enabled, editor::AutoCheckEnd::Finished, resultNotEmpty);
     stopLoading();
-    Timer1->stop();
+    autoCheckTimer->stop();
     view_.showState();
 }
 
@@ -189,8 +189,8 @@ void TextJobs::dropQueuedInput()
 
 void TextJobs::syncNormaliserFields()
 {
-    state_.testo4 = normaliser_.testo4();
-    state_.testo5 = normaliser_.testo5();
+    state_.workCopy = normaliser_.workCopy();
+    state_.normalisedText = normaliser_.normalisedText();
     state_.stringa1 = normaliser_.stringa1();
     state_.line_pos = normaliser_.line_pos();
 }
@@ -203,8 +203,8 @@ void TextJobs::recognizeText()
     // across the start of a job must not start a second one.
     if (state_.job != Job::None)
         return;
-    state_.Text2.clear();
-    state_.Text3.clear();
+    state_.lastTextCodes.clear();
+    state_.lastTimeCodes.clear();
     state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::Recognize);
     startPass(Job::Recognize);
 }
@@ -224,16 +224,16 @@ void TextJobs::startPass(Job job)
     view_.showState();
 }
 
-void TextJobs::srcVal_Timer()
+void TextJobs::recogniserTick()
 {
     using Outcome = lrc::Recogniser::Outcome;
     if (recogniser_.outcome() != Outcome::Running) {
         srcVal->stop(); // a late tick after the pass ended
         return;
     }
-    // As in Timer1_Timer: the scan appends to its columns in place.
-    state_.tempo.clear();
-    state_.testo.clear();
+    // As in autoCheckTick: the scan appends to its columns in place.
+    state_.timeCodes.clear();
+    state_.textCodes.clear();
 
     const Outcome outcome = lrc::runSlice(
         pace_, [this](qsizetype n) { return recogniser_.run(n); },
@@ -264,8 +264,8 @@ void TextJobs::srcVal_Timer()
 void TextJobs::completeScan()
 {
     state_.car = recogniser_.car().toLongLong();
-    state_.Text3 = state_.tempo;
-    state_.Text2 = state_.testo;
+    state_.lastTimeCodes = state_.timeCodes;
+    state_.lastTextCodes = state_.textCodes;
     if (!state_.example)
         state_.ok = editor::TextStatus::Recognised;
     endScan(true);
@@ -286,14 +286,14 @@ void TextJobs::endScan(bool completed)
 void TextJobs::syncRecogniserFields()
 {
     state_.temp = recogniser_.temp();
-    state_.tempo = recogniser_.tempo();
-    state_.testo = recogniser_.testo();
+    state_.timeCodes = recogniser_.timeCodes();
+    state_.textCodes = recogniser_.textCodes();
     state_.scan_pos = recogniser_.scan_pos();
 }
 
 // ---- Both ----
 
-void TextJobs::Loading_Timer()
+void TextJobs::loadingTick()
 {
     editor::stepBusyAnimation(view_, state_.loading_step);
 }

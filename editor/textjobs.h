@@ -14,30 +14,30 @@ enum class Job;
 class EditorView;
 } // namespace editor
 
-// LRC AutoCheck and Recognize Text: the toggle `Check1`, the command
-// `Command10` (and its menu twin `recLRC`), the locking of the commands
-// while a job runs, and the looping busy animation on `LoadBar`. Which job
+// LRC AutoCheck and Recognize Text: the toggle `autoCheckButton`, the command
+// `recognizeButton` (and its menu twin `recognizeAction`), the locking of the commands
+// while a job runs, and the looping busy animation on `loadBar`. Which job
 // runs is the editor state's `job`; the toggle only shows it.
 //
 // Both jobs run in slices on the window's thread: each tick of their timer
 // works for a few milliseconds, so a long text finishes quickly while the
 // window keeps answering and a click on the toggle cancels AutoCheck
 // between two slices. At the end of every slice the state's work fields
-// (testo4, testo5, stringa1, line_pos; temp, tempo, testo, scan_pos) hold
+// (workCopy, normalisedText, stringa1, line_pos; temp, timeCodes, textCodes, scan_pos) hold
 // the job's state, so other windows can read them by name.
 class TextJobs : public QObject {
     Q_OBJECT
 public:
     TextJobs(editor::EditorState& state, const EditorServices& services, editor::EditorView& view);
 
-    QTimer* Timer1 = nullptr;  // AutoCheck: one slice of lines per tick
-    QTimer* srcVal = nullptr;  // Recognize Text: one slice of tags per tick
-    QTimer* Loading = nullptr; // the looping animation of LoadBar
+    QTimer* autoCheckTimer = nullptr; // AutoCheck: one slice of lines per tick
+    QTimer* srcVal = nullptr;         // Recognize Text: one slice of tags per tick
+    QTimer* Loading = nullptr;        // the looping animation of loadBar
 
     // A click on the toggle: starts AutoCheck when no job runs, cancels the
     // run under way, and is dropped while the result goes into the editor
     // or while the recogniser runs.
-    void Check1_Click();
+    void toggleAutoCheck();
 
     // Stops AutoCheck's steps and nothing else. The change rule calls it
     // on every change of the editor text.
@@ -60,9 +60,9 @@ public:
     void setSlice(qint64 sliceMs, qsizetype batchSize);
 
     // The timers' ticks; tests may drive them by hand.
-    void Timer1_Timer();
-    void srcVal_Timer();
-    void Loading_Timer();
+    void autoCheckTick();
+    void recogniserTick();
+    void loadingTick();
 
 signals:
     // A recogniser pass ended, completed or refused; the state holds its

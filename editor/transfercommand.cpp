@@ -1,12 +1,16 @@
 #include "editor/transfercommand.h"
 
-#include "editor/mainwindow.h"
+#include "editor/editorservices.h"
+#include "editor/editorstate.h"
+#include "editor/editorview.h"
 #include "platform/drives.h"
 #include "transfer/transferwindow.h"
 
-#include <QPushButton>
-
-TransferCommand::TransferCommand(MAIN& window) : QObject(&window), w{window} {}
+TransferCommand::TransferCommand(editor::EditorState& state, const EditorServices& services,
+                                 editor::EditorView& view)
+    : state_{state}, services_{services}, view_{view}
+{
+}
 
 TransferCommand::~TransferCommand()
 {
@@ -19,8 +23,8 @@ void TransferCommand::Transfer()
     // second click that was already queued: the open window stays.
     if (transfer_)
         return;
-    w.stepAsideForWindow();
-    const EditorServices& s = w.services;
+    view_.stepAside(editor::SideWindow::Transfer);
+    const EditorServices& s = services_;
     std::unique_ptr<platform::Drives> drives = s.openDrives();
     transfer_ =
         pendrive::openTransfer(*this, {s.messages, s.settings, s.locale, *drives, s.copier});
@@ -35,26 +39,20 @@ pendrive::transfer* TransferCommand::window() const
 
 QString TransferCommand::caption() const
 {
-    return w.state().title();
+    return state_.title();
 }
 
 QString TransferCommand::filepath() const
 {
-    return w.state().filepath;
+    return state_.filepath;
 }
 
 QString TransferCommand::audioKind() const
 {
-    return w.state().panel(2);
+    return state_.panel(2);
 }
 
 void TransferCommand::transferClosed()
 {
-    w.comeBackFromWindow();
-}
-
-void connectTransferButton(MAIN& window)
-{
-    auto* command = new TransferCommand(window);
-    QObject::connect(window.Command6, &QPushButton::clicked, command, &TransferCommand::Transfer);
+    view_.comeBack(editor::SideWindow::Transfer);
 }

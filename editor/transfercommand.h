@@ -5,21 +5,25 @@
 #include <QObject>
 #include <QPointer>
 
-class MAIN;
+struct EditorServices;
+namespace editor {
+struct EditorState;
+class EditorView;
+} // namespace editor
 namespace pendrive {
 class transfer;
 }
 
-// Transfer to Pen Drive (Command6, and its menu twin transferLRC through
-// it): the editor steps aside, disabled and off the screen, and the
-// transfer window opens on its own for the attached song; when that window
-// closes the editor comes back. The window reads the song from the editor
-// through TransferHost: the caption, `filepath` and status panel 2, as
-// Attach left them.
+// Transfer to Pen Drive (`transferButton`, and its menu twin `transferAction`
+// through it): the editor steps aside while the transfer window is open for
+// the attached song, and comes back when that window closes. The window
+// reads the song from the editor through TransferHost: the caption,
+// `filepath` and status panel 2, as Attach left them.
 class TransferCommand final : public QObject, private pendrive::TransferHost {
     Q_OBJECT
 public:
-    explicit TransferCommand(MAIN& window);
+    TransferCommand(editor::EditorState& state, const EditorServices& services,
+                    editor::EditorView& view);
     // An editor that goes while the transfer window is still open (the
     // session ends) takes the window with it.
     ~TransferCommand() override;
@@ -35,9 +39,8 @@ private:
     [[nodiscard]] QString audioKind() const override;
     void transferClosed() override;
 
-    MAIN& w;
+    editor::EditorState& state_;
+    const EditorServices& services_;
+    editor::EditorView& view_;
     QPointer<pendrive::transfer> transfer_;
 };
-
-// Makes the editor's TransferCommand and gives it the Transfer button.
-void connectTransferButton(MAIN& window);

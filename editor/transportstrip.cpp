@@ -32,51 +32,51 @@ TransportStrip::TransportStrip(player::Transport& transport, Widgets widgets, QO
     : QObject{parent}, transport_{transport}, w_{widgets}
 {
     auto* style = new JumpingSliderStyle;
-    style->setParent(w_.Slider1);
-    w_.Slider1->setStyle(style);
-    w_.Slider1->setFocusPolicy(Qt::NoFocus);
-    w_.Slider1->setTracking(true);
-    w_.Slider1->installEventFilter(this);
+    style->setParent(w_.positionSlider);
+    w_.positionSlider->setStyle(style);
+    w_.positionSlider->setFocusPolicy(Qt::NoFocus);
+    w_.positionSlider->setTracking(true);
+    w_.positionSlider->installEventFilter(this);
 
-    connect(w_.Image1, &QToolButton::clicked, &transport_, &player::Transport::Image1_Click);
-    connect(w_.Image2, &QToolButton::clicked, &transport_, &player::Transport::Image2_Click);
-    connect(w_.Image3, &QToolButton::clicked, &transport_, &player::Transport::Image3_Click);
+    connect(w_.playButton, &QToolButton::clicked, &transport_, &player::Transport::play);
+    connect(w_.pauseButton, &QToolButton::clicked, &transport_, &player::Transport::pause);
+    connect(w_.stopButton, &QToolButton::clicked, &transport_, &player::Transport::stop);
     // Only the user's moves arrive here: the program's are made with the
     // slider's signals blocked.
-    connect(w_.Slider1, &QSlider::valueChanged, &transport_, &player::Transport::Slider1_Change);
+    connect(w_.positionSlider, &QSlider::valueChanged, &transport_, &player::Transport::moveSlider);
 
     connect(&transport_, &player::Transport::stateChanged, this, &TransportStrip::showStatus);
     connect(&transport_, &player::Transport::sliderChanged, this, &TransportStrip::showSlider);
-    connect(&transport_, &player::Transport::positionChanged, w_.Label1, &QLabel::setText);
+    connect(&transport_, &player::Transport::positionChanged, w_.positionLabel, &QLabel::setText);
     connect(&transport_, &player::Transport::focusToLyrics, this, [this] {
         // The lyrics box is disabled while a job runs: the focus then stays.
-        if (w_.Text1->isEnabled())
-            w_.Text1->setFocus(Qt::OtherFocusReason);
+        if (w_.textBox->isEnabled())
+            w_.textBox->setFocus(Qt::OtherFocusReason);
     });
 
     showStatus(transport_.status());
     showSlider(transport_.sliderValue(), transport_.sliderMaximum());
-    w_.Label1->setText(transport_.positionText());
+    w_.positionLabel->setText(transport_.positionText());
 }
 
 void TransportStrip::showStatus(const player::TransportStatus& status)
 {
-    w_.Image1->setEnabled(status.controls.Image1);
-    w_.Image2->setEnabled(status.controls.Image2);
-    w_.Image3->setEnabled(status.controls.Image3);
-    w_.Slider1->setEnabled(status.controls.Slider1);
+    w_.playButton->setEnabled(status.controls.playButton);
+    w_.pauseButton->setEnabled(status.controls.pauseButton);
+    w_.stopButton->setEnabled(status.controls.stopButton);
+    w_.positionSlider->setEnabled(status.controls.positionSlider);
 }
 
 void TransportStrip::showSlider(int value, int maximum)
 {
-    const QSignalBlocker quiet(w_.Slider1);
-    w_.Slider1->setMaximum(maximum);
-    w_.Slider1->setValue(value);
+    const QSignalBlocker quiet(w_.positionSlider);
+    w_.positionSlider->setMaximum(maximum);
+    w_.positionSlider->setValue(value);
 }
 
 bool TransportStrip::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != w_.Slider1)
+    if (watched != w_.positionSlider)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -84,12 +84,12 @@ bool TransportStrip::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return true;
         // The drag starts before the slider moves under the press.
-        transport_.Slider1_MouseDown();
+        transport_.pressSlider();
         return false;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return true;
-        transport_.Slider1_MouseUp();
+        transport_.releaseSlider();
         return false;
     case QEvent::Wheel:
         return true;

@@ -24,12 +24,12 @@ class TransportStrip : public QObject {
     Q_OBJECT
 public:
     struct Widgets {
-        QSlider* Slider1 = nullptr;    // position in whole seconds
-        QLabel* Label1 = nullptr;      // "MM:SS"
-        QToolButton* Image1 = nullptr; // Play
-        QToolButton* Image2 = nullptr; // Pause
-        QToolButton* Image3 = nullptr; // Stop
-        QWidget* Text1 = nullptr;      // the lyrics, which get the focus back after a seek
+        QSlider* positionSlider = nullptr;  // position in whole seconds
+        QLabel* positionLabel = nullptr;    // "MM:SS"
+        QToolButton* playButton = nullptr;  // Play
+        QToolButton* pauseButton = nullptr; // Pause
+        QToolButton* stopButton = nullptr;  // Stop
+        QWidget* textBox = nullptr;         // the lyrics, which get the focus back after a seek
     };
 
     TransportStrip(player::Transport& transport, Widgets widgets, QObject* parent = nullptr);

@@ -14,7 +14,7 @@ TrayControl::TrayControl(QWidget& window, const editor::EditorState& state,
                          const EditorServices& services, Menus menus)
     : QObject(&window), w{window}, state_{state}, services_{services}, menus_{menus}
 {
-    connect(menus_.restwin, &QAction::triggered, this, &TrayControl::Restore);
+    connect(menus_.restoreAction, &QAction::triggered, this, &TrayControl::Restore);
 
     platform::TrayIcon& tray = services_.tray;
     connect(&tray, &platform::TrayIcon::leftButtonUp, this, &TrayControl::iconLeftButton);
@@ -35,7 +35,7 @@ void TrayControl::removeIcon()
 void TrayControl::setMinWinCaption(const QString& english, const QString& italian)
 {
     // Chosen like a message: read "Lang" now.
-    menus_.min_win->setText(
+    menus_.minimizeAction->setText(
         localisation::pick(localisation::messageLanguage(services_.settings), english, italian));
 }
 
@@ -104,7 +104,7 @@ void TrayControl::iconRightButton()
 {
     // New is disabled while a job or the welcome demonstration runs: no
     // menu then.
-    if (!w.isEnabled() || !state_.enabled[editor::Control::Command4])
+    if (!w.isEnabled() || !state_.enabled[editor::Control::New])
         return;
     w.raise();
     w.activateWindow();

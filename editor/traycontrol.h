@@ -18,10 +18,11 @@ class TrayControl : public QObject {
     Q_OBJECT
 public:
     struct Menus {
-        QMenu* file = nullptr;      // mPopupMenu
-        QMenu* restore = nullptr;   // rest_menu
-        QAction* min_win = nullptr; // the File menu's Minimize, whose caption follows the window
-        QAction* restwin = nullptr; // the Restore menu's only item
+        QMenu* file = nullptr;    // fileMenu
+        QMenu* restore = nullptr; // restoreMenu
+        QAction* minimizeAction =
+            nullptr; // the File menu's Minimize, whose caption follows the window
+        QAction* restoreAction = nullptr; // the Restore menu's only item
     };
 
     TrayControl(QWidget& window, const editor::EditorState& state, const EditorServices& services,
@@ -33,13 +34,13 @@ public:
     // Takes the icon away again while the editor closes.
     void removeIcon();
 
-    // Minimize (Command11 and min_win): takes a shown editor off the
+    // Minimize (minimizeButton and minimizeAction): takes a shown editor off the
     // screen, brings back one that is off it.
     void Minimize();
-    // Back to the normal state, in front and shown (restwin, the icon).
+    // Back to the normal state, in front and shown (restoreAction, the icon).
     void Restore();
     // Off the screen for a window that takes the editor's place (the test
-    // player, the transfer): like Minimize, but min_win keeps its caption.
+    // player, the transfer): like Minimize, but minimizeAction keeps its caption.
     void leaveScreen();
 
     // Whether the editor is on the screen: shown and not minimised.

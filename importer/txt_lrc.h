@@ -33,8 +33,8 @@ public:
     [[nodiscard]] const QString& heldText() const { return Text1; }
     [[nodiscard]] bool running() const { return Timer1.isActive(); }
     [[nodiscard]] const lrc::Normaliser& normaliser() const { return job_.normaliser(); }
-    [[nodiscard]] const QString& testo4() const { return normaliser().testo4(); }
-    [[nodiscard]] const QString& testo5() const { return normaliser().testo5(); }
+    [[nodiscard]] const QString& workCopy() const { return normaliser().workCopy(); }
+    [[nodiscard]] const QString& normalisedText() const { return normaliser().normalisedText(); }
     [[nodiscard]] QString stringa1() const { return normaliser().stringa1(); }
     [[nodiscard]] qsizetype line_pos() const { return normaliser().line_pos(); }
 
@@ -68,7 +68,7 @@ private:
     QTimer Timer1;                  // drives the run, a batch of lines per tick
     QString Text1;                  // the file's text during a run, the result after it
     Spelling spelling_;             // how the opened file was encoded; the result keeps it
-    lrc::ImportJob job_;            // the normaliser's buffers testo4, testo5, stringa1, line_pos
+    lrc::ImportJob job_; // the normaliser's buffers workCopy, normalisedText, stringa1, line_pos
     lrc::SlicePace pace_{512, 8};
     bool centred_ = false;
 };

@@ -56,8 +56,9 @@ constexpr std::array<Entry, 35> Catalogue{{
 
 } // namespace
 
-QString catalogueText(int id, CatalogueLanguage language)
+QString catalogueText(Caption caption, CatalogueLanguage language)
 {
+    const int id = static_cast<int>(caption);
     if (id < 1 || id > static_cast<int>(Catalogue.size()))
         return {};
     const Entry& entry = Catalogue[static_cast<std::size_t>(id - 1)];
@@ -71,9 +72,9 @@ CatalogueLanguage catalogueLanguage(const platform::SystemLocale& locale)
                                                  : CatalogueLanguage::English;
 }
 
-QString lookup(int id, const platform::SystemLocale& locale)
+QString lookup(Caption caption, const platform::SystemLocale& locale)
 {
-    return catalogueText(id, catalogueLanguage(locale));
+    return catalogueText(caption, catalogueLanguage(locale));
 }
 
 } // namespace localisation

@@ -33,8 +33,8 @@ enum class MessageLanguage { English, Italian, Neither };
 //   Bilingual{u"Error"_s, u"Errore"_s}   two-language
 //   Bilingual{u"Songlade"_s}             fixed
 struct Bilingual {
-    Bilingual(QString english, QString italian)
-        : english{std::move(english)}, italian{std::move(italian)}
+    Bilingual(QString englishText, QString italianText)
+        : english{std::move(englishText)}, italian{std::move(italianText)}
     {
     }
     explicit Bilingual(QString fixedText) : english{std::move(fixedText)}, fixed{true} {}
@@ -63,8 +63,8 @@ twoLanguageMessage(const platform::SettingsStore& settings, const Bilingual& tex
                    const Bilingual& title, platform::MessageIcon icon,
                    platform::MessageButtons buttons = platform::MessageButtons::Ok);
 
-// For a message whose text is composed in a work buffer (`testo4`,
-// `testo5`) before it is shown. When "Lang" picks neither language nothing
+// For a message whose text is composed in a work buffer (`workCopy`,
+// `normalisedText`) before it is shown. When "Lang" picks neither language nothing
 // is written to the buffer, so the box shows what the buffer already holds:
 // pass its current content as bufferContent. The returned text is also what
 // the caller should leave in the buffer afterwards.

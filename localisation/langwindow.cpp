@@ -32,48 +32,48 @@ int widthForTitle(const QWidget& window)
 } // namespace
 
 LangWindow::LangWindow(platform::SettingsStore& settings, platform::MessageBoxes& messages,
-                       QWidget* owner)
+                       QWidget* owner, std::function<void()> closed)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), settings_{settings},
-      messages_{messages}, owner_{owner}
+      messages_{messages}, closed_{std::move(closed)}
 {
     setObjectName(QStringLiteral("lang"));
     setWindowTitle(Title);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
+    languageList = new QComboBox(this);
+    languageList->setObjectName(QStringLiteral("languageList"));
+    languageList->setEditable(true);
     // Typed text is never taken as a choice: no completion, no new items,
     // and Enter in the text field selects nothing (see eventFilter).
-    Combo1->setCompleter(nullptr);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->addItems({QStringLiteral("English"), QStringLiteral("Italian")});
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QStringLiteral("Language"));
-    Combo1->setMinimumWidth(widthForTitle(*this));
-    Combo1->installEventFilter(this);
-    Combo1->lineEdit()->installEventFilter(this);
+    languageList->setCompleter(nullptr);
+    languageList->setInsertPolicy(QComboBox::NoInsert);
+    languageList->addItems({QStringLiteral("English"), QStringLiteral("Italian")});
+    languageList->setCurrentIndex(-1);
+    languageList->setEditText(QStringLiteral("Language"));
+    languageList->setMinimumWidth(widthForTitle(*this));
+    languageList->installEventFilter(this);
+    languageList->lineEdit()->installEventFilter(this);
     // activated comes for every choice from the list or by the arrow keys,
     // also when the same item is chosen again.
-    connect(Combo1, &QComboBox::activated, this, &LangWindow::Combo1_Click);
+    connect(languageList, &QComboBox::activated, this, &LangWindow::chooseLanguage);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
     // Enter on the focused button presses it, as in any dialog.
-    Command1->setAutoDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &LangWindow::Command1_Click);
+    okButton->setAutoDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &LangWindow::acceptChoice);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(Combo1);
-    layout->addWidget(Command1);
+    layout->addWidget(languageList);
+    layout->addWidget(okButton);
 }
 
-void LangWindow::Combo1_Click(int index)
+void LangWindow::chooseLanguage(int index)
 {
-    const QString choice = Combo1->itemText(index);
+    const QString choice = languageList->itemText(index);
     if (choice == u"Italian") {
         settings_.save(SettingsApplication, SettingsSection, LangKey, choice);
     } else if (choice == u"English") {
@@ -95,27 +95,20 @@ void LangWindow::takeFocus()
 {
     raise();
     activateWindow();
-    Combo1->setFocus(Qt::ActiveWindowFocusReason);
+    languageList->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void LangWindow::Command1_Click()
+void LangWindow::acceptChoice()
 {
     close();
-}
-
-void LangWindow::releaseOwner()
-{
-    if (!owner_)
-        return;
-    owner_->setEnabled(true);
-    owner_->activateWindow();
 }
 
 void LangWindow::closeEvent(QCloseEvent* event)
 {
     // However the window goes (OK, or the window manager's close key), the
     // editor must not stay disabled.
-    releaseOwner();
+    if (auto closed = std::exchange(closed_, {}))
+        closed();
     event->accept();
 }
 
@@ -123,7 +116,7 @@ void LangWindow::keyPressEvent(QKeyEvent* event)
 {
     // Escape does what OK does: OK changes nothing but closing.
     if (event->matches(QKeySequence::Cancel)) {
-        Command1->click();
+        okButton->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -140,11 +133,9 @@ bool LangWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 LangWindow* openLanguageWindow(QWidget* owner, platform::SettingsStore& settings,
-                               platform::MessageBoxes& messages)
+                               platform::MessageBoxes& messages, std::function<void()> closed)
 {
-    if (owner)
-        owner->setEnabled(false);
-    auto* window = new LangWindow(settings, messages, owner);
+    auto* window = new LangWindow(settings, messages, owner, std::move(closed));
     if (owner) {
         // Over the middle of the window it belongs to.
         window->adjustSize();

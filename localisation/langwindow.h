@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QComboBox;
 class QPushButton;
@@ -18,19 +19,21 @@ namespace localisation {
 // an item is selected; OK only closes the window. Captions follow the
 // choice at the next start of the program, messages at once.
 //
-// The owner (the editor window) is disabled while this window is open and
-// enabled again when it closes. The window deletes itself on close.
+// The window opens over its owner (the editor window), which steps aside
+// while it is open; however the window closes, it tells the owner once, so
+// the owner never stays disabled. The window deletes itself on close.
 //
 // It takes the focus when it opens and again after each of its messages,
 // and works from the keyboard: the arrow keys choose, Tab goes to OK, Enter
 // or Space presses it, Escape does what OK does.
-class LangWindow final : public QWidget {
+class LangWindow final : public QWidget { // the form `lang`
     Q_OBJECT
 public:
-    LangWindow(platform::SettingsStore& settings, platform::MessageBoxes& messages, QWidget* owner);
+    LangWindow(platform::SettingsStore& settings, platform::MessageBoxes& messages, QWidget* owner,
+               std::function<void()> closed);
 
-    QComboBox* Combo1 = nullptr;     // "Language": lists English and Italian
-    QPushButton* Command1 = nullptr; // "OK": enables the owner and closes
+    QComboBox* languageList = nullptr; // `Combo1`: lists English and Italian
+    QPushButton* okButton = nullptr;   // `Command1`: "OK" enables the owner and closes
 
     // Raises the window and gives its list the keyboard focus.
     void takeFocus();
@@ -41,22 +44,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Combo1_Click(int index);
-    void Command1_Click();
-    void releaseOwner();
+    void chooseLanguage(int index);
+    void acceptChoice();
 
     platform::SettingsStore& settings_;
     platform::MessageBoxes& messages_;
-    QPointer<QWidget> owner_;
+    std::function<void()> closed_; // called once, when the window closes
 };
 
-// What the Language button of the editor does: disables the owner and shows
-// a new language window over it. The window is a child of the owner, so it
-// goes when the owner goes; settings and messages must outlive it.
-//
-//   connect(Command12, &QPushButton::clicked, this,
-//           [this] { localisation::openLanguageWindow(this, settings_, messages_); });
+// Shows a new language window over the owner, which has stepped aside, and
+// gives it the keyboard; closed runs when the window closes. The window is
+// a child of the owner, so it goes when the owner goes; settings and
+// messages must outlive it.
 LangWindow* openLanguageWindow(QWidget* owner, platform::SettingsStore& settings,
-                               platform::MessageBoxes& messages);
+                               platform::MessageBoxes& messages, std::function<void()> closed);
 
 } // namespace localisation

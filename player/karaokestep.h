@@ -30,7 +30,7 @@ public:
 
     // Every line shown: no step can change the display any more.
     [[nodiscard]] bool finished() const { return next_ >= sheet_.size(); }
-    // 1-based position in tempo of the time code waited for.
+    // 1-based position in timeCodes of the time code waited for.
     [[nodiscard]] qsizetype time_pos() const { return 1 + 5 * next_; }
 
 private:

@@ -28,8 +28,8 @@ public:
     // The folder of the program file, where the marker files lie.
     [[nodiscard]] virtual QString programFolder() const = 0;
     // The recogniser's columns.
-    [[nodiscard]] virtual QString tempo() const = 0;
-    [[nodiscard]] virtual QString testo() const = 0;
+    [[nodiscard]] virtual QString timeCodes() const = 0;
+    [[nodiscard]] virtual QString textCodes() const = 0;
     [[nodiscard]] virtual QString car() const = 0;
     // "1" while a file named on the command line waits for the test player.
     [[nodiscard]] virtual QString load_file() const = 0;

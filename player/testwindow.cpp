@@ -55,7 +55,7 @@ QLabel* displayLabel(QWidget* parent, const char* name, const QString& text, con
 
 } // namespace
 
-test::test(TestServices services, QWidget* parent)
+TestPlayerWindow::TestPlayerWindow(TestServices services, QWidget* parent)
     : QWidget{parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint}, s{services},
       MMC_{services.audio.create()}, wake_{services.timers.create()}
 {
@@ -68,19 +68,19 @@ test::test(TestServices services, QWidget* parent)
     buildLayout();
 
     wake_->setHandler([this] { wake(); });
-    MMC_->setStatusHandler([this] { MMC_StatusUpdate(); });
-    connect(Picture2, &PlayerButton::clicked, this, &test::Picture2_Click);
-    connect(Picture2, &PlayerButton::doubleClicked, this, &test::Picture2_DblClick);
+    MMC_->setStatusHandler([this] { onPlayerStatus(); });
+    connect(Picture2, &PlayerButton::clicked, this, &TestPlayerWindow::clickPlayer);
+    connect(Picture2, &PlayerButton::doubleClicked, this, &TestPlayerWindow::doubleClickPlayer);
 
-    Form_Load();
+    openWindow();
 }
 
-test::~test()
+TestPlayerWindow::~TestPlayerWindow()
 {
     MMC_->setStatusHandler({});
 }
 
-void test::buildLayout()
+void TestPlayerWindow::buildLayout()
 {
     setFixedSize(400, 150);
     QPalette silver = palette();
@@ -109,10 +109,10 @@ void test::buildLayout()
                             QStringLiteral("Audio Format (MP3 or WMA)"), 9);
     EST_FILE->setGeometry(84, 5, 70, 18);
     EST_FILE->setAlignment(Qt::AlignCenter);
-    Label1 = displayLabel(Frame1, "Label1", QStringLiteral("00:00"),
-                          QStringLiteral("Current position (MM:SS) of audio track"), 9);
-    Label1->setGeometry(158, 5, 70, 18);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    positionLabel = displayLabel(Frame1, "positionLabel", QStringLiteral("00:00"),
+                                 QStringLiteral("Current position (MM:SS) of audio track"), 9);
+    positionLabel->setGeometry(158, 5, 70, 18);
+    positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NOME_FILE =
         displayLabel(Frame1, "NOME_FILE", QStringLiteral("---"), QStringLiteral("Lyrics"), 11);
     NOME_FILE->setGeometry(8, 26, 222, 74);
@@ -120,22 +120,22 @@ void test::buildLayout()
     NOME_FILE->setWordWrap(true);
 }
 
-QString test::lrcName() const
+QString TestPlayerWindow::lrcName() const
 {
     return s.host.documentPart();
 }
 
-QString test::markerPath(const char* name) const
+QString TestPlayerWindow::markerPath(const char* name) const
 {
     return QDir(s.host.programFolder()).filePath(QLatin1String(name));
 }
 
-void test::playerFileName(const QString& name)
+void TestPlayerWindow::playerFileName(const QString& name)
 {
     MMC_->setFileName(workingFolder_.isEmpty() ? name : QDir(workingFolder_).filePath(name));
 }
 
-void test::Form_Load()
+void TestPlayerWindow::openWindow()
 {
     const QString programFolder = s.host.programFolder();
     bool automatic = true;
@@ -148,91 +148,91 @@ void test::Form_Load()
     }
 
     // The lines are ready before anything plays.
-    lines_.start(lrc::lyricSheet(s.host.tempo(), s.host.testo(), s.host.car()));
+    lines_.start(lrc::lyricSheet(s.host.timeCodes(), s.host.textCodes(), s.host.car()));
     if (!automatic)
         return;
 
     const QString lrc = lrcName();
     const QString format = s.host.panelText(2);
-    Label3 = QString(lrc).replace(Lrc, u'.' + format);
+    audioFileName = QString(lrc).replace(Lrc, u'.' + format);
     NOME_FILE->setText(QString(lrc).remove(Lrc));
     setWindowTitle(versionedTitleStart() + lrc);
     EST_FILE->setText(format);
-    Label4 = programFolder;
+    audioFolder = programFolder;
     workingFolder_ = programFolder;
     playerFileName(s.host.panelText(1).replace(Lrc, u'.' + format));
 
-    Label5 = QStringLiteral("1");
+    playingFlag = QStringLiteral("1");
     MMC_->open();
     MMC_->play();
     STATUS->setText(QStringLiteral("Play"));
     startTimers();
 }
 
-void test::setUpForTestCommand()
+void TestPlayerWindow::setUpForTestCommand()
 {
     const QString lrc = lrcName();
     const QString format = s.host.panelText(2);
-    Label3 = QString(lrc).replace(Lrc, u'.' + format);
+    audioFileName = QString(lrc).replace(Lrc, u'.' + format);
     NOME_FILE->setText(QString(lrc).remove(Lrc));
     switch (localisation::messageLanguage(s.settings)) {
     case localisation::MessageLanguage::English:
         setWindowTitle(TitleStart + lrc);
         break;
     case localisation::MessageLanguage::Italian:
-        setWindowTitle(localisation::lookup(34, s.locale) + lrc);
+        setWindowTitle(localisation::lookup(localisation::Caption::TestTitle, s.locale) + lrc);
         break;
     case localisation::MessageLanguage::Neither:
         break;
     }
     EST_FILE->setText(format.toUpper());
-    Label4 = s.host.filepath();
-    workingFolder_ = Label4;
-    playerFileName(Label3);
+    audioFolder = s.host.filepath();
+    workingFolder_ = audioFolder;
+    playerFileName(audioFileName);
 }
 
-void test::setUpForHandOver()
+void TestPlayerWindow::setUpForHandOver()
 {
     const QString lrc = lrcName();
     const QString format = s.host.panelText(2);
-    Label3 = QString(lrc).replace(Lrc, u'.' + format);
+    audioFileName = QString(lrc).replace(Lrc, u'.' + format);
     NOME_FILE->setText(QString(lrc).remove(Lrc));
     setWindowTitle(versionedTitleStart() + lrc);
     EST_FILE->setText(format.toUpper());
-    Label4 = s.host.filepath();
+    audioFolder = s.host.filepath();
     workingFolder_ = s.host.programFolder();
-    playerFileName(Label3);
+    playerFileName(audioFileName);
 }
 
-bool test::awake() const
+bool TestPlayerWindow::awake() const
 {
     return wake_->isActive();
 }
 
-void test::Picture2_Click()
+void TestPlayerWindow::clickPlayer()
 {
-    if (Label5 == u"0") {
-        Label5 = QStringLiteral("1");
+    if (playingFlag == u"0") {
+        playingFlag = QStringLiteral("1");
         // A paused file resumes where it paused.
         MMC_->open();
         MMC_->play();
         STATUS->setText(QStringLiteral("Play"));
         startTimers();
     } else {
-        Label5 = QStringLiteral("0");
+        playingFlag = QStringLiteral("0");
         stopTimers();
         MMC_->pause();
         STATUS->setText(QStringLiteral("Pause"));
     }
 }
 
-void test::Picture2_DblClick()
+void TestPlayerWindow::doubleClickPlayer()
 {
     stopAll();
     close();
 }
 
-void test::MMC_StatusUpdate()
+void TestPlayerWindow::onPlayerStatus()
 {
     if (MMC_->position() != MMC_->length())
         return;
@@ -242,17 +242,17 @@ void test::MMC_StatusUpdate()
     close();
 }
 
-void test::stopAll()
+void TestPlayerWindow::stopAll()
 {
     stopTimers();
-    Label5 = QStringLiteral("0");
+    playingFlag = QStringLiteral("0");
     MMC_->stop();
     MMC_->close();
     STATUS->setText(QStringLiteral("Stop"));
     lines_.clear();
 }
 
-void test::startTimers()
+void TestPlayerWindow::startTimers()
 {
     timersOn_ = true;
     stepDue_ = true;
@@ -260,13 +260,13 @@ void test::startTimers()
     wake_->start(NextStepMs);
 }
 
-void test::stopTimers()
+void TestPlayerWindow::stopTimers()
 {
     timersOn_ = false;
     wake_->stop();
 }
 
-void test::wake()
+void TestPlayerWindow::wake()
 {
     // Timer: the position display.
     if (timersOn_) {
@@ -274,8 +274,8 @@ void test::wake()
         moved_ = position != lastPosition_;
         lastPosition_ = position;
         const QString text = lrc::positionText(position);
-        if (text != Label1->text()) {
-            Label1->setText(text);
+        if (text != positionLabel->text()) {
+            positionLabel->setText(text);
             stepDue_ = true;
         }
     }
@@ -283,7 +283,7 @@ void test::wake()
     // can move on.
     if (timersOn_ && stepDue_) {
         stepDue_ = false;
-        if (const auto line = lines_.step(Label1->text())) {
+        if (const auto line = lines_.step(positionLabel->text())) {
             NOME_FILE->setText(*line);
             stepDue_ = true;
         }
@@ -291,7 +291,7 @@ void test::wake()
     schedule();
 }
 
-void test::schedule()
+void TestPlayerWindow::schedule()
 {
     if (timersOn_ && stepDue_ && !lines_.finished())
         wake_->start(NextStepMs);
@@ -301,7 +301,7 @@ void test::schedule()
         wake_->stop();
 }
 
-void test::Form_Unload()
+void TestPlayerWindow::closeWindow()
 {
     stopTimers();
     MMC_->stop();
@@ -315,16 +315,16 @@ void test::Form_Unload()
     s.host.bringBack();
 }
 
-void test::closeEvent(QCloseEvent* event)
+void TestPlayerWindow::closeEvent(QCloseEvent* event)
 {
     if (!unloaded_) {
         unloaded_ = true;
-        Form_Unload();
+        closeWindow();
     }
     event->accept();
 }
 
-void test::showEvent(QShowEvent* event)
+void TestPlayerWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!centred_) {

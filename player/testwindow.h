@@ -38,11 +38,11 @@ class PlayerDisplay;
 // While on they wake together when the display is due to change (at each
 // whole second of the position) and, after a line was shown, a moment
 // later for the line after it; nothing ticks in between or while paused.
-class test : public QWidget {
+class TestPlayerWindow : public QWidget { // the form `test`
     Q_OBJECT
 public:
-    explicit test(TestServices services, QWidget* parent = nullptr);
-    ~test() override;
+    explicit TestPlayerWindow(TestServices services, QWidget* parent = nullptr);
+    ~TestPlayerWindow() override;
 
     // The Test command's part once the window is loaded: names, title,
     // format and folder from the editor; the file waits for a click.
@@ -56,14 +56,14 @@ public:
     PlayerButton* Picture2 = nullptr; // the player's one button
     PlayerDisplay* Frame1 = nullptr;  // the light-cyan display
     QLabel* STATUS = nullptr;         // "Play", "Pause" or "Stop"
-    QLabel* Label1 = nullptr;         // playing position "MM:SS"
+    QLabel* positionLabel = nullptr;  // playing position "MM:SS"
     QLabel* EST_FILE = nullptr;       // audio format, "MP3" or "WMA"
     QLabel* NOME_FILE = nullptr;      // the lyric file's base name, then the current line
 
     // ---- Hidden fields ----
-    QString Label5 = QStringLiteral("0");         // "1" while playing
-    QString Label3 = QStringLiteral("file_play"); // audio file name, song.MP3
-    QString Label4 = QStringLiteral("path_file"); // folder of the audio file
+    QString playingFlag = QStringLiteral("0");           // "1" while playing
+    QString audioFileName = QStringLiteral("file_play"); // audio file name, song.MP3
+    QString audioFolder = QStringLiteral("path_file");   // folder of the audio file
 
     [[nodiscard]] platform::AudioPlayer& MMC() { return *MMC_; }
     [[nodiscard]] const KaraokeStep& lines() const { return lines_; }
@@ -75,9 +75,9 @@ public:
     [[nodiscard]] bool awake() const;
 
     // The handlers; the window connects them itself, tests may call them.
-    void Picture2_Click();
-    void Picture2_DblClick();
-    void MMC_StatusUpdate();
+    void clickPlayer();
+    void doubleClickPlayer();
+    void onPlayerStatus();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,8 +85,8 @@ protected:
 
 private:
     void buildLayout();
-    void Form_Load();
-    void Form_Unload();
+    void openWindow();
+    void closeWindow();
     // A wake-up of Timer and karaoke.
     void wake();
     void schedule();

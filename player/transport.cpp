@@ -15,20 +15,20 @@ constexpr int FirstTickMs = 1;
 } // namespace
 
 Transport::Transport(platform::AudioPlayer& player, platform::Timers& timers, QObject* parent)
-    : QObject{parent}, PMMC{player}, Timer4{timers.create()}
+    : QObject{parent}, audioPlayer{player}, followTimer{timers.create()}
 {
-    Timer4->setHandler([this] { Timer4_Timer(); });
-    PMMC.setStatusHandler([this] { PMMC_StatusUpdate(); });
+    followTimer->setHandler([this] { followTick(); });
+    audioPlayer.setStatusHandler([this] { onPlayerStatus(); });
 }
 
 Transport::~Transport()
 {
-    PMMC.setStatusHandler({});
+    audioPlayer.setStatusHandler({});
 }
 
 bool Transport::following() const
 {
-    return Timer4->isActive();
+    return followTimer->isActive();
 }
 
 bool Transport::apply(TransportEvent event)
@@ -45,104 +45,104 @@ bool Transport::apply(TransportEvent event)
 void Transport::attach(const QString& audioPath)
 {
     // The file playing now is going: follow nothing while the new one opens.
-    Timer4->stop();
-    PMMC.setTimeFormat(platform::AudioPlayer::TimeFormat::Milliseconds);
-    PMMC.setFileName(audioPath);
-    PMMC.open();
-    setSliderMaximum(PMMC.length() / 1000);
+    followTimer->stop();
+    audioPlayer.setTimeFormat(platform::AudioPlayer::TimeFormat::Milliseconds);
+    audioPlayer.setFileName(audioPath);
+    audioPlayer.open();
+    setSliderMaximum(audioPlayer.length() / 1000);
     apply(TransportEvent::Attach);
     follow();
 }
 
-void Transport::Image1_Click()
+void Transport::play()
 {
     if (!apply(TransportEvent::Play))
         return;
-    PMMC.open();
-    PMMC.play();
+    audioPlayer.open();
+    audioPlayer.play();
     follow();
 }
 
-void Transport::Image2_Click()
+void Transport::pause()
 {
     if (!apply(TransportEvent::Pause))
         return;
-    PMMC.pause();
+    audioPlayer.pause();
     follow();
 }
 
-void Transport::Image3_Click()
+void Transport::stop()
 {
     if (apply(TransportEvent::Stop))
         closeTrack();
 }
 
-void Transport::Slider1_MouseDown()
+void Transport::pressSlider()
 {
     if (apply(TransportEvent::SliderPressed))
         follow();
 }
 
-void Transport::Slider1_MouseUp()
+void Transport::releaseSlider()
 {
     if (!apply(TransportEvent::SliderReleased))
         return;
-    PMMC.pause();
-    PMMC.seek();
+    audioPlayer.pause();
+    audioPlayer.seek();
     emit focusToLyrics();
 }
 
-void Transport::Slider1_Change(int value)
+void Transport::moveSlider(int value)
 {
     value = std::clamp(value, 0, maximum_);
-    if (!status_.controls.Slider1 || value == value_)
+    if (!status_.controls.positionSlider || value == value_)
         return;
     value_ = value;
     sliderValueChanged();
 }
 
-void Transport::Timer4_Timer()
+void Transport::followTick()
 {
-    const qint32 position = PMMC.position();
+    const qint32 position = audioPlayer.position();
     setSliderValue(position / 1000);
     // The display too, even when the slider stays: after a seek the slider
     // already stands at the new second while the display still shows the
     // one the drag left.
-    setLabel1(lrc::positionText(position));
+    setPositionText(lrc::positionText(position));
     const bool moved = position != lastFollowed_;
     lastFollowed_ = position;
-    if (status_.controls.Timer4 && status_.state == TransportState::Playing)
-        Timer4->start(msToNextSecond(position, moved));
+    if (status_.controls.followTimer && status_.state == TransportState::Playing)
+        followTimer->start(msToNextSecond(position, moved));
 }
 
-void Transport::PMMC_StatusUpdate()
+void Transport::onPlayerStatus()
 {
-    if (PMMC.lastCommand() == QLatin1String("Seek") && apply(TransportEvent::SeekResumed)) {
-        PMMC.playFrom(value_ * 1000);
+    if (audioPlayer.lastCommand() == QLatin1String("Seek") && apply(TransportEvent::SeekResumed)) {
+        audioPlayer.playFrom(value_ * 1000);
         follow();
     }
-    if (PMMC.position() == PMMC.length() && apply(TransportEvent::TrackEnded))
+    if (audioPlayer.position() == audioPlayer.length() && apply(TransportEvent::TrackEnded))
         closeTrack();
 }
 
 void Transport::closeTrack()
 {
     follow();
-    setLabel1(QStringLiteral("00:00"));
-    PMMC.stop();
-    PMMC.close();
+    setPositionText(QStringLiteral("00:00"));
+    audioPlayer.stop();
+    audioPlayer.close();
     setSliderValue(0);
 }
 
 void Transport::follow()
 {
-    const bool wanted = status_.controls.Timer4 && status_.state == TransportState::Playing;
+    const bool wanted = status_.controls.followTimer && status_.state == TransportState::Playing;
     if (!wanted) {
-        Timer4->stop();
+        followTimer->stop();
         return;
     }
     lastFollowed_ = -1;
-    Timer4->start(FirstTickMs);
+    followTimer->start(FirstTickMs);
 }
 
 void Transport::setSliderValue(int value)
@@ -169,15 +169,15 @@ void Transport::setSliderMaximum(int maximum)
 
 void Transport::sliderValueChanged()
 {
-    setLabel1(lrc::positionText(PMMC.position()));
+    setPositionText(lrc::positionText(audioPlayer.position()));
 }
 
-void Transport::setLabel1(const QString& text)
+void Transport::setPositionText(const QString& text)
 {
-    if (text == Label1_)
+    if (text == positionText_)
         return;
-    Label1_ = text;
-    emit positionChanged(Label1_);
+    positionText_ = text;
+    emit positionChanged(positionText_);
 }
 
 } // namespace player

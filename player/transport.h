@@ -15,46 +15,47 @@ class Timers;
 
 namespace player {
 
-// The editor's transport without its widgets: the player `PMMC`, the
-// position slider `Slider1` in whole seconds, the display `Label1` and the
-// buttons Play (`Image1`), Pause (`Image2`) and Stop (`Image3`). The strip
+// The editor's transport without its widgets: the player `audioPlayer`, the
+// position slider `positionSlider` in whole seconds, the display `positionLabel` and the
+// buttons Play (`playButton`), Pause (`pauseButton`) and Stop (`stopButton`). The strip
 // binds its widgets to the getters and signals and passes the user's
 // actions in; the enabled states come from transportrules.h.
 //
-// The follow timer `Timer4` makes the slider follow the player. While it
+// The follow timer `followTimer` makes the slider follow the player. While it
 // is on and the player plays, it wakes at each whole second of the
 // position, so the display changes as the audio crosses the second and
 // nothing ticks in between; it sleeps while nothing plays.
 class Transport : public QObject {
     Q_OBJECT
 public:
-    Transport(platform::AudioPlayer& PMMC, platform::Timers& timers, QObject* parent = nullptr);
+    Transport(platform::AudioPlayer& audioPlayer, platform::Timers& timers,
+              QObject* parent = nullptr);
     ~Transport() override;
 
     // Attach's part here: opens the file (a full path) stopped at 0, the
     // slider's maximum becomes its length in whole seconds, Play is enabled.
     void attach(const QString& audioPath);
 
-    void Image1_Click(); // Play
-    void Image2_Click(); // Pause
-    void Image3_Click(); // Stop
-    void Slider1_MouseDown();
-    void Slider1_MouseUp();
+    void play();  // Play
+    void pause(); // Pause
+    void stop();  // Stop
+    void pressSlider();
+    void releaseSlider();
     // The user moved the slider to this value.
-    void Slider1_Change(int value);
+    void moveSlider(int value);
 
     // The follow timer's tick and the player's status event; the
     // transport connects both itself, tests may call them too.
-    void Timer4_Timer();
-    void PMMC_StatusUpdate();
+    void followTick();
+    void onPlayerStatus();
 
     [[nodiscard]] const TransportStatus& status() const { return status_; }
     [[nodiscard]] TransportState state() const { return status_.state; }
     [[nodiscard]] const StripControls& controls() const { return status_.controls; }
     [[nodiscard]] int sliderValue() const { return value_; }
     [[nodiscard]] int sliderMaximum() const { return maximum_; }
-    // Label1: "MM:SS".
-    [[nodiscard]] const QString& positionText() const { return Label1_; }
+    // positionLabel: "MM:SS".
+    [[nodiscard]] const QString& positionText() const { return positionText_; }
     // Whether the follow timer is waiting for its next tick.
     [[nodiscard]] bool following() const;
 
@@ -73,7 +74,7 @@ private:
     void setSliderMaximum(int maximum);
     // Each change of the slider's value shows the player's position.
     void sliderValueChanged();
-    void setLabel1(const QString& text);
+    void setPositionText(const QString& text);
     // Wakes the follow timer when it is on and something plays; puts it to
     // sleep otherwise.
     void follow();
@@ -81,12 +82,12 @@ private:
     // slider back at 0.
     void closeTrack();
 
-    platform::AudioPlayer& PMMC;
-    std::unique_ptr<platform::Timer> Timer4; // the follow timer's wake-ups
+    platform::AudioPlayer& audioPlayer;
+    std::unique_ptr<platform::Timer> followTimer; // the follow timer's wake-ups
     TransportStatus status_;
     int value_ = 0;
     int maximum_ = 0;
-    QString Label1_ = QStringLiteral("00:00");
+    QString positionText_ = QStringLiteral("00:00");
     qint32 lastFollowed_ = -1;
 };
 

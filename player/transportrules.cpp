@@ -10,7 +10,7 @@ enum class Set { Keep, On, Off };
 
 struct Rule {
     TransportEvent event;
-    Set Image1, Image2, Image3, Slider1, Timer4;
+    Set playButton, pauseButton, stopButton, positionSlider, followTimer;
     TransportState to;
 };
 
@@ -20,7 +20,7 @@ using E = TransportEvent;
 
 // clang-format off
 constexpr std::array Rules{
-    //   event               Image1 Image2 Image3 Slider1 Timer4  to
+    //   event               playButton pauseButton stopButton positionSlider followTimer  to
     Rule{E::Attach,          On,    Keep,  Keep,  Keep,   Keep,   S::Ready},
     Rule{E::Play,            Off,   On,    On,    On,     On,     S::Playing},
     Rule{E::Pause,           On,    Off,   On,    Off,    Keep,   S::Paused},
@@ -44,13 +44,13 @@ bool accepts(const TransportStatus& status, TransportEvent event)
     const StripControls& c = status.controls;
     switch (event) {
     case E::Play:
-        return c.Image1;
+        return c.playButton;
     case E::Pause:
-        return c.Image2;
+        return c.pauseButton;
     case E::Stop:
-        return c.Image3;
+        return c.stopButton;
     case E::SliderPressed:
-        return c.Slider1;
+        return c.positionSlider;
     case E::SliderReleased:
         return status.state == S::Dragging;
     case E::Attach:
@@ -68,9 +68,9 @@ TransportStatus next(const TransportStatus& status, TransportEvent event)
             continue;
         const StripControls& c = status.controls;
         return {r.to,
-                {applied(r.Image1, c.Image1), applied(r.Image2, c.Image2),
-                 applied(r.Image3, c.Image3), applied(r.Slider1, c.Slider1),
-                 applied(r.Timer4, c.Timer4)}};
+                {applied(r.playButton, c.playButton), applied(r.pauseButton, c.pauseButton),
+                 applied(r.stopButton, c.stopButton), applied(r.positionSlider, c.positionSlider),
+                 applied(r.followTimer, c.followTimer)}};
     }
     return status;
 }

@@ -16,9 +16,9 @@ enum class TransportState {
 
 enum class TransportEvent {
     Attach,
-    Play,  // Image1
-    Pause, // Image2
-    Stop,  // Image3
+    Play,  // playButton
+    Pause, // pauseButton
+    Stop,  // stopButton
     SliderPressed,
     SliderReleased,
     SeekResumed, // a status event after a seek: plays from the slider's second
@@ -28,11 +28,11 @@ enum class TransportEvent {
 // The enabled states of the strip's controls, and whether the follow timer
 // is on.
 struct StripControls {
-    bool Image1 = false;  // Play
-    bool Image2 = false;  // Pause
-    bool Image3 = false;  // Stop
-    bool Slider1 = false; // position slider
-    bool Timer4 = false;  // follow timer
+    bool playButton = false;     // Play
+    bool pauseButton = false;    // Pause
+    bool stopButton = false;     // Stop
+    bool positionSlider = false; // position slider
+    bool followTimer = false;    // follow timer
 
     friend bool operator==(const StripControls&, const StripControls&) = default;
 };

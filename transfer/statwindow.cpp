@@ -22,8 +22,8 @@ stat::stat(const platform::SettingsStore& settings, const platform::SystemLocale
 
     using namespace localisation;
     if (messageLanguage(settings) == MessageLanguage::Italian) {
-        Label3->setText(lookup(32, locale));
-        setWindowTitle(lookup(33, locale));
+        Label3->setText(lookup(Caption::PleaseWait, locale));
+        setWindowTitle(lookup(Caption::CopyingTitle, locale));
     }
     StatusBar->setMin(0);
     StatusBar->setMax(Steps);
@@ -46,7 +46,7 @@ void stat::buildControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral(" 100%"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    StatusBar = new Xp_ProgressBar(this);
+    StatusBar = new ProgressBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setStyle(1);
     StatusBar->setProgressLook(1);

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QLabel;
-class Xp_ProgressBar;
+class ProgressBar;
 
 namespace platform {
 class SettingsStore;
@@ -26,11 +26,11 @@ public:
     static constexpr int StatusIntervalMs = 40;
     static constexpr int Steps = 20;
 
-    QLabel* Label3 = nullptr;            // "Please wait..."
-    QLabel* Label1 = nullptr;            // "0%", left of the bar
-    Xp_ProgressBar* StatusBar = nullptr; // the looping marquee
-    QLabel* Label2 = nullptr;            // " 100%", right of the bar
-    QTimer Status;                       // one step of the marquee per tick
+    QLabel* Label3 = nullptr;         // "Please wait..."
+    QLabel* Label1 = nullptr;         // "0%", left of the bar
+    ProgressBar* StatusBar = nullptr; // the looping marquee
+    QLabel* Label2 = nullptr;         // " 100%", right of the bar
+    QTimer Status;                    // one step of the marquee per tick
 
     int busy_step = 0; // the marquee's step, 0 to 19
 

@@ -47,11 +47,11 @@ void transfer::applyLanguage()
     using namespace localisation;
     if (messageLanguage(services_.settings) != MessageLanguage::Italian)
         return;
-    Label3->setText(lookup(27, services_.locale));
-    Label5->setText(lookup(28, services_.locale));
-    Command1->setText(lookup(29, services_.locale));
-    Command2->setText(lookup(30, services_.locale));
-    setWindowTitle(lookup(31, services_.locale));
+    Label3->setText(lookup(Caption::CurrentFile, services_.locale));
+    Label5->setText(lookup(Caption::FileCounter, services_.locale));
+    Command1->setText(lookup(Caption::StartTransfer, services_.locale));
+    Command2->setText(lookup(Caption::CloseTransfer, services_.locale));
+    setWindowTitle(lookup(Caption::TransferTitle, services_.locale));
 }
 
 void transfer::takeSong()

@@ -38,39 +38,39 @@ const QImage& cachedColourFrame(int phase)
 
 } // namespace
 
-Plasma::Plasma(QWidget* parent) : QWidget(parent), Draw(new QTimer(this))
+AnimatedEmblem::AnimatedEmblem(QWidget* parent) : QWidget(parent), Draw(new QTimer(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMaximumSize(MaxSide, MaxSide);
     Draw->setObjectName(QStringLiteral("Draw"));
-    connect(Draw, &QTimer::timeout, this, &Plasma::tick);
+    connect(Draw, &QTimer::timeout, this, &AnimatedEmblem::tick);
     frame_ = cachedColourFrame(phase_);
     watchWindow();
 }
 
-QImage Plasma::colourFrame(int phase)
+QImage AnimatedEmblem::colourFrame(int phase)
 {
     return cachedColourFrame(phase);
 }
 
-QImage Plasma::greyFrame(int phase)
+QImage AnimatedEmblem::greyFrame(int phase)
 {
     return makeFrame(phase, plasma::greyPalette());
 }
 
-void Plasma::tick()
+void AnimatedEmblem::tick()
 {
     phase_ = plasma::nextPhase(phase_);
     frame_ = cachedColourFrame(phase_);
     update();
 }
 
-bool Plasma::isAnimating() const
+bool AnimatedEmblem::isAnimating() const
 {
     return Draw->isActive();
 }
 
-int Plasma::tickInterval() const
+int AnimatedEmblem::tickInterval() const
 {
     const QScreen* s = screen();
     const qreal rate = s ? s->refreshRate() : 0.0;
@@ -79,13 +79,13 @@ int Plasma::tickInterval() const
     return qMax(MinTickMs, qRound(1000.0 / rate));
 }
 
-void Plasma::paintEvent(QPaintEvent*)
+void AnimatedEmblem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, frame_);
 }
 
-void Plasma::resizeEvent(QResizeEvent* event)
+void AnimatedEmblem::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // Someone may have lifted the maximum size; the emblem still stays small.
@@ -93,19 +93,19 @@ void Plasma::resizeEvent(QResizeEvent* event)
         resize(qMin(width(), MaxSide), qMin(height(), MaxSide));
 }
 
-void Plasma::showEvent(QShowEvent* event)
+void AnimatedEmblem::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     updateTimer();
 }
 
-void Plasma::hideEvent(QHideEvent* event)
+void AnimatedEmblem::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     Draw->stop();
 }
 
-void Plasma::changeEvent(QEvent* event)
+void AnimatedEmblem::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     switch (event->type()) {
@@ -132,14 +132,14 @@ void Plasma::changeEvent(QEvent* event)
     }
 }
 
-bool Plasma::eventFilter(QObject* watched, QEvent* event)
+bool AnimatedEmblem::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == watchedWindow_ && event->type() == QEvent::WindowStateChange)
         updateTimer();
     return QWidget::eventFilter(watched, event);
 }
 
-void Plasma::watchWindow()
+void AnimatedEmblem::watchWindow()
 {
     QWidget* top = window();
     if (top == watchedWindow_)
@@ -151,7 +151,7 @@ void Plasma::watchWindow()
         watchedWindow_->installEventFilter(this);
 }
 
-void Plasma::updateTimer()
+void AnimatedEmblem::updateTimer()
 {
     const bool run =
         ownEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);

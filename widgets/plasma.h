@@ -12,13 +12,13 @@ class QTimer;
 // a blue, cyan and white palette. Disabled, it shows one still grey frame.
 // It ticks at the display's rate and stops while the window is hidden or
 // minimised.
-class Plasma : public QWidget {
+class AnimatedEmblem : public QWidget {
     Q_OBJECT
 public:
     // The emblem is never larger than this; a larger size is set back.
     static constexpr int MaxSide = 49;
 
-    explicit Plasma(QWidget* parent = nullptr);
+    explicit AnimatedEmblem(QWidget* parent = nullptr);
 
     // The emblem's own Enabled switch (setEnabled on the emblem itself);
     // a disabled parent window does not turn it off.

@@ -14,12 +14,12 @@ constexpr int MarqueePitch = 5;
 
 } // namespace
 
-Xp_ProgressBar::Xp_ProgressBar(QWidget* parent) : QWidget(parent), pc(xp::look(0))
+ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent), pc(xp::look(0))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Xp_ProgressBar::setMin(int v)
+void ProgressBar::setMin(int v)
 {
     if (v > max_)
         return;
@@ -27,7 +27,7 @@ void Xp_ProgressBar::setMin(int v)
     emit propertyChanged(QStringLiteral("Min"));
 }
 
-void Xp_ProgressBar::setMax(int v)
+void ProgressBar::setMax(int v)
 {
     if (v < min_)
         return;
@@ -35,13 +35,13 @@ void Xp_ProgressBar::setMax(int v)
     emit propertyChanged(QStringLiteral("Max"));
 }
 
-void Xp_ProgressBar::setStyle(int v)
+void ProgressBar::setStyle(int v)
 {
     style_ = v;
     emit propertyChanged(QStringLiteral("Style"));
 }
 
-void Xp_ProgressBar::setProgressLook(int v)
+void ProgressBar::setProgressLook(int v)
 {
     look_ = v;
     if (v >= 0 && v < xp::LookCount)
@@ -49,7 +49,7 @@ void Xp_ProgressBar::setProgressLook(int v)
     emit propertyChanged(QStringLiteral("ProgressLook"));
 }
 
-void Xp_ProgressBar::setValue(int v)
+void ProgressBar::setValue(int v)
 {
     value_ = qMin(v, max_);
     ensureSurface();
@@ -63,13 +63,13 @@ void Xp_ProgressBar::setValue(int v)
     emit propertyChanged(QStringLiteral("Value"));
 }
 
-void Xp_ProgressBar::resizeEvent(QResizeEvent* event)
+void ProgressBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     clearBar();
 }
 
-void Xp_ProgressBar::paintEvent(QPaintEvent* event)
+void ProgressBar::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
@@ -77,13 +77,13 @@ void Xp_ProgressBar::paintEvent(QPaintEvent* event)
         painter.drawImage(0, 0, surface_);
 }
 
-void Xp_ProgressBar::ensureSurface()
+void ProgressBar::ensureSurface()
 {
     if (surface_.size() != size())
         clearBar();
 }
 
-void Xp_ProgressBar::clearBar()
+void ProgressBar::clearBar()
 {
     const int w = width();
     const int h = height();
@@ -122,14 +122,14 @@ void Xp_ProgressBar::clearBar()
     update();
 }
 
-void Xp_ProgressBar::resetSegments()
+void ProgressBar::resetSegments()
 {
     next_x = 4;
     threshold = 0;
     seg_count = 0;
 }
 
-void Xp_ProgressBar::drawBlock(QPainter& painter, const QImage& picture, int x, int width)
+void ProgressBar::drawBlock(QPainter& painter, const QImage& picture, int x, int width)
 {
     const int h = height() - 2 * Border;
     if (width <= 0 || h <= 0)
@@ -137,13 +137,13 @@ void Xp_ProgressBar::drawBlock(QPainter& painter, const QImage& picture, int x, 
     painter.drawImage(QRect(x, Border, width, h), picture);
 }
 
-void Xp_ProgressBar::beginBlocks(QPainter& painter)
+void ProgressBar::beginBlocks(QPainter& painter)
 {
     painter.begin(&surface_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-void Xp_ProgressBar::segmentedStep()
+void ProgressBar::segmentedStep()
 {
     const int w = width();
     if (value_ <= min_ || value_ == max_) {
@@ -180,7 +180,7 @@ void Xp_ProgressBar::segmentedStep()
     next_x += SegmentPitch;
 }
 
-void Xp_ProgressBar::marqueeStep()
+void ProgressBar::marqueeStep()
 {
     const int w = width();
     const int p = marquee_x;

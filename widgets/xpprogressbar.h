@@ -13,10 +13,10 @@ class QPainter;
 // that grows with Value (Style 0), or a looping marquee of three blocks that
 // moves one place at every write of Value (any other Style). Callers that
 // only want to show activity feed it a wrapping counter.
-class Xp_ProgressBar : public QWidget {
+class ProgressBar : public QWidget {
     Q_OBJECT
 public:
-    explicit Xp_ProgressBar(QWidget* parent = nullptr);
+    explicit ProgressBar(QWidget* parent = nullptr);
 
     [[nodiscard]] int Min() const { return min_; }
     [[nodiscard]] int Max() const { return max_; }

@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     const EditorServices services =
         desktop.services(programFolder, QCoreApplication::arguments().mid(1).join(u' '));
 
-    MAIN window(services);
+    EditorWindow window(services);
     startUp(window);
     return QApplication::exec();
 }

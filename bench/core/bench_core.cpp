@@ -63,7 +63,7 @@ QString normalised(const QString& text)
     lrc::Normaliser n;
     n.start(text);
     n.run(All);
-    return n.testo5();
+    return n.normalisedText();
 }
 
 void normalise(benchmark::State& state)

@@ -39,7 +39,7 @@ QString lyricText(bool tagged)
 
 struct Window {
     BenchEditorServices services;
-    MAIN w{services.services(QDir::tempPath())};
+    EditorWindow w{services.services(QDir::tempPath())};
 };
 
 // Runs the event loop until done() holds; the milliseconds it took.
@@ -56,31 +56,31 @@ void AutoCheckInWindow(benchmark::State& state)
 {
     const QString input = lyricText(false);
     Window window;
-    MAIN& w = window.w;
+    EditorWindow& w = window.w;
     for (auto _ : state) {
-        w.Text1->setLyricText(input);
-        w.Check1->setEnabled(true);
+        w.textBox->setLyricText(input);
+        w.autoCheckButton->setEnabled(true);
         QElapsedTimer clock;
         clock.start();
-        w.Check1->click();
-        spinUntil([&] { return !w.Check1->isChecked(); });
+        w.autoCheckButton->click();
+        spinUntil([&] { return !w.autoCheckButton->isChecked(); });
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
     state.SetBytesProcessed(state.iterations() * input.size());
-    state.counters["result_chars"] = double(w.Text1->lyricText().size());
+    state.counters["result_chars"] = double(w.textBox->lyricText().size());
 }
 
 void RecognizeTextInWindow(benchmark::State& state)
 {
     const QString input = lyricText(true);
     Window window;
-    MAIN& w = window.w;
-    w.Text1->setLyricText(input);
+    EditorWindow& w = window.w;
+    w.textBox->setLyricText(input);
     for (auto _ : state) {
-        w.Command10->setEnabled(true);
+        w.recognizeButton->setEnabled(true);
         QElapsedTimer clock;
         clock.start();
-        w.Command10->click();
+        w.recognizeButton->click();
         spinUntil([&] { return !w.jobs().srcVal->isActive(); });
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
@@ -94,8 +94,8 @@ void SetTextInEditor(benchmark::State& state)
     const QString input = lyricText(true);
     Window window;
     for (auto _ : state) {
-        window.w.Text1->setLyricText(input);
-        benchmark::DoNotOptimize(window.w.Text1->isEmpty());
+        window.w.textBox->setLyricText(input);
+        benchmark::DoNotOptimize(window.w.textBox->isEmpty());
     }
     state.SetBytesProcessed(state.iterations() * input.size());
 }

@@ -29,21 +29,21 @@ struct BenchEditorServices {
     // The services of a window whose program folder is programFolder.
     [[nodiscard]] EditorServices services(const QString& programFolder)
     {
-        return {dialogs,
-                messages,
-                settings,
-                files,
-                tray,
-                desktop.home,
-                desktop.clock,
-                desktop.capsLock,
-                desktop.locale,
-                desktop.quitter,
-                audio,
-                timers,
-                programFolder,
-                {},
-                {},
-                copier};
+        return {
+            .dialogs = dialogs,
+            .messages = messages,
+            .settings = settings,
+            .files = files,
+            .tray = tray,
+            .home = desktop.home,
+            .clock = desktop.clock,
+            .capsLock = desktop.capsLock,
+            .locale = desktop.locale,
+            .quitter = desktop.quitter,
+            .audio = audio,
+            .timers = timers,
+            .programFolder = programFolder,
+            .copier = copier,
+        };
     }
 };

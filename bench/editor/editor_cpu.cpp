@@ -54,7 +54,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir scratch;
     DesktopEditorServices desktop(scratch.path(), QCoreApplication::applicationDirPath());
-    MAIN window(desktop.services(scratch.path(), {}));
+    EditorWindow window(desktop.services(scratch.path(), {}));
     startUp(window);
 
     // Let the start settle before measuring.

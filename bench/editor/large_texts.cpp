@@ -96,7 +96,7 @@ void row(const char* what, double value, const char* unit, const char* target)
 struct Editor {
     QTemporaryDir folder;
     BenchEditorServices services;
-    MAIN w{services.services(folder.path())};
+    EditorWindow w{services.services(folder.path())};
 
     Editor()
     {
@@ -139,10 +139,10 @@ OpenTimes timeOpen(Editor& e, const QString& path)
     int busy = 0;
     int fill = 0;
     const auto connection =
-        QObject::connect(e.w.LoadBar, &Xp_ProgressBar::propertyChanged, [&](const QString& name) {
-            if (name != u"Value" || e.w.LoadBar->Value() == 0)
+        QObject::connect(e.w.loadBar, &ProgressBar::propertyChanged, [&](const QString& name) {
+            if (name != u"Value" || e.w.loadBar->Value() == 0)
                 return;
-            ++(e.w.LoadBar->Style() == 0 ? fill : busy);
+            ++(e.w.loadBar->Style() == 0 ? fill : busy);
         });
     // A fine timer: the gaps between its ticks are the stretches in which
     // nothing, painting included, could happen.
@@ -164,14 +164,14 @@ OpenTimes timeOpen(Editor& e, const QString& path)
     clock.start();
     gapClock.start();
     ticker.start();
-    e.w.Command2->click();
+    e.w.openButton->click();
     times.click = msSince(clock);
     gapEnds(); // Open's own work
     e.spinUntil([&] { return !e.w.documents().isOpening(); });
     times.read = msSince(clock);
-    e.w.Text1->viewport()->repaint();
+    e.w.textBox->viewport()->repaint();
     times.shown = msSince(clock);
-    e.spinUntil([&] { return !e.w.Text1->isLoading(); });
+    e.spinUntil([&] { return !e.w.textBox->isLoading(); });
     times.editable = msSince(clock);
     ticker.stop();
     times.longestGap = longest;
@@ -186,8 +186,8 @@ OpenTimes timeOpen(Editor& e, const QString& path)
 void openWhole(Editor& e, const QString& path)
 {
     e.services.dialogs.answer(path);
-    e.w.Command2->click();
-    e.spinUntil([&] { return !e.w.documents().isOpening() && !e.w.Text1->isLoading(); });
+    e.w.openButton->click();
+    e.spinUntil([&] { return !e.w.documents().isOpening() && !e.w.textBox->isLoading(); });
 }
 
 void longLine(int seconds)
@@ -200,7 +200,7 @@ void longLine(int seconds)
     e.w.activateWindow();
     if (!QTest::qWaitForWindowActive(&e.w))
         std::fprintf(stderr, "the window is not active: the cursor may not blink\n");
-    e.w.Text1->setFocus();
+    e.w.textBox->setFocus();
     const auto idleCpu = [&] {
         const double before = cpuSeconds();
         QElapsedTimer wall;
@@ -215,7 +215,7 @@ void longLine(int seconds)
     row("Open until editable", open.editable, "ms", "target < 500 ms");
 
     // Clicks at places spread over the visible text.
-    QWidget* viewport = e.w.Text1->viewport();
+    QWidget* viewport = e.w.textBox->viewport();
     std::vector<double> clicks;
     for (int i = 0; i < 12; ++i) {
         const QPoint at(10 + (i * 37) % std::max(1, viewport->width() - 20),
@@ -230,7 +230,7 @@ void longLine(int seconds)
     row("a click answered (median)", clicks[clicks.size() / 2], "ms", "");
     row("a click answered (slowest of 12)", clicks.back(), "ms", "target < 50 ms");
 
-    e.w.Text1->setFocus();
+    e.w.textBox->setFocus();
     const double lineCpu = idleCpu();
     row("idle, cursor blinking, empty editor", emptyCpu, "%", "(the emblem animates)");
     row("idle, cursor blinking, this file", lineCpu, "%", "target < 3 % of a core");
@@ -267,18 +267,22 @@ void largeFiles()
 
 // Which fields of the window hold text of their own, not shared with
 // another field or with the text box.
-void heldBy(MAIN& w)
+void heldBy(EditorWindow& w)
 {
-    const QString editor = w.Text1->lyricText();
+    const QString editor = w.textBox->lyricText();
     struct Field {
         const char* name;
         const QString* text;
     };
     const editor::EditorState& st = w.state();
-    const Field fields[] = {{"testo4", &st.testo4},     {"testo5", &st.testo5},
-                            {"stringa1", &st.stringa1}, {"Text2", &st.Text2},
-                            {"Text3", &st.Text3},       {"temp", &st.temp},
-                            {"testo", &st.testo},       {"tempo", &st.tempo}};
+    const Field fields[] = {{"testo4", &st.workCopy},
+                            {"testo5", &st.normalisedText},
+                            {"stringa1", &st.stringa1},
+                            {"lastTextCodes", &st.lastTextCodes},
+                            {"lastTimeCodes", &st.lastTimeCodes},
+                            {"temp", &st.temp},
+                            {"testo", &st.textCodes},
+                            {"tempo", &st.timeCodes}};
     std::vector<const void*> seen{editor.constData()};
     for (const Field& field : fields) {
         if (field.text->isEmpty())
@@ -299,28 +303,28 @@ void memory()
     const double before = heapMB();
 
     openWhole(e, path);
-    const double characters = double(e.w.Text1->lyricText().size());
+    const double characters = double(e.w.textBox->lyricText().size());
     const double afterOpen = heapMB();
 
-    e.w.Check1->click();
-    e.spinUntil([&] { return !e.w.Check1->isChecked() && !e.w.Text1->isLoading(); });
+    e.w.autoCheckButton->click();
+    e.spinUntil([&] { return !e.w.autoCheckButton->isChecked() && !e.w.textBox->isLoading(); });
     const double afterCheck = heapMB();
-    e.w.Command10->click();
+    e.w.recognizeButton->click();
     e.spinUntil([&] { return !e.w.jobs().srcVal->isActive(); });
     const double afterBoth = heapMB();
     std::printf("  held by the window's fields after both (MB):\n");
     heldBy(e.w);
 
     // An edit, and the next use of the text, which builds it anew: the
-    // copies of the text before the edit go, but testo5, which keeps
+    // copies of the text before the edit go, but normalisedText, which keeps
     // AutoCheck's result for the format message.
-    e.w.Text1->setFocus();
-    QTest::keyClicks(e.w.Text1, QStringLiteral("x"));
-    (void)e.w.Text1->lyricText();
+    e.w.textBox->setFocus();
+    QTest::keyClicks(e.w.textBox, QStringLiteral("x"));
+    (void)e.w.textBox->lyricText();
     const double afterEdit = heapMB();
 
     // The text box alone with the same text, for scale.
-    const QString text = e.w.Text1->lyricText();
+    const QString text = e.w.textBox->lyricText();
     const double boxBefore = heapMB();
     double box = 0;
     {

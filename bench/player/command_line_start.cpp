@@ -59,7 +59,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir program;
     DesktopEditorServices desktop(program.path(), args.at(1));
-    MAIN window(desktop.services(program.path(), args.at(2)));
+    EditorWindow window(desktop.services(program.path(), args.at(2)));
 
     double editorShown = -1;
     double testShown = -1;
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (editorShown < 0 && window.isVisible())
             editorShown = processAgeMs();
-        player::test* t = window.testCommand().window();
+        player::TestPlayerWindow* t = window.testCommand().window();
         if (!t)
             return;
         if (testShown < 0 && t->isVisible())

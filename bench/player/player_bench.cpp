@@ -96,17 +96,17 @@ public:
         format_ = info.suffix().toUpper();
         folder_ = info.absolutePath() + u'/';
         for (int s = 0; s < 100; ++s) {
-            tempo_ += lrc::positionText(s * 1000);
-            testo_ += QStringLiteral("Line %1\r\n").arg(s);
+            timeCodes_ += lrc::positionText(s * 1000);
+            textCodes_ += QStringLiteral("Line %1\r\n").arg(s);
         }
     }
     QString documentPart() const override { return document_; }
     QString panelText(int panel) const override { return panel == 2 ? format_ : document_; }
     QString filepath() const override { return folder_; }
     QString programFolder() const override { return program_; }
-    QString tempo() const override { return tempo_; }
-    QString testo() const override { return testo_; }
-    QString car() const override { return QString::number(testo_.size()); }
+    QString timeCodes() const override { return timeCodes_; }
+    QString textCodes() const override { return textCodes_; }
+    QString car() const override { return QString::number(textCodes_.size()); }
     QString load_file() const override { return QStringLiteral("0"); }
     void setLoad_file(const QString&) override {}
     void enableTestMenuItems() override {}
@@ -114,7 +114,7 @@ public:
     void bringBack() override {}
 
 private:
-    QString program_, document_, format_, folder_, tempo_, testo_;
+    QString program_, document_, format_, folder_, timeCodes_, textCodes_;
 };
 
 // When each second was crossed, by the straight line through the two
@@ -185,7 +185,8 @@ int main(int argc, char** argv)
     platform::testing::FakeSystemLocale locale;
     Host host(file, program.path());
     const auto openWindow = [&] {
-        auto* window = new player::test({players, timers, files, settings, locale, host});
+        auto* window =
+            new player::TestPlayerWindow({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();
         return window;
@@ -197,24 +198,24 @@ int main(int argc, char** argv)
     const auto now = [&] { return double(clock.nsecsElapsed()) / 1e6; };
     Seconds transportAudio, transportShown, windowAudio, windowShown, lineShown;
     {
-        const auto PMMC = players.create();
-        player::Transport transport(*PMMC, timers);
+        const auto audioPlayer = players.create();
+        player::Transport transport(*audioPlayer, timers);
         QObject::connect(&transport, &player::Transport::positionChanged,
                          [&](const QString& text) { transportShown.show(now(), secondOf(text)); });
         transport.attach(file);
-        QPointer<player::test> window = openWindow();
-        transport.Image1_Click();
-        window->Picture2_Click();
+        QPointer<player::TestPlayerWindow> window = openWindow();
+        transport.play();
+        window->clickPlayer();
 
         QTimer poll;
         poll.setTimerType(Qt::PreciseTimer);
         QString line;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             const double t = now();
-            transportAudio.reading(t, PMMC->position());
+            transportAudio.reading(t, audioPlayer->position());
             if (window) {
                 windowAudio.reading(t, window->MMC().position());
-                windowShown.show(t, secondOf(window->Label1->text()));
+                windowShown.show(t, secondOf(window->positionLabel->text()));
                 if (window->NOME_FILE->text() != line) {
                     line = window->NOME_FILE->text();
                     lineShown.show(t, line.section(u' ', 1).toInt());
@@ -241,28 +242,28 @@ int main(int argc, char** argv)
 
     // 2. CPU while playing, each alone.
     {
-        const auto PMMC = players.create();
-        player::Transport transport(*PMMC, timers);
+        const auto audioPlayer = players.create();
+        player::Transport transport(*audioPlayer, timers);
         transport.attach(file);
-        transport.Image1_Click();
+        transport.play();
         runFor(500);
         std::printf("transport playing:    %5.2f %% of a core over %d s\n", cpuOver(seconds),
                     seconds);
-        transport.Image3_Click();
+        transport.stop();
     }
-    QPointer<player::test> window = openWindow();
-    window->Picture2_Click();
+    QPointer<player::TestPlayerWindow> window = openWindow();
+    window->clickPlayer();
     runFor(500);
     std::printf("test player playing:  %5.2f %% of a core over %d s\n", cpuOver(seconds), seconds);
 
     // 3. Idle: the test player paused, the transport paused.
-    const auto PMMC = players.create();
-    player::Transport transport(*PMMC, timers);
+    const auto audioPlayer = players.create();
+    player::Transport transport(*audioPlayer, timers);
     transport.attach(file);
-    transport.Image1_Click();
+    transport.play();
     runFor(1500);
-    transport.Image2_Click();
-    window->Picture2_Click();
+    transport.pause();
+    window->clickPlayer();
     runFor(500);
     TimerEvents timerEvents;
     app.installEventFilter(&timerEvents);

@@ -12,7 +12,7 @@ namespace {
 // would, into an image.
 void BM_PlasmaTick(benchmark::State& state)
 {
-    Plasma plasma;
+    AnimatedEmblem plasma;
     plasma.resize(41, 41);
     QImage target(41, 41, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -28,7 +28,7 @@ void BM_PlasmaBuildFrame(benchmark::State& state)
 {
     int phase = 0;
     for (auto _ : state) {
-        QImage frame = Plasma::greyFrame(phase);
+        QImage frame = AnimatedEmblem::greyFrame(phase);
         benchmark::DoNotOptimize(frame.constBits());
         phase = plasma::nextPhase(phase);
     }
@@ -38,7 +38,7 @@ BENCHMARK(BM_PlasmaBuildFrame);
 // One write of Value to a marquee bar of the editor's size.
 void BM_MarqueeWrite(benchmark::State& state)
 {
-    Xp_ProgressBar bar;
+    ProgressBar bar;
     bar.setMax(10);
     bar.setStyle(1);
     bar.setProgressLook(1);
@@ -55,7 +55,7 @@ BENCHMARK(BM_MarqueeWrite)->Arg(200)->Arg(600);
 // One write of Value to a segmented bar, including the clears at Min.
 void BM_SegmentedWrite(benchmark::State& state)
 {
-    Xp_ProgressBar bar;
+    ProgressBar bar;
     bar.resize(200, 17);
     int value = 0;
     for (auto _ : state) {

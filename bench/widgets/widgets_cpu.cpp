@@ -48,7 +48,7 @@ void addShowcase(QGridLayout* grid, QWidget* window)
     for (int look = 0; look < 8; ++look) {
         grid->addWidget(new QLabel(names[look]), look + 1, 0);
         for (int style = 0; style < 2; ++style) {
-            auto* bar = new Xp_ProgressBar;
+            auto* bar = new ProgressBar;
             bar->setFixedSize(220, 17);
             bar->setStyle(style);
             bar->setProgressLook(look);
@@ -78,11 +78,11 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Widgets"));
     auto* grid = new QGridLayout(&window);
-    auto* emblem = new Plasma;
+    auto* emblem = new AnimatedEmblem;
     emblem->setFixedSize(41, 41);
     grid->addWidget(emblem, 0, 0);
     if (showcase) {
-        auto* still = new Plasma;
+        auto* still = new AnimatedEmblem;
         still->setFixedSize(41, 41);
         still->setEnabled(false);
         grid->addWidget(still, 0, 1, Qt::AlignLeft);

@@ -15,9 +15,29 @@ void failUnscripted(QStringList& list, const QString& what)
     }
 }
 
+// Fails the running test when answers were scripted and never asked for.
+void failUnused(qsizetype count, const char* what)
+{
+    if (count > 0 && QTest::currentTestFunction()) {
+        const QByteArray message =
+            QByteArray::number(count) + " scripted " + what + " never asked for";
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
+}
+
 } // namespace
 
 namespace platform::testing {
+
+ScriptedFileDialogs::~ScriptedFileDialogs()
+{
+    failUnused(answers_.size(), "file dialog answer(s)");
+}
+
+RecordingMessageBoxes::~RecordingMessageBoxes()
+{
+    failUnused(answers_.size(), "message box answer(s)");
+}
 
 QString ScriptedFileDialogs::next(Kind kind, const FileDialogRequest& request)
 {

@@ -4,9 +4,11 @@
 // message boxes record what they were asked to show, settings live in
 // memory.
 //
-// The doubles are strict: a file dialog or a Yes/No question that the test
-// did not script fails the running test (and is listed in `unscripted`),
-// so a forgotten answer never passes as Cancel or No by accident.
+// The doubles are strict both ways: a file dialog or a Yes/No question that
+// the test did not script fails the running test (and is listed in
+// `unscripted`), so a forgotten answer never passes as Cancel or No by
+// accident; and an answer still unused when the double goes fails it too,
+// so a test that scripts the wrong dialog cannot pass.
 
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
@@ -22,6 +24,7 @@ namespace platform::testing {
 
 class ScriptedFileDialogs final : public FileDialogs {
 public:
+    ~ScriptedFileDialogs() override;
     enum class Kind { Open, Save };
     struct Shown {
         Kind kind;
@@ -50,6 +53,7 @@ private:
 
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
+    ~RecordingMessageBoxes() override;
     // The next Yes/No question gets this answer. A box with only OK takes
     // no answer from the script: it is recorded and closed.
     void answer(MessageAnswer a) { answers_.enqueue(a); }

@@ -77,16 +77,16 @@ bool passesFinalLineBreakTest(const QString& text)
 void NormaliserModel::start(const QString& input)
 {
     line_pos = 0;
-    testo4 = input;
+    workCopy = input;
     stringa1.clear();
-    testo5.clear();
+    normalisedText.clear();
 }
 
 NormaliserModel::State NormaliserModel::step()
 {
     const qsizetype P = line_pos;
     const qsizetype start = P == 0 ? 1 : P;
-    const qsizetype pos = inStr(start, testo4, CRLF);
+    const qsizetype pos = inStr(start, workCopy, CRLF);
     qsizetype length = 0;
     if (pos == P && P != 0) {
         length = 1;
@@ -97,7 +97,7 @@ NormaliserModel::State NormaliserModel::step()
         if (pos < P)
             return State::Finished;
     }
-    QString piece = mid(testo4, start, length);
+    QString piece = mid(workCopy, start, length);
     const QString last = right(piece, 1);
     if (last == LF || last == CR) {
         piece.remove(CR);
@@ -113,9 +113,9 @@ NormaliserModel::State NormaliserModel::step()
     }
     stringa1 = line;
     line_pos = pos + 1;
-    testo5 = testo5 + line + CRLF;
-    const qsizetype firstCr = inStr(1, testo4, CR);
-    testo4.remove(firstCr - 1, 1);
+    normalisedText = normalisedText + line + CRLF;
+    const qsizetype firstCr = inStr(1, workCopy, CR);
+    workCopy.remove(firstCr - 1, 1);
     return State::Running;
 }
 
@@ -142,15 +142,15 @@ QString prepareImportText(const QString& text)
 void RecogniserModel::start(const QString& text)
 {
     T = text;
-    tempo.clear();
-    testo.clear();
+    timeCodes.clear();
+    textCodes.clear();
     temp.clear();
     scan_pos = 1;
 }
 
 RecogniserModel::State RecogniserModel::complete()
 {
-    car = QString::number(testo.size());
+    car = QString::number(textCodes.size());
     return State::Completed;
 }
 
@@ -165,14 +165,14 @@ RecogniserModel::State RecogniserModel::step()
     if (temp != QStringLiteral("[") && temp != QStringLiteral("]") && temp != CR)
         return State::RefusedWrongFormat;
     if (temp == QStringLiteral("[")) {
-        tempo += mid(T, p + 1, 5);
+        timeCodes += mid(T, p + 1, 5);
         scan_pos = p + 6;
         return State::Running;
     }
     if (temp == QStringLiteral("]")) {
         const qsizetype q = inStr(p + 1, T, QStringLiteral("["));
         if (q == 0) {
-            testo += mid(T, p + 1);
+            textCodes += mid(T, p + 1);
             return complete();
         }
         if (q - 3 < 1)
@@ -180,9 +180,9 @@ RecogniserModel::State RecogniserModel::step()
         if (mid(T, q - 3, 1) == LF) {
             if (q - p - 3 < 0)
                 return complete();
-            testo += mid(T, p + 1, q - p - 3);
+            textCodes += mid(T, p + 1, q - p - 3);
         } else {
-            testo += mid(T, p + 1, q - p - 1);
+            textCodes += mid(T, p + 1, q - p - 1);
         }
         scan_pos = q;
         return State::Running;

@@ -5,7 +5,7 @@
 // A deliberately plain model of the AutoCheck step, of the lyrimport text
 // preparation and of the Recognize Text step, written the slow way: 1-based
 // positions, a search like InStr, a Mid that clips at the end, and the work
-// buffer testo4 losing its first CR after every step. The differential test
+// buffer workCopy losing its first CR after every step. The differential test
 // runs it beside the fast core on many texts; they must agree exactly.
 namespace literal {
 
@@ -29,12 +29,12 @@ public:
 
     explicit NormaliserModel(bool importer) : importer_{importer} {}
     void start(const QString& input);
-    // One tick of the timer. Stalled: the step did nothing because testo4
+    // One tick of the timer. Stalled: the step did nothing because workCopy
     // holds no CR LF at all.
     State step();
 
-    QString testo4;
-    QString testo5;
+    QString workCopy;
+    QString normalisedText;
     QString stringa1;
     qsizetype line_pos = 0;
 
@@ -56,8 +56,8 @@ public:
     QString T;
     qsizetype scan_pos = 1;
     QString temp;
-    QString tempo;
-    QString testo;
+    QString timeCodes;
+    QString textCodes;
     QString car = QStringLiteral("car");
 
 private:

@@ -61,7 +61,7 @@ literal::RecogniserModel::State asModel(Recogniser::Outcome o)
     return literal::RecogniserModel::State::Completed;
 }
 
-// Step by step: the outcome, testo5 and stringa1 after every step. Returns
+// Step by step: the outcome, normalisedText and stringa1 after every step. Returns
 // the result so that the recogniser can be run on it.
 QString compareNormaliser(const QString& text, Normaliser::Variant variant)
 {
@@ -74,13 +74,13 @@ QString compareNormaliser(const QString& text, Normaliser::Variant variant)
         const auto expected = model.step();
         [&] {
             QCOMPARE(asModel(fast.step()), expected);
-            QCOMPARE(fast.testo5(), model.testo5);
+            QCOMPARE(fast.normalisedText(), model.normalisedText);
             QCOMPARE(fast.stringa1(), model.stringa1);
         }();
         if (QTest::currentTestFailed())
             return {};
         if (expected == literal::NormaliserModel::State::Finished)
-            return model.testo5;
+            return model.normalisedText;
     }
     return {};
 }
@@ -96,8 +96,8 @@ void compareRecogniser(const QString& text)
         QCOMPARE(asModel(fast.step()), expected);
         QCOMPARE(fast.scan_pos(), model.scan_pos);
         QCOMPARE(fast.temp(), model.temp);
-        QCOMPARE(fast.tempo(), model.tempo);
-        QCOMPARE(fast.testo(), model.testo);
+        QCOMPARE(fast.timeCodes(), model.timeCodes);
+        QCOMPARE(fast.textCodes(), model.textCodes);
         if (expected != literal::RecogniserModel::State::Running) {
             QCOMPARE(fast.car(), model.car);
             return;
@@ -126,8 +126,8 @@ void compareImport(const QString& text)
         QCOMPARE(job.result().isEmpty(), false);
         QVERIFY(++steps <= prepared.size());
     }
-    QCOMPARE(job.result(), model.testo5);
-    QCOMPARE(lrc::importText(text), model.testo5);
+    QCOMPARE(job.result(), model.normalisedText);
+    QCOMPARE(lrc::importText(text), model.normalisedText);
 }
 
 // A file's bytes through the stream, fed in random pieces, against the
@@ -140,7 +140,7 @@ void compareImportStream(const QByteArray& bytes, std::uint32_t seed)
     while (model.step() == literal::NormaliserModel::State::Running) {
     }
     const QByteArray expected = lrc::encodeStoredText(
-        {lrc::withFinalLineBreak(model.testo5), stored.encoding, stored.byteOrderMark});
+        {lrc::withFinalLineBreak(model.normalisedText), stored.encoding, stored.byteOrderMark});
 
     std::mt19937 rng(seed);
     lrc::ImportStream stream(seed % 2 == 0 ? bytes.size() : -1);

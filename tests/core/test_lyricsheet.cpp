@@ -73,11 +73,11 @@ private slots:
     }
     void sheet()
     {
-        QFETCH(QString, tempo);
-        QFETCH(QString, testo);
+        QFETCH(QString, timeCodes);
+        QFETCH(QString, textCodes);
         QFETCH(QString, car);
         QFETCH(Sheet, sheet);
-        QCOMPARE(lrc::lyricSheet(tempo, testo, car), sheet);
+        QCOMPARE(lrc::lyricSheet(timeCodes, textCodes, car), sheet);
     }
 };
 

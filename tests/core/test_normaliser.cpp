@@ -74,11 +74,11 @@ private slots:
         Normaliser n(variant);
         n.start(input);
         QCOMPARE(n.run(AllLines), progress);
-        QCOMPARE(n.testo5(), result);
-        QCOMPARE(n.testo4(), input);
+        QCOMPARE(n.normalisedText(), result);
+        QCOMPARE(n.workCopy(), input);
         // Further steps change nothing.
         QCOMPARE(n.step(), progress);
-        QCOMPARE(n.testo5(), result);
+        QCOMPARE(n.normalisedText(), result);
     }
 
     // stringa1 holds the line of the last step and keeps it at the finish.
@@ -96,10 +96,10 @@ private slots:
             QCOMPARE(n.stringa1(), line);
             QVERIFY(n.line_pos() > 0);
         }
-        QCOMPARE(n.testo5(), QString("[00:01]\r\n[00:00]x\r\n\r\n"));
+        QCOMPARE(n.normalisedText(), QString("[00:01]\r\n[00:00]x\r\n\r\n"));
         QCOMPARE(n.step(), Progress::Finished);
         QCOMPARE(n.stringa1(), QString());
-        QCOMPARE(n.testo5(), QString("[00:01]\r\n[00:00]x\r\n\r\n"));
+        QCOMPARE(n.normalisedText(), QString("[00:01]\r\n[00:00]x\r\n\r\n"));
     }
 
     void runStopsAfterMaxLines()
@@ -107,11 +107,11 @@ private slots:
         Normaliser n;
         n.start(QStringLiteral("a\r\nb\r\nc\r\n"));
         QCOMPARE(n.run(2), Progress::Running);
-        QCOMPARE(n.testo5(), QString("[00:00]a\r\n[00:00]b\r\n"));
+        QCOMPARE(n.normalisedText(), QString("[00:00]a\r\n[00:00]b\r\n"));
         QCOMPARE(n.stringa1(), QString("[00:00]b"));
         QCOMPARE(n.run(0), Progress::Running);
         QCOMPARE(n.run(AllLines), Progress::Finished);
-        QCOMPARE(n.testo5(), QString("[00:00]a\r\n[00:00]b\r\n[00:00]c\r\n"));
+        QCOMPARE(n.normalisedText(), QString("[00:00]a\r\n[00:00]b\r\n[00:00]c\r\n"));
     }
 
     // A new run starts from the beginning, whatever the last one left.
@@ -122,12 +122,12 @@ private slots:
         n.step();
         n.start(QStringLiteral("abc"));
         QCOMPARE(n.step(), Progress::Stalled);
-        QCOMPARE(n.testo5(), QString());
+        QCOMPARE(n.normalisedText(), QString());
         QCOMPARE(n.stringa1(), QString());
         n.start(QStringLiteral("[00:02]z\r\n"));
         QCOMPARE(n.line_pos(), 0);
         QCOMPARE(n.run(AllLines), Progress::Finished);
-        QCOMPARE(n.testo5(), QString("[00:02]z\r\n"));
+        QCOMPARE(n.normalisedText(), QString("[00:02]z\r\n"));
         QCOMPARE(n.stringa1(), QString("[00:02]z"));
     }
 
@@ -149,12 +149,12 @@ private slots:
         n.start(steps > 0 ? QStringLiteral("a\r\nb\r\n") : QStringLiteral("a\rb"));
         n.run(qMax(steps, 1));
         n.release();
-        QVERIFY(n.testo4().isNull());
-        QVERIFY(n.testo5().isNull());
+        QVERIFY(n.workCopy().isNull());
+        QVERIFY(n.normalisedText().isNull());
         QCOMPARE(n.stringa1(), QString());
         QCOMPARE(n.progress(), progress);
         QCOMPARE(n.step(), progress);
-        QVERIFY(n.testo5().isNull());
+        QVERIFY(n.normalisedText().isNull());
     }
 
     // Line breaks past the old 16-bit positions are found like any other.
@@ -183,8 +183,8 @@ private slots:
         Normaliser n;
         n.start(input);
         QCOMPARE(n.run(AllLines), Progress::Finished);
-        QCOMPARE(n.testo5().size(), expected.size());
-        QCOMPARE(n.testo5(), expected);
+        QCOMPARE(n.normalisedText().size(), expected.size());
+        QCOMPARE(n.normalisedText(), expected);
         QCOMPARE(n.stringa1(), QString("[00:00]lyrics"));
     }
 };

@@ -61,20 +61,20 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(Outcome, outcome);
-        QFETCH(QString, tempo);
-        QFETCH(QString, testo);
+        QFETCH(QString, timeCodes);
+        QFETCH(QString, textCodes);
         QFETCH(QString, temp);
 
         Recogniser r;
         r.start(text);
         QCOMPARE(r.outcome(), Outcome::Running);
         QCOMPARE(r.run(AllSteps), outcome);
-        QCOMPARE(r.tempo(), tempo);
-        QCOMPARE(r.testo(), testo);
+        QCOMPARE(r.timeCodes(), timeCodes);
+        QCOMPARE(r.textCodes(), textCodes);
         QCOMPARE(r.temp(), temp);
         // car is written only by a completed pass.
-        QCOMPARE(r.car(),
-                 outcome == Outcome::Completed ? QString::number(testo.size()) : QString("car"));
+        QCOMPARE(r.car(), outcome == Outcome::Completed ? QString::number(textCodes.size())
+                                                        : QString("car"));
         QCOMPARE(r.step(), outcome);
     }
 
@@ -85,13 +85,13 @@ private slots:
         QCOMPARE(r.scan_pos(), 1);
         QCOMPARE(r.temp(), QString());
         QCOMPARE(r.step(), Outcome::Running);
-        QCOMPARE(r.tempo(), QString("00:01"));
+        QCOMPARE(r.timeCodes(), QString("00:01"));
         QCOMPARE(r.scan_pos(), 7);
         QCOMPARE(r.step(), Outcome::Running);
-        QCOMPARE(r.testo(), QString("A\r\n"));
+        QCOMPARE(r.textCodes(), QString("A\r\n"));
         QCOMPARE(r.scan_pos(), 11);
         QCOMPARE(r.run(1), Outcome::Running);
-        QCOMPARE(r.tempo(), QString("00:0100:05"));
+        QCOMPARE(r.timeCodes(), QString("00:0100:05"));
         QCOMPARE(r.car(), QString("car"));
         QCOMPARE(r.run(1), Outcome::Completed);
         QCOMPARE(r.car(), QString("6"));
@@ -106,18 +106,18 @@ private slots:
         QCOMPARE(r.run(AllSteps), Outcome::Completed);
         QCOMPARE(r.car(), QString("7"));
         r.start(QStringLiteral("[00:01]A\r\n[00:02]B\r\nC\r\nx"));
-        QCOMPARE(r.tempo(), QString());
-        QCOMPARE(r.testo(), QString());
+        QCOMPARE(r.timeCodes(), QString());
+        QCOMPARE(r.textCodes(), QString());
         QCOMPARE(r.run(AllSteps), Outcome::RefusedNotStandard);
         r.start(QStringLiteral("[00:01]A\r\n[0:02]B\r\n"));
         QCOMPARE(r.run(AllSteps), Outcome::RefusedWrongFormat);
-        QCOMPARE(r.tempo(), QString("00:010:02]"));
-        QCOMPARE(r.testo(), QString("A\r\n"));
+        QCOMPARE(r.timeCodes(), QString("00:010:02]"));
+        QCOMPARE(r.textCodes(), QString("A\r\n"));
         QCOMPARE(r.temp(), QString("B"));
         QCOMPARE(r.car(), QString("7"));
         r.clearColumns();
-        QCOMPARE(r.tempo(), QString());
-        QCOMPARE(r.testo(), QString());
+        QCOMPARE(r.timeCodes(), QString());
+        QCOMPARE(r.textCodes(), QString());
         QCOMPARE(r.temp(), QString());
         QCOMPARE(r.car(), QString("7"));
     }
@@ -132,13 +132,13 @@ private slots:
         r.step();
         r.release();
         QCOMPARE(r.text(), text);
-        QCOMPARE(r.tempo(), QString("00:01"));
+        QCOMPARE(r.timeCodes(), QString("00:01"));
         QCOMPARE(r.run(AllSteps), Outcome::Completed);
         r.release();
         QCOMPARE(r.outcome(), Outcome::Completed);
         QVERIFY(r.text().isNull());
-        QVERIFY(r.tempo().isNull());
-        QVERIFY(r.testo().isNull());
+        QVERIFY(r.timeCodes().isNull());
+        QVERIFY(r.textCodes().isNull());
         QCOMPARE(r.temp(), QString());
         QCOMPARE(r.car(), QString("6"));
         QCOMPARE(r.step(), Outcome::Completed);
@@ -157,8 +157,8 @@ private slots:
     {
         QFETCH(int, lines);
         QString text;
-        QString tempo;
-        QString testo;
+        QString timeCodes;
+        QString textCodes;
         for (int i = 0; i < lines; ++i) {
             const QString code = QString("%1:%2")
                                      .arg(i / 60 % 100, 2, 10, QChar(u'0'))
@@ -167,16 +167,16 @@ private slots:
             text += "[" + code + "]" + words + "\r\n";
             if (i % 7 == 0)
                 text += "\r\n"; // dropped before the next tag
-            tempo += code;
-            testo += words + "\r\n";
+            timeCodes += code;
+            textCodes += words + "\r\n";
         }
         Recogniser r;
         r.start(text);
         QCOMPARE(r.run(AllSteps), Outcome::Completed);
-        QCOMPARE(r.tempo().size(), tempo.size());
-        QCOMPARE(r.tempo(), tempo);
-        QCOMPARE(r.testo(), testo);
-        QCOMPARE(r.car(), QString::number(testo.size()));
+        QCOMPARE(r.timeCodes().size(), timeCodes.size());
+        QCOMPARE(r.timeCodes(), timeCodes);
+        QCOMPARE(r.textCodes(), textCodes);
+        QCOMPARE(r.car(), QString::number(textCodes.size()));
     }
 
     // AutoCheck output is what the recogniser reads: every line tagged.
@@ -186,10 +186,10 @@ private slots:
         n.start(QStringLiteral("Twinkle twinkle\r\n[00:04]little star\r\n\r\nhow I wonder\r\n"));
         QCOMPARE(n.run(100), lrc::Normaliser::Progress::Finished);
         Recogniser r;
-        r.start(n.testo5());
+        r.start(n.normalisedText());
         QCOMPARE(r.run(AllSteps), Outcome::Completed);
-        QCOMPARE(r.tempo(), QString("00:0000:0400:00"));
-        QCOMPARE(r.testo(), QString("Twinkle twinkle\r\nlittle star\r\nhow I wonder\r\n"));
+        QCOMPARE(r.timeCodes(), QString("00:0000:0400:00"));
+        QCOMPARE(r.textCodes(), QString("Twinkle twinkle\r\nlittle star\r\nhow I wonder\r\n"));
     }
 };
 

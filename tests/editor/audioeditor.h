@@ -29,6 +29,6 @@ struct AudioEditor : DocumentsEditor {
         w->attachCommand().Attach();
     }
     // The editor's own player, the first one the window made.
-    platform::testing::FakeAudioPlayer& PMMC() { return *audio.made.first(); }
+    platform::testing::FakeAudioPlayer& audioPlayer() { return *audio.made.first(); }
     void advance(qint64 ms) { audioClock.advance(ms); }
 };

@@ -45,9 +45,23 @@ struct EditorDoubles {
     [[nodiscard]] EditorServices services(platform::FileSystem& files, const QString& programFolder,
                                           const QString& commandLine = {})
     {
-        return {dialogs,        messages,        settings,      files,
-                tray,           desktop.home,    desktop.clock, desktop.capsLock,
-                desktop.locale, desktop.quitter, audio,         audioClock,
-                programFolder,  commandLine,     openDrives,    *copier};
+        return {
+            .dialogs = dialogs,
+            .messages = messages,
+            .settings = settings,
+            .files = files,
+            .tray = tray,
+            .home = desktop.home,
+            .clock = desktop.clock,
+            .capsLock = desktop.capsLock,
+            .locale = desktop.locale,
+            .quitter = desktop.quitter,
+            .audio = audio,
+            .timers = audioClock,
+            .programFolder = programFolder,
+            .commandLine = commandLine,
+            .openDrives = openDrives,
+            .copier = *copier,
+        };
     }
 };

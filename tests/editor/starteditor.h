@@ -50,7 +50,7 @@ inline constexpr const char* Markers[] = {"frst000.tmp", "frst001.tmp", "frst002
 struct StartEditor : EditorDoubles {
     QTemporaryDir root;
     MarkerGuardFileSystem files;
-    std::unique_ptr<MAIN> w;
+    std::unique_ptr<EditorWindow> w;
 
     // Folders under root: "program" (the installation), "music" (the
     // songs, and the folder the program is started from), "home".
@@ -109,10 +109,11 @@ struct StartEditor : EditorDoubles {
     // Builds the window and runs the start.
     void start(const QString& commandLine = {})
     {
-        w = std::make_unique<MAIN>(services(files, path(QStringLiteral("program")), commandLine));
+        w = std::make_unique<EditorWindow>(
+            services(files, path(QStringLiteral("program")), commandLine));
         startUp(*w);
     }
-    [[nodiscard]] player::test* testPlayer() const { return w->testCommand().window(); }
+    [[nodiscard]] player::TestPlayerWindow* testPlayer() const { return w->testCommand().window(); }
     // Waits for the recogniser and the hand-over, which run on the
     // window's own timers.
     [[nodiscard]] bool waitForTestPlayer() const

@@ -40,8 +40,8 @@ QString snapshot(AudioEditor& e)
                        s.panel2,
                        s.filepath,
                        s.ok2Text(),
-                       e.w->Image1->isEnabled() ? "Play+" : "Play-",
-                       QString::number(e.w->Slider1->maximum()),
+                       e.w->playButton->isEnabled() ? "Play+" : "Play-",
+                       QString::number(e.w->positionSlider->maximum()),
                        e.enabledStates()}
         .join(u'|');
 }
@@ -74,7 +74,7 @@ void TestAttach::dialogAndCancel()
     AudioEditor e;
     openText(e, Lyrics.toLatin1());
     const QString before = snapshot(e);
-    e.w->Dialogo.FileName = QStringLiteral("left over");
+    e.w->fileDialog.FileName = QStringLiteral("left over");
     e.dialogs.cancel();
     e.w->attachCommand().Attach();
 
@@ -86,7 +86,7 @@ void TestAttach::dialogAndCancel()
     QCOMPARE(snapshot(e), before);
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.audio.commands.isEmpty());
-    QCOMPARE(e.w->Dialogo.FileName, QString());
+    QCOMPARE(e.w->fileDialog.FileName, QString());
 }
 
 void TestAttach::commandAndMenuItem()
@@ -94,9 +94,9 @@ void TestAttach::commandAndMenuItem()
     AudioEditor e;
     openText(e, Lyrics.toLatin1());
     e.dialogs.cancel();
-    e.w->Command5->click();
+    e.w->attachButton->click();
     e.dialogs.cancel();
-    e.w->attLRC->trigger();
+    e.w->attachAction->trigger();
     QCOMPARE(e.dialogs.shown.size(), 3);
     QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open MP3-WMA file..."));
 }
@@ -143,30 +143,31 @@ void TestAttach::states()
     const editor::EditorState& s = e.w->state();
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrcName);
     QCOMPARE(s.panel1, QStringLiteral("lyrics.lrc")); // the other panels stay
-    QCOMPARE(e.w->StatusBar1->panel(2)->text(), panel2);
+    QCOMPARE(e.w->statusBar->panel(2)->text(), panel2);
     QCOMPARE(s.filepath, e.folder(QStringLiteral("music")) + u'/');
     QCOMPARE(s.ok2Text(), QStringLiteral("1"));
     QCOMPARE(s.ok, ok);
-    QCOMPARE(e.w->Dialogo.FileName, QString());
+    QCOMPARE(e.w->fileDialog.FileName, QString());
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.read(QStringLiteral("music/") + lrcName), Lyrics.toLatin1());
 
     const QString opened = testOpens ? QStringLiteral("Transfer+ Test+") : "Transfer- Test-";
     const QString items =
-        testOpens ? QStringLiteral("transferLRC+ testLRC+") : "transferLRC- testLRC-";
+        testOpens ? QStringLiteral("transferAction+ testAction+") : "transferAction- testAction-";
     QCOMPARE(e.enabledStates(), QStringLiteral("Save+ Check+ Attach+ Recognize+ ") + opened
-                                    + QStringLiteral(" saveLRC+ attLRC+ recLRC+ ") + items);
+                                    + QStringLiteral(" saveAction+ attachAction+ recognizeAction+ ")
+                                    + items);
 
     // The transport: the file open at 0, Play enabled.
-    QCOMPARE(e.PMMC().commands, (QStringList{"TimeFormat", "Open"}));
-    QCOMPARE(e.PMMC().fileName(), e.music(name));
-    QVERIFY(e.PMMC().isOpen());
+    QCOMPARE(e.audioPlayer().commands, (QStringList{"TimeFormat", "Open"}));
+    QCOMPARE(e.audioPlayer().fileName(), e.music(name));
+    QVERIFY(e.audioPlayer().isOpen());
     QCOMPARE(e.w->transport().state(), player::TransportState::Ready);
-    QVERIFY(e.w->Image1->isEnabled());
-    QVERIFY(!e.w->Image2->isEnabled() && !e.w->Image3->isEnabled());
-    QCOMPARE(e.w->Slider1->maximum(), sliderMaximum);
-    QCOMPARE(e.w->Slider1->value(), 0);
-    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:00"));
+    QVERIFY(e.w->playButton->isEnabled());
+    QVERIFY(!e.w->pauseButton->isEnabled() && !e.w->stopButton->isEnabled());
+    QCOMPARE(e.w->positionSlider->maximum(), sliderMaximum);
+    QCOMPARE(e.w->positionSlider->value(), 0);
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
 }
 
 // Attached first, then recognised: the end of the pass opens Test and
@@ -177,12 +178,12 @@ void TestAttach::recogniserAfterAttach()
     openText(e, Lyrics.toLatin1());
     e.song(QStringLiteral("song.mp3"));
     e.attach(QStringLiteral("song.mp3"));
-    QVERIFY(!e.w->Command9->isEnabled());
-    e.w->Command10->click();
+    QVERIFY(!e.w->testButton->isEnabled());
+    e.w->recognizeButton->click();
     QTRY_VERIFY(!e.w->jobs().recognizerRunning());
     QCOMPARE(e.w->state().okText(), QStringLiteral("1"));
-    QVERIFY(e.w->Command9->isEnabled() && e.w->Command6->isEnabled());
-    QVERIFY(e.w->testLRC->isEnabled() && e.w->transferLRC->isEnabled());
+    QVERIFY(e.w->testButton->isEnabled() && e.w->transferButton->isEnabled());
+    QVERIFY(e.w->testAction->isEnabled() && e.w->transferAction->isEnabled());
 }
 
 // The editor text as it is written: CR LF added unless it ends in one.
@@ -207,7 +208,7 @@ void TestAttach::fileBytes()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     AudioEditor e;
-    e.w->Text1->setLyricText(text);
+    e.w->textBox->setLyricText(text);
     e.song(QStringLiteral("song.mp3"));
     e.attach(QStringLiteral("song.mp3"));
     QCOMPARE(e.read(QStringLiteral("music/song.lrc")), bytes);
@@ -243,7 +244,7 @@ void TestAttach::replacesOnlyTheSongsLyricFile()
     AudioEditor e;
     e.write(QStringLiteral("music/song.lrc"), "old words\r\n");
     openText(e, Lyrics.toLatin1());
-    e.w->Text1->setLyricText(QStringLiteral("[00:03]new words\r\n"));
+    e.w->textBox->setLyricText(QStringLiteral("[00:03]new words\r\n"));
     e.song(QStringLiteral("song.mp3"));
     e.attach(QStringLiteral("song.mp3"));
     QCOMPARE(e.read(QStringLiteral("music/song.lrc")), QByteArray("[00:03]new words\r\n"));
@@ -319,7 +320,7 @@ void TestAttach::refused()
     QCOMPARE(QDir(e.folder(QStringLiteral("music"))).entryList(QDir::Files),
              exists ? QStringList{name} : QStringList{});
     QVERIFY(e.audio.commands.isEmpty());
-    QCOMPARE(e.w->Dialogo.FileName, QString());
+    QCOMPARE(e.w->fileDialog.FileName, QString());
 }
 
 // A lyric file that cannot be written is reported as such, with the
@@ -350,16 +351,17 @@ void TestAttach::secondFileWhilePlaying()
     e.song(QStringLiteral("one.mp3"), 120'000);
     e.song(QStringLiteral("two.wma"), 30'000);
     e.attach(QStringLiteral("one.mp3"));
-    e.w->Image1->click();
+    e.w->playButton->click();
     e.advance(5'000);
-    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:05"));
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:05"));
 
     e.attach(QStringLiteral("two.wma"));
-    QCOMPARE(e.PMMC().openFile(), e.music(QStringLiteral("two.wma")));
-    QCOMPARE(e.PMMC().position(), 0);
-    QVERIFY(!e.PMMC().isPlaying());
-    QCOMPARE(e.w->Slider1->maximum(), 30);
-    QVERIFY(e.w->Image1->isEnabled() && e.w->Image2->isEnabled() && e.w->Image3->isEnabled());
+    QCOMPARE(e.audioPlayer().openFile(), e.music(QStringLiteral("two.wma")));
+    QCOMPARE(e.audioPlayer().position(), 0);
+    QVERIFY(!e.audioPlayer().isPlaying());
+    QCOMPARE(e.w->positionSlider->maximum(), 30);
+    QVERIFY(e.w->playButton->isEnabled() && e.w->pauseButton->isEnabled()
+            && e.w->stopButton->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - two.lrc"));
     QCOMPARE(e.w->state().panel2, QStringLiteral("WMA"));
 }

@@ -32,10 +32,24 @@ struct RealAudio {
     {
         const EditorServices fake =
             e.services(e.files, e.path(QStringLiteral("program")), commandLine);
-        e.w = std::make_unique<MAIN>(EditorServices{
-            fake.dialogs, fake.messages, fake.settings, fake.files, fake.tray, fake.home,
-            fake.clock, fake.capsLock, fake.locale, fake.quitter, audio, timers, fake.programFolder,
-            fake.commandLine, fake.openDrives, fake.copier});
+        e.w = std::make_unique<EditorWindow>(EditorServices{
+            .dialogs = fake.dialogs,
+            .messages = fake.messages,
+            .settings = fake.settings,
+            .files = fake.files,
+            .tray = fake.tray,
+            .home = fake.home,
+            .clock = fake.clock,
+            .capsLock = fake.capsLock,
+            .locale = fake.locale,
+            .quitter = fake.quitter,
+            .audio = audio,
+            .timers = timers,
+            .programFolder = fake.programFolder,
+            .commandLine = fake.commandLine,
+            .openDrives = fake.openDrives,
+            .copier = fake.copier,
+        });
         startUp(*e.w);
     }
 };
@@ -52,7 +66,7 @@ QStringList linesUntilClosed(StartEditor& e, int timeoutMs = 20'000)
     QStringList shown;
     const bool closed = QTest::qWaitFor(
         [&] {
-            const player::test* t = e.testPlayer();
+            const player::TestPlayerWindow* t = e.testPlayer();
             if (t && (shown.isEmpty() || shown.last() != t->NOME_FILE->text()))
                 shown << t->NOME_FILE->text();
             return t == nullptr;
@@ -97,7 +111,7 @@ void TestAudioStarts::welcomeDemonstrationOnAShortTune()
     QCOMPARE(linesUntilClosed(e), (QStringList{"Welcome", "A", "B", "C"}));
     QVERIFY(e.markersLeft().isEmpty());
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
-    QVERIFY(e.w->Text1->isEmpty() && e.w->Text1->isEnabled());
+    QVERIFY(e.w->textBox->isEmpty() && e.w->textBox->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
     QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
 }
@@ -114,7 +128,7 @@ void TestAudioStarts::songOnTheCommandLine()
     QCOMPARE(linesUntilClosed(e),
              (QStringList{e.path(QStringLiteral("music/song")), "one", "two"}));
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
-    QCOMPARE(e.w->Text1->lyricText(), QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
+    QCOMPARE(e.w->textBox->lyricText(), QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
     QVERIFY(e.messages.shown.isEmpty());
 }
 
@@ -129,11 +143,11 @@ void TestAudioStarts::unplayableOnTheCommandLine()
     real.start(e, QStringLiteral("song.mp3"));
     QVERIFY(e.waitForTestPlayer());
     QTest::qWait(1'500);
-    player::test* t = e.testPlayer();
+    player::TestPlayerWindow* t = e.testPlayer();
     QVERIFY(t);
-    QCOMPARE(t->Label1->text(), QStringLiteral("00:00"));
-    t->Picture2_Click();
-    t->Picture2_DblClick();
+    QCOMPARE(t->positionLabel->text(), QStringLiteral("00:00"));
+    t->clickPlayer();
+    t->doubleClickPlayer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!e.testPlayer());
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
@@ -161,18 +175,18 @@ void TestAudioStarts::unplayableAttached()
     RealAudio real;
     copyData(e, fixture, QStringLiteral("music/") + name);
     real.start(e);
-    e.w->Text1->setLyricText(QStringLiteral("[00:00]one\r\n"));
+    e.w->textBox->setLyricText(QStringLiteral("[00:00]one\r\n"));
     e.dialogs.answer(e.path(QStringLiteral("music/") + name));
     e.w->attachCommand().Attach();
-    QVERIFY(e.w->Image1->isEnabled());
-    e.w->Image1->click();
+    QVERIFY(e.w->playButton->isEnabled());
+    e.w->playButton->click();
     QTest::qWait(2'000);
     // A truncated file plays what it has, then ends; the others never start.
-    QVERIFY(QTest::qWaitFor([&] { return e.w->Label1->text() == u"00:00"; }, 10'000));
-    if (e.w->Image3->isEnabled())
-        e.w->Image3->click();
-    QVERIFY(e.w->Image1->isEnabled() && !e.w->Image2->isEnabled());
-    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:00"));
+    QVERIFY(QTest::qWaitFor([&] { return e.w->positionLabel->text() == u"00:00"; }, 10'000));
+    if (e.w->stopButton->isEnabled())
+        e.w->stopButton->click();
+    QVERIFY(e.w->playButton->isEnabled() && !e.w->pauseButton->isEnabled());
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
 }
 
 // The song vanishes from the disk while it plays: it ends there, or plays
@@ -183,19 +197,19 @@ void TestAudioStarts::deletedWhilePlaying()
     RealAudio real;
     copyData(e, QStringLiteral("tone.mp3"), QStringLiteral("music/song.mp3"));
     real.start(e);
-    e.w->Text1->setLyricText(QStringLiteral("[00:00]one\r\n"));
+    e.w->textBox->setLyricText(QStringLiteral("[00:00]one\r\n"));
     e.dialogs.answer(e.path(QStringLiteral("music/song.mp3")));
     e.w->attachCommand().Attach();
-    e.w->Image1->click();
+    e.w->playButton->click();
     QTest::qWait(500);
     QVERIFY(QFile::remove(e.path(QStringLiteral("music/song.mp3"))));
     QTest::qWait(1'000);
-    if (e.w->Image3->isEnabled())
-        e.w->Image3->click();
-    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:00"));
-    e.w->Image1->click(); // the file is gone: nothing plays
+    if (e.w->stopButton->isEnabled())
+        e.w->stopButton->click();
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
+    e.w->playButton->click(); // the file is gone: nothing plays
     QTest::qWait(500);
-    QCOMPARE(e.w->Label1->text(), QStringLiteral("00:00"));
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
 }
 
 QTEST_MAIN(TestAudioStarts)

@@ -43,13 +43,17 @@ QStringList split(const char* names)
 }
 
 // The buttons a job locks and the controls its end gives back.
-constexpr const char* Buttons = "Command1 Command2 Command3 Command4 Command5 Command6 Command7 "
-                                "Command8 Command9 Command10 Command11 Command12";
-constexpr const char* AfterJob = "Command1 Command2 Command3 Command4 Command5 Command7 Command8 "
-                                 "Command10 Command11 Command12";
+constexpr const char* Buttons =
+    "saveButton openButton exitButton newButton attachButton transferButton infoButton "
+    "clearButton testButton recognizeButton minimizeButton languageButton";
+constexpr const char* AfterJob =
+    "saveButton openButton exitButton newButton attachButton infoButton clearButton "
+    "recognizeButton minimizeButton languageButton";
 // What the change rule switches off, and what follows the text.
-constexpr const char* ChangeOff = "Command5 Command6 Command9 Command10 transferLRC testLRC";
-constexpr const char* FollowText = "Command1 Check1 saveLRC attLRC recLRC";
+constexpr const char* ChangeOff =
+    "attachButton transferButton testButton recognizeButton transferAction testAction";
+constexpr const char* FollowText =
+    "saveButton autoCheckButton saveAction attachAction recognizeAction";
 
 QStringList sorted(QStringList names)
 {
@@ -100,21 +104,22 @@ private slots:
 
 void TestCommandStates::startStates()
 {
-    QCOMPARE(changed(start(QStringLiteral("none")), initialStates()),
-             join({"Command2 Command3 Command4 Command7 Command8 Command11 Command12 Text1",
-                   "newLRC openLRC clearLRC min_win infoLRC exitLRC mPopupMenu"}));
+    QCOMPARE(
+        changed(start(QStringLiteral("none")), initialStates()),
+        join({"openButton exitButton newButton infoButton clearButton minimizeButton "
+              "languageButton textBox",
+              "newAction openAction clearAction minimizeAction infoAction exitAction fileMenu"}));
 }
 
 void TestCommandStates::names()
 {
-    QCOMPARE(controlName(Control::Command1), QStringLiteral("Command1"));
-    QCOMPARE(controlName(Control::Command12), QStringLiteral("Command12"));
-    QCOMPARE(controlName(Control::Check1), QStringLiteral("Check1"));
-    QCOMPARE(controlName(Control::min_win), QStringLiteral("min_win"));
-    QCOMPARE(controlName(Control::mPopupMenu), QStringLiteral("mPopupMenu"));
-    QCOMPARE(
-        start(QStringLiteral("none")).with({Control::Command2}, {}).toString().section(u' ', 0, 1),
-        QStringLiteral("Command1- Command2+"));
+    QCOMPARE(controlName(Control::Save), QStringLiteral("saveButton"));
+    QCOMPARE(controlName(Control::Language), QStringLiteral("languageButton"));
+    QCOMPARE(controlName(Control::AutoCheck), QStringLiteral("autoCheckButton"));
+    QCOMPARE(controlName(Control::MinimizeItem), QStringLiteral("minimizeAction"));
+    QCOMPARE(controlName(Control::FileMenu), QStringLiteral("fileMenu"));
+    QCOMPARE(start(QStringLiteral("none")).with({Control::Open}, {}).toString().section(u' ', 0, 1),
+             QStringLiteral("saveButton- openButton+"));
 }
 
 void TestCommandStates::lockedForJob_data()
@@ -123,11 +128,13 @@ void TestCommandStates::lockedForJob_data()
     QTest::addColumn<LockedJob>("job");
     QTest::addColumn<QStringList>("changes");
     QTest::newRow("AutoCheck: the toggle stays")
-        << "all" << LockedJob::AutoCheck << join({Buttons, "Text1"});
+        << "all" << LockedJob::AutoCheck << join({Buttons, "textBox"});
     QTest::newRow("AutoCheck's result: the toggle too")
-        << "all" << LockedJob::AutoCheckResult << join({Buttons, "Check1 Text1"});
-    QTest::newRow("Recognize") << "all" << LockedJob::Recognize << join({Buttons, "Check1 Text1"});
-    QTest::newRow("Open's read") << "all" << LockedJob::Open << join({Buttons, "Check1 Text1"});
+        << "all" << LockedJob::AutoCheckResult << join({Buttons, "autoCheckButton textBox"});
+    QTest::newRow("Recognize") << "all" << LockedJob::Recognize
+                               << join({Buttons, "autoCheckButton textBox"});
+    QTest::newRow("Open's read") << "all" << LockedJob::Open
+                                 << join({Buttons, "autoCheckButton textBox"});
     QTest::newRow("nothing to lock") << "none" << LockedJob::Recognize << QStringList{};
 }
 
@@ -166,21 +173,24 @@ void TestCommandStates::afterAutoCheck_data()
     // A finished run: the change rule for the result, then every button
     // but Test and Transfer.
     QTest::newRow("finished, from all")
-        << "all" << AutoCheckEnd::Finished << join({"Command6 Command9 transferLRC testLRC"});
+        << "all" << AutoCheckEnd::Finished
+        << join({"transferButton testButton transferAction testAction"});
     QTest::newRow("finished, from none")
-        << "none" << AutoCheckEnd::Finished << join({AfterJob, "Text1", FollowText});
+        << "none" << AutoCheckEnd::Finished << join({AfterJob, "textBox", FollowText});
     // A cancel gives back what AutoCheck locked, but Attach and Recognize.
     QTest::newRow("cancelled, from all") << "all" << AutoCheckEnd::Cancelled << QStringList{};
     QTest::newRow("cancelled, from none")
         << "none" << AutoCheckEnd::Cancelled
-        << join({"Command1 Command2 Command3 Command4 Command7 Command8 Command11 Command12 "
-                 "Text1"});
+        << join({"saveButton openButton exitButton newButton infoButton clearButton minimizeButton "
+                 "languageButton "
+                 "textBox"});
     QTest::newRow("refused, from all")
-        << "all" << AutoCheckEnd::Refused << join({"Command5 Command10"});
+        << "all" << AutoCheckEnd::Refused << join({"attachButton recognizeButton"});
     QTest::newRow("refused, from none")
         << "none" << AutoCheckEnd::Refused
-        << join({"Command1 Command2 Command3 Command4 Command7 Command8 Command11 Command12 "
-                 "Text1"});
+        << join({"saveButton openButton exitButton newButton infoButton clearButton minimizeButton "
+                 "languageButton "
+                 "textBox"});
 }
 
 void TestCommandStates::afterAutoCheck()
@@ -198,9 +208,9 @@ void TestCommandStates::afterScan_data()
     QTest::addColumn<bool>("example");
     QTest::addColumn<bool>("ok2");
     QTest::addColumn<QStringList>("changes");
-    const QStringList unlocked = join({AfterJob, "Check1 Text1"});
-    const QStringList opened =
-        join({AfterJob, "Check1 Text1 Command6 Command9 transferLRC testLRC"});
+    const QStringList unlocked = join({AfterJob, "autoCheckButton textBox"});
+    const QStringList opened = join(
+        {AfterJob, "autoCheckButton textBox transferButton testButton transferAction testAction"});
     QTest::newRow("completed, audio attached") << "none" << true << false << true << opened;
     QTest::newRow("completed, no audio") << "none" << true << false << false << unlocked;
     QTest::newRow("refused, audio attached") << "none" << false << false << true << unlocked;
@@ -234,10 +244,11 @@ void TestCommandStates::afterNew_data()
         << "all" << TemplateText::NotEmpty << join({ChangeOff});
     // Save and Attach over an empty editor.
     QTest::newRow("no template, from none")
-        << "none" << TemplateText::NotRead << join({"Command1 Command5"});
+        << "none" << TemplateText::NotRead << join({"saveButton attachButton"});
     QTest::newRow("no template, from all")
         << "all" << TemplateText::NotRead
-        << join({"Check1 saveLRC attLRC recLRC Command6 Command9 Command10 transferLRC testLRC"});
+        << join({"autoCheckButton saveAction attachAction recognizeAction transferButton "
+                 "testButton recognizeButton transferAction testAction"});
     QTest::newRow("empty template, from none") << "none" << TemplateText::Empty << QStringList{};
     QTest::newRow("empty template, from all")
         << "all" << TemplateText::Empty << join({ChangeOff, FollowText});
@@ -256,11 +267,14 @@ void TestCommandStates::afterOpen_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<bool>("textNotEmpty");
     QTest::addColumn<QStringList>("changes");
-    QTest::newRow("from none") << "none" << true << join({FollowText, "Command5 Command10"});
-    QTest::newRow("from all") << "all" << true << join({"Command6 Command9 transferLRC testLRC"});
+    QTest::newRow("from none") << "none" << true
+                               << join({FollowText, "attachButton recognizeButton"});
+    QTest::newRow("from all") << "all" << true
+                              << join({"transferButton testButton transferAction testAction"});
     // An empty file still leaves Save, Attach and Recognize enabled.
     QTest::newRow("empty file, from all")
-        << "all" << false << join({"Check1 Command6 Command9 transferLRC testLRC"});
+        << "all" << false
+        << join({"autoCheckButton transferButton testButton transferAction testAction"});
 }
 
 void TestCommandStates::afterOpen()
@@ -282,22 +296,23 @@ void TestCommandStates::otherTransitions_data()
     QTest::newRow("Clear, from none") << "clear"
                                       << "none" << QStringList{};
     QTest::newRow("test or transfer opens") << "away"
-                                            << "all" << join({"transferLRC testLRC"});
+                                            << "all" << join({"transferAction testAction"});
     QTest::newRow("test or transfer opens, from none") << "away"
                                                        << "none" << QStringList{};
     QTest::newRow("test or transfer closes") << "back"
-                                             << "none" << join({"transferLRC testLRC"});
+                                             << "none" << join({"transferAction testAction"});
     QTest::newRow("test or transfer closes, from all") << "back"
                                                        << "all" << QStringList{};
     QTest::newRow("end of the demonstration, from none")
         << "demonstration"
         << "none"
-        << join({"Command2 Command3 Command4 Command7 Command8 Command11 Command12 Text1 "
-                 "mPopupMenu"});
+        << join({"openButton exitButton newButton infoButton clearButton minimizeButton "
+                 "languageButton textBox "
+                 "fileMenu"});
     QTest::newRow("end of the demonstration, from all") << "demonstration"
                                                         << "all" << join({ChangeOff, FollowText});
     QTest::newRow("the demonstration starts") << "demonstration starts"
-                                              << "all" << join({Buttons, "Text1 mPopupMenu"});
+                                              << "all" << join({Buttons, "textBox fileMenu"});
     QTest::newRow("the demonstration starts, from none") << "demonstration starts"
                                                          << "none" << QStringList{};
 }
@@ -328,7 +343,7 @@ void TestCommandStates::afterAttach_data()
     QTest::addColumn<bool>("recognised");
     QTest::addColumn<QStringList>("changes");
     QTest::newRow("recognised") << "none" << true
-                                << join({"Command6 Command9 transferLRC testLRC"});
+                                << join({"transferButton testButton transferAction testAction"});
     QTest::newRow("not recognised") << "none" << false << QStringList{};
     QTest::newRow("not recognised, from all: nothing goes") << "all" << false << QStringList{};
 }
@@ -349,12 +364,14 @@ void TestCommandStates::afterCommandLineOpen_data()
     QTest::addColumn<QStringList>("changes");
     // Save and Attach come on; the change rule takes Attach away again.
     QTest::newRow("text read, from none")
-        << "none" << true << true << join({"Command1 Check1 saveLRC attLRC recLRC"});
+        << "none" << true << true
+        << join({"saveButton autoCheckButton saveAction attachAction recognizeAction"});
     QTest::newRow("text read, from all") << "all" << true << true << join({ChangeOff});
     QTest::newRow("empty file, from all")
         << "all" << true << false << join({ChangeOff, FollowText});
     // The lyric file could not be read: Save and Attach stay on.
-    QTest::newRow("not read, from none") << "none" << false << false << join({"Command1 Command5"});
+    QTest::newRow("not read, from none")
+        << "none" << false << false << join({"saveButton attachButton"});
     QTest::newRow("not read, from all") << "all" << false << false << QStringList{};
 }
 

@@ -75,34 +75,40 @@ void TestDocuments::states_data()
     QTest::addColumn<QString>("ok");
     QTest::addColumn<QString>("enabled");
 
-    const QString none = QStringLiteral("Save- Check- Attach- Recognize- Transfer- Test- "
-                                        "saveLRC- attLRC- recLRC- transferLRC- testLRC-");
+    const QString none =
+        QStringLiteral("Save- Check- Attach- Recognize- Transfer- Test- "
+                       "saveAction- attachAction- recognizeAction- transferAction- testAction-");
     QTest::newRow("plain start") << false << QStringList{} << "Songlade v1.7"
                                  << QStringList{"LRC", "MP3-WMA", ""} << "0" << none;
     QTest::newRow("new with template")
         << true << QStringList{"new"} << "Songlade v1.7 - New KaraOKe file.lrc"
         << QStringList{"New KaraOKe file.lrc", "", ""} << "0"
-        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- "
-           "testLRC-";
+        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveAction+ attachAction+ "
+           "recognizeAction+ transferAction- "
+           "testAction-";
     QTest::newRow("new without template")
         << false << QStringList{"new"} << "Songlade v1.7 - New KaraOKe file.lrc"
         << QStringList{"New KaraOKe file.lrc", "", ""} << "0"
-        << "Save+ Check- Attach+ Recognize- Transfer- Test- saveLRC- attLRC- recLRC- transferLRC- "
-           "testLRC-";
-    QTest::newRow("open") << false << QStringList{"open song.lrc"} << "Songlade v1.7 - song.lrc"
-                          << QStringList{"song.lrc", "", "<date>"} << "0"
-                          << "Save+ Check+ Attach+ Recognize+ Transfer- Test- saveLRC+ attLRC+ "
-                             "recLRC+ transferLRC- testLRC-";
+        << "Save+ Check- Attach+ Recognize- Transfer- Test- saveAction- attachAction- "
+           "recognizeAction- transferAction- "
+           "testAction-";
+    QTest::newRow("open")
+        << false << QStringList{"open song.lrc"} << "Songlade v1.7 - song.lrc"
+        << QStringList{"song.lrc", "", "<date>"} << "0"
+        << "Save+ Check+ Attach+ Recognize+ Transfer- Test- saveAction+ attachAction+ "
+           "recognizeAction+ transferAction- testAction-";
     QTest::newRow("edit after open")
         << false << QStringList{"open song.lrc", "type x"} << "Songlade v1.7 - song.lrc"
         << QStringList{"song.lrc", "", "<date>"} << "3"
-        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- "
-           "testLRC-";
+        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveAction+ attachAction+ "
+           "recognizeAction+ transferAction- "
+           "testAction-";
     QTest::newRow("typing into a new document")
         << false << QStringList{"new", "type [00:01]a"} << "Songlade v1.7 - New KaraOKe file.lrc"
         << QStringList{"New KaraOKe file.lrc", "", ""} << "3"
-        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveLRC+ attLRC+ recLRC+ transferLRC- "
-           "testLRC-";
+        << "Save+ Check+ Attach- Recognize- Transfer- Test- saveAction+ attachAction+ "
+           "recognizeAction+ transferAction- "
+           "testAction-";
     QTest::newRow("erasing everything")
         << false << QStringList{"open song.lrc", "erase"} << "Songlade v1.7 - song.lrc"
         << QStringList{"song.lrc", "", "<date>"} << "3" << none;
@@ -123,21 +129,21 @@ void TestDocuments::states()
 
     DocumentsEditor e(Template.toLatin1(), withTemplate);
     e.write(QStringLiteral("song.lrc"), Song.toLatin1());
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     for (const QString& step : steps) {
         const QString arg = step.section(u' ', 1);
         if (step == u"new")
-            w.Command4->click();
+            w.newButton->click();
         else if (step.startsWith(u"open "))
             e.open(arg);
         else if (step.startsWith(u"type "))
-            QTest::keyClicks(w.Text1, arg);
+            QTest::keyClicks(w.textBox, arg);
         else if (step == u"erase")
-            w.Text1->selectAll(), QTest::keyClick(w.Text1, Qt::Key_Delete);
+            w.textBox->selectAll(), QTest::keyClick(w.textBox, Qt::Key_Delete);
         else if (step == u"clear") {
-            if (!w.Text1->isEmpty())
+            if (!w.textBox->isEmpty())
                 e.messages.answer(MessageAnswer::No);
-            w.Command8->click();
+            w.clearButton->click();
         } else
             QFAIL(qPrintable(step));
     }
@@ -159,7 +165,7 @@ void TestDocuments::states()
         QVERIFY2(on == w.state().enabled[control], qPrintable(shown->objectName()));
     }
     if (withTemplate)
-        QCOMPARE(w.Text1->lyricText(), Template);
+        QCOMPARE(w.textBox->lyricText(), Template);
 }
 
 void TestDocuments::openRefused_data()
@@ -217,13 +223,13 @@ void TestDocuments::openRefused()
     QFETCH(QString, title);
 
     DocumentsEditor e;
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     if (file == u"folder.lrc")
         QDir(e.root.path()).mkdir(file);
     else if (!file.startsWith(u"missing"))
         e.write(file, Song.toLatin1());
-    w.Text1->setLyricText(QStringLiteral("before\r\n"));
-    w.state().testo5 = QStringLiteral("what testo5 held");
+    w.textBox->setLyricText(QStringLiteral("before\r\n"));
+    w.state().normalisedText = QStringLiteral("what testo5 held");
     e.setLang(lang);
 
     e.open(file);
@@ -234,13 +240,13 @@ void TestDocuments::openRefused()
     QCOMPARE(m.title, title);
     QCOMPARE(m.icon, MessageIcon::Error);
     QCOMPARE(m.buttons, MessageButtons::Ok);
-    QCOMPARE(w.Text1->lyricText(), QStringLiteral("before\r\n"));
+    QCOMPARE(w.textBox->lyricText(), QStringLiteral("before\r\n"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
-    QVERIFY(w.Dialogo.FileName.isEmpty());
+    QVERIFY(w.fileDialog.FileName.isEmpty());
     QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open LRC file..."));
     QCOMPARE(e.dialogs.shown.last().request.filter, QStringLiteral("Songlade file (*.lrc)|*.lrc"));
     if (m.title.contains(u"ormat"))
-        QCOMPARE(w.state().testo5, m.text); // composed in, and shown from, testo5
+        QCOMPARE(w.state().normalisedText, m.text); // composed in, and shown from, normalisedText
 }
 
 // A file that takes a while to read: the window is locked and the busy sign
@@ -257,60 +263,61 @@ void TestDocuments::longRead()
 {
     QFETCH(QString, file);
     DocumentsEditor e;
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     e.write(QStringLiteral("song.lrc"), Song.toLatin1());
     QDir(e.root.path()).mkdir(QStringLiteral("folder.lrc"));
     const QString before = QStringLiteral("[00:01]before\r\n");
-    w.Text1->setLyricText(before);
+    w.textBox->setLyricText(before);
     w.state().panel2 = QStringLiteral("MP3");
     w.showState();
     const editor::Enablement enabledBefore = w.state().enabled;
     QList<int> values;
-    connect(w.LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
+    connect(w.loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
         if (name == u"Value")
-            values << w.LoadBar->Value();
+            values << w.loadBar->Value();
     });
 
     e.files.shutGate();
     e.dialogs.answer(e.path(file));
-    w.Command2->click();
+    w.openButton->click();
 
     QVERIFY(w.documents().isOpening());
     QCOMPARE(w.state().job, editor::Job::Open);
     QCOMPARE(w.state().enabled.toString(),
              editor::lockedForJob(enabledBefore, editor::LockedJob::Open).toString());
-    QVERIFY(!w.Command4->isEnabled() && !w.Check1->isEnabled() && !w.Text1->isEnabled());
+    QVERIFY(!w.newButton->isEnabled() && !w.autoCheckButton->isEnabled()
+            && !w.textBox->isEnabled());
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
     QCOMPARE(w.panelText(2), QString());
-    QCOMPARE(w.Text1->lyricText(), before);
+    QCOMPARE(w.textBox->lyricText(), before);
     QVERIFY(w.documents().Reading->isActive());
-    QCOMPARE(w.LoadBar->Max(), 10);
+    QCOMPARE(w.loadBar->Max(), 10);
     values.clear();
     for (int i = 0; i < 3; ++i)
-        w.documents().Reading_Timer();
+        w.documents().readingTick();
     QCOMPARE(values, (QList<int>{0, 1, 2}));
 
     // Commands that reach the window all the same, through a menu item left
     // open, wait their turn: no dialog, no question, no job.
-    for (QAction* item : {w.newLRC, w.openLRC, w.clearLRC, w.recLRC})
+    for (QAction* item : {w.newAction, w.openAction, w.clearAction, w.recognizeAction})
         item->trigger();
     QVERIFY(w.documents().isOpening());
     QCOMPARE(e.dialogs.shown.size(), 1);
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(!w.jobs().srcVal->isActive());
-    QCOMPARE(w.Text1->lyricText(), before);
+    QCOMPARE(w.textBox->lyricText(), before);
 
     e.files.openGate();
     QTRY_VERIFY(!w.documents().isOpening());
     QVERIFY(!w.documents().Reading->isActive());
     QCOMPARE(w.state().job, editor::Job::None);
-    QCOMPARE(w.LoadBar->Max(), 0);
-    QCOMPARE(w.LoadBar->Value(), 0);
-    QVERIFY(w.Dialogo.FileName.isEmpty());
+    QCOMPARE(w.loadBar->Max(), 0);
+    QCOMPARE(w.loadBar->Value(), 0);
+    QVERIFY(w.fileDialog.FileName.isEmpty());
     QCOMPARE(w.panelText(2), QString());
     if (file == u"song.lrc") {
         QVERIFY(e.messages.shown.isEmpty());
-        QCOMPARE(w.Text1->lyricText(), Song);
+        QCOMPARE(w.textBox->lyricText(), Song);
         QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
         QCOMPARE(w.state().enabled.toString(), editor::afterOpen(enabledBefore, true).toString());
         QCOMPARE(w.state().okText(), QStringLiteral("0"));
@@ -318,7 +325,7 @@ void TestDocuments::longRead()
         QCOMPARE(messagesOf(e.messages.shown),
                  QStringLiteral("File not found|File %1 doesn't exist.\r\nTry again!")
                      .arg(e.path(file)));
-        QCOMPARE(w.Text1->lyricText(), before);
+        QCOMPARE(w.textBox->lyricText(), before);
         QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
         QCOMPARE(w.state().enabled.toString(), enabledBefore.toString());
     }
@@ -330,13 +337,13 @@ void TestDocuments::longRead()
 void TestDocuments::closingDuringLongRead()
 {
     DocumentsEditor e;
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     e.write(QStringLiteral("song.lrc"), Song.toLatin1());
     const QString before = QStringLiteral("[00:01]before\r\n");
-    w.Text1->setLyricText(before);
+    w.textBox->setLyricText(before);
     e.files.shutGate();
     e.dialogs.answer(e.path(QStringLiteral("song.lrc")));
-    w.Command2->click();
+    w.openButton->click();
     QVERIFY(w.documents().isOpening());
 
     e.messages.answer(MessageAnswer::No);
@@ -350,29 +357,29 @@ void TestDocuments::closingDuringLongRead()
     QCOMPARE(e.messages.shown.size(), 2);
     QCOMPARE(e.messages.shown.first().title, QStringLiteral("File not saved"));
     QCOMPARE(e.messages.shown.last().title, QStringLiteral("Quit"));
-    QCOMPARE(w.Text1->lyricText(), before);
+    QCOMPARE(w.textBox->lyricText(), before);
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
 }
 
 void TestDocuments::openSamePathAsTitle()
 {
     DocumentsEditor e;
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     e.write(QStringLiteral("song.lrc"), Song.toLatin1());
     w.state().documentPart = e.path(QStringLiteral("song.lrc"));
     w.showState();
-    w.Text1->setLyricText(QStringLiteral("kept"));
-    w.LoadBar->setMax(10);
-    w.LoadBar->setValue(3);
+    w.textBox->setLyricText(QStringLiteral("kept"));
+    w.loadBar->setMax(10);
+    w.loadBar->setValue(3);
 
     e.open(QStringLiteral("song.lrc"));
 
-    QCOMPARE(w.Text1->lyricText(), QStringLiteral("kept"));
+    QCOMPARE(w.textBox->lyricText(), QStringLiteral("kept"));
     QCOMPARE(w.state().okText(), QStringLiteral("3"));
     QVERIFY(e.messages.shown.isEmpty());
-    QCOMPARE(w.LoadBar->Max(), 0);
-    QCOMPARE(w.LoadBar->Value(), 0);
-    QVERIFY(w.Dialogo.FileName.isEmpty());
+    QCOMPARE(w.loadBar->Max(), 0);
+    QCOMPARE(w.loadBar->Value(), 0);
+    QVERIFY(w.fileDialog.FileName.isEmpty());
 }
 
 void TestDocuments::saveBytes_data()
@@ -419,39 +426,39 @@ void TestDocuments::saveBytes()
     QFETCH(QByteArray, saved);
 
     DocumentsEditor e;
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     if (file.isNull()) {
-        w.Command4->click();
+        w.newButton->click();
     } else {
         e.write(QStringLiteral("src.lrc"), file);
         e.open(QStringLiteral("src.lrc"));
     }
     if (!text.isNull())
-        w.Text1->setLyricText(text);
+        w.textBox->setLyricText(text);
 
     e.dialogs.answer(e.path(QStringLiteral("out.lrc")));
-    w.Command1->click();
+    w.saveButton->click();
 
     QCOMPARE(e.read(QStringLiteral("out.lrc")), saved);
     QVERIFY(e.messages.shown.isEmpty());
 
     // What was saved opens as the same text.
-    const QString written = w.Text1->lyricText();
+    const QString written = w.textBox->lyricText();
     e.open(QStringLiteral("out.lrc"));
-    QCOMPARE(w.Text1->lyricText(), lrc::withFinalLineBreak(written));
+    QCOMPARE(w.textBox->lyricText(), lrc::withFinalLineBreak(written));
 }
 
 void TestDocuments::saveDialogAndTitle()
 {
     DocumentsEditor e;
-    MAIN& w = *e.w;
-    w.Command4->click();
-    QTest::keyClicks(w.Text1, QStringLiteral("x"));
+    EditorWindow& w = *e.w;
+    w.newButton->click();
+    QTest::keyClicks(w.textBox, QStringLiteral("x"));
 
     e.dialogs.answer(e.path(QStringLiteral("mine.lrc")));
-    w.saveLRC->trigger(); // the menu twin does the same
+    w.saveAction->trigger(); // the menu twin does the same
     e.dialogs.answer({});
-    w.Command1->click();
+    w.saveButton->click();
 
     QCOMPARE(e.dialogs.shown.size(), 2);
     for (const auto& shown : e.dialogs.shown) {
@@ -464,14 +471,14 @@ void TestDocuments::saveDialogAndTitle()
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - New KaraOKe file.lrc"));
     QCOMPARE(w.panelText(1), QStringLiteral("New KaraOKe file.lrc"));
     QCOMPARE(w.state().okText(), QStringLiteral("3"));
-    QVERIFY(w.Dialogo.FileName.isEmpty());
+    QVERIFY(w.fileDialog.FileName.isEmpty());
     QCOMPARE(e.read(QStringLiteral("mine.lrc")), QByteArray("x\r\n"));
 
     // An opened document offers no name.
     e.write(QStringLiteral("song.lrc"), Song.toLatin1());
     e.open(QStringLiteral("song.lrc"));
     e.dialogs.answer({});
-    w.Command1->click();
+    w.saveButton->click();
     QCOMPARE(e.dialogs.shown.last().request.fileName, QString());
 }
 
@@ -500,19 +507,19 @@ void TestDocuments::saveCannotWrite()
     QFETCH(QString, title);
 
     DocumentsEditor e;
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     e.setLang(lang);
-    w.Command4->click();
+    w.newButton->click();
     const QString path = e.path(QStringLiteral("no-such-folder/out.lrc"));
     e.dialogs.answer(path);
-    w.Command1->click();
+    w.saveButton->click();
 
     QCOMPARE(e.messages.shown.size(), 1);
     QCOMPARE(e.messages.last().text, QString(text).replace(QStringLiteral("%P"), path));
     QCOMPARE(e.messages.last().title, title);
     QCOMPARE(e.messages.last().icon, MessageIcon::Error);
     QVERIFY(!e.exists(QStringLiteral("no-such-folder/out.lrc")));
-    QVERIFY(w.Dialogo.FileName.isEmpty());
+    QVERIFY(w.fileDialog.FileName.isEmpty());
 }
 
 void TestDocuments::saveTypedName_data()
@@ -534,10 +541,10 @@ void TestDocuments::saveTypedName()
     QFETCH(QString, typed);
     QFETCH(QString, written);
     DocumentsEditor e;
-    MAIN& w = *e.w;
-    w.Text1->setLyricText(Song);
+    EditorWindow& w = *e.w;
+    w.textBox->setLyricText(Song);
     e.dialogs.answer(e.path(QStringLiteral("work/") + typed));
-    w.Command1->click();
+    w.saveButton->click();
 
     QCOMPARE(e.dialogs.shown.last().request.defaultSuffix, QStringLiteral("lrc"));
     QCOMPARE(QDir(e.folder(QStringLiteral("work"))).entryList(QDir::Files), QStringList{written});
@@ -554,24 +561,24 @@ void TestDocuments::saveTypedName()
 void TestDocuments::dialogsStartFolder()
 {
     DocumentsEditor e(Template.toLatin1(), true);
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     QDir(e.root.path()).mkpath(QStringLiteral("music/album"));
     e.write(QStringLiteral("music/album/song.lrc"), Song.toLatin1());
 
-    w.Command4->click();
+    w.newButton->click();
     QCOMPARE(e.files.currentFolder(), e.folder(QStringLiteral("program")));
     e.dialogs.cancel();
-    w.Command1->click(); // Save
+    w.saveButton->click(); // Save
     e.dialogs.cancel();
-    w.Command2->click(); // Open
+    w.openButton->click(); // Open
     e.open(QStringLiteral("music/album/song.lrc"));
     e.dialogs.cancel();
-    w.Command1->click();
+    w.saveButton->click();
     e.messages.answer(MessageAnswer::Yes);
     e.dialogs.answer(e.path(QStringLiteral("work/kept.lrc")));
-    w.Command8->click(); // Clear, the offered save
+    w.clearButton->click(); // Clear, the offered save
     e.dialogs.cancel();
-    w.Command2->click();
+    w.openButton->click();
 
     QStringList folders;
     for (const auto& shown : e.dialogs.shown)
@@ -584,8 +591,8 @@ void TestDocuments::newKeepsTheProcessFolder()
 {
     const QString before = QDir::currentPath();
     DocumentsEditor e(Template.toLatin1(), true);
-    e.w->Command4->click();
-    QCOMPARE(e.w->Text1->lyricText(), Template);
+    e.w->newButton->click();
+    QCOMPARE(e.w->textBox->lyricText(), Template);
     QCOMPARE(e.files.currentFolder(), e.folder(QStringLiteral("program")));
     QCOMPARE(QDir::currentPath(), before);
 }
@@ -668,7 +675,7 @@ void TestDocuments::offeredSave()
     QFETCH(QString, notice);
 
     DocumentsEditor e;
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     e.setLang(lang);
     QDir(e.root.path()).mkdir(QStringLiteral("locked"));
     for (const QString& folder : locked)
@@ -677,7 +684,7 @@ void TestDocuments::offeredSave()
     for (const QString& file : existing)
         e.write(file, earlier);
     // Ends in CR LF, so the added break shows.
-    w.Text1->setLyricText(QStringLiteral("[00:01]caf\u00e9\r\n"));
+    w.textBox->setLyricText(QStringLiteral("[00:01]caf\u00e9\r\n"));
 
     e.messages.answer(yes ? MessageAnswer::Yes : MessageAnswer::No);
     const QHash<QString, QString> answers = {
@@ -691,7 +698,7 @@ void TestDocuments::offeredSave()
     if (atClosing)
         w.close();
     else
-        w.Command8->click();
+        w.clearButton->click();
 
     QStringList expected;
     const Message question = e.messages.shown.first();
@@ -736,22 +743,23 @@ void TestDocuments::offeredSave()
 void TestDocuments::clearOnEmptyAsksNothing()
 {
     DocumentsEditor e;
-    MAIN& w = *e.w;
-    w.LoadBar->setMax(10);
-    w.Dialogo.FileName = QStringLiteral("left over");
+    EditorWindow& w = *e.w;
+    w.loadBar->setMax(10);
+    w.fileDialog.FileName = QStringLiteral("left over");
     editor::EditorState& state = w.state();
-    state.Text2 = state.Text3 = state.temp = state.testo = state.tempo = QStringLiteral("x");
+    state.lastTextCodes = state.lastTimeCodes = state.temp = state.textCodes = state.timeCodes =
+        QStringLiteral("x");
     state.scan_pos = 7;
     state.ok2 = true;
     state.filepath = QStringLiteral("/music/");
-    w.Command8->click();
+    w.clearButton->click();
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.dialogs.shown.isEmpty());
-    for (const QString* field :
-         {&state.Text2, &state.Text3, &state.temp, &state.testo, &state.tempo, &w.Dialogo.FileName})
+    for (const QString* field : {&state.lastTextCodes, &state.lastTimeCodes, &state.temp,
+                                 &state.textCodes, &state.timeCodes, &w.fileDialog.FileName})
         QVERIFY(field->isEmpty());
     QCOMPARE(state.scan_pos, 1);
-    QCOMPARE(w.LoadBar->Max(), 0);
+    QCOMPARE(w.loadBar->Max(), 0);
     QCOMPARE(state.ok2Text(), QStringLiteral("1")); // Clear leaves the attached audio alone
     QCOMPARE(state.filepath, QStringLiteral("/music/"));
 }
@@ -760,7 +768,7 @@ void TestDocuments::closing_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("how"); // "close", "Exit", "Escape", "exitLRC"
+    QTest::addColumn<QString>("how"); // "close", "Exit", "Escape", "exitAction"
     QTest::addColumn<QString>("shown");
 
     const QString question = QStringLiteral(
@@ -780,7 +788,7 @@ void TestDocuments::closing_data()
                                        << "Escape" << question + u'\n' + thanks;
     QTest::newRow("by the menu") << ""
                                  << ""
-                                 << "exitLRC" << thanks;
+                                 << "exitAction" << thanks;
     QTest::newRow("Italian")
         << "Italian"
         << "a"
@@ -801,12 +809,12 @@ void TestDocuments::closing()
     QFETCH(QString, shown);
 
     DocumentsEditor e;
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     e.setLang(lang);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.trayControl().addIcon();
-    w.Text1->setLyricText(text);
+    w.textBox->setLyricText(text);
     if (!text.isEmpty())
         e.messages.answer(MessageAnswer::No);
     // The icon goes after the question and before the farewell.
@@ -816,11 +824,11 @@ void TestDocuments::closing()
     if (how == u"close")
         w.close();
     else if (how == u"Exit")
-        w.Command3->click();
+        w.exitButton->click();
     else if (how == u"Escape")
-        QTest::keyClick(w.Text1, Qt::Key_Escape); // from the editor, where the focus is
+        QTest::keyClick(w.textBox, Qt::Key_Escape); // from the editor, where the focus is
     else
-        w.exitLRC->trigger();
+        w.exitAction->trigger();
 
     QCOMPARE(messagesOf(e.messages.shown), shown);
     QCOMPARE(e.messages.last().icon, MessageIcon::Information);
@@ -840,7 +848,7 @@ void TestDocuments::about()
 {
     DocumentsEditor e;
     e.setLang(QStringLiteral("Italian")); // the About box is English whatever the language
-    e.w->infoLRC->trigger();
+    e.w->infoAction->trigger();
     QCOMPARE(e.messages.shown.size(), 1);
     const Message& m = e.messages.last();
     QCOMPARE(m.title, QStringLiteral("About Dravik© Songlade v1.7"));
@@ -862,39 +870,40 @@ void TestDocuments::about()
 void TestDocuments::changeRule()
 {
     DocumentsEditor e;
-    MAIN& w = *e.w;
-    w.Text1->setLyricText(QStringLiteral("[00:01]a\r\n"));
-    w.Command5->setEnabled(true);
-    w.Command9->setEnabled(true);
-    w.testLRC->setEnabled(true);
-    w.jobs().Timer1->start(1000);
-    QSignalSpy changed(&w, &MAIN::editorTextChanged);
+    EditorWindow& w = *e.w;
+    w.textBox->setLyricText(QStringLiteral("[00:01]a\r\n"));
+    w.attachButton->setEnabled(true);
+    w.testButton->setEnabled(true);
+    w.testAction->setEnabled(true);
+    w.jobs().autoCheckTimer->start(1000);
+    QSignalSpy changed(&w, &EditorWindow::editorTextChanged);
 
-    QTest::keyClick(w.Text1, Qt::Key_End);
-    QTest::keyClicks(w.Text1, QStringLiteral("b"));
+    QTest::keyClick(w.textBox, Qt::Key_End);
+    QTest::keyClicks(w.textBox, QStringLiteral("b"));
 
-    QVERIFY(!w.jobs().Timer1->isActive());
+    QVERIFY(!w.jobs().autoCheckTimer->isActive());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(w.state().okText(), QStringLiteral("3"));
-    QVERIFY(!w.Command5->isEnabled() && !w.Command9->isEnabled() && !w.testLRC->isEnabled());
+    QVERIFY(!w.attachButton->isEnabled() && !w.testButton->isEnabled()
+            && !w.testAction->isEnabled());
     w.documents().syncWorkCopy();
-    QCOMPARE(w.state().testo4, QStringLiteral("[00:01]ab\r\n"));
+    QCOMPARE(w.state().workCopy, QStringLiteral("[00:01]ab\r\n"));
 
     // The next change lets go of the copy of the text before it; the new
     // one is taken when asked for.
-    QTest::keyClicks(w.Text1, QStringLiteral("c"));
-    QVERIFY(w.state().testo4.isNull());
+    QTest::keyClicks(w.textBox, QStringLiteral("c"));
+    QVERIFY(w.state().workCopy.isNull());
     w.documents().syncWorkCopy();
-    QCOMPARE(w.state().testo4, QStringLiteral("[00:01]abc\r\n"));
+    QCOMPARE(w.state().workCopy, QStringLiteral("[00:01]abc\r\n"));
 }
 
 // The build puts the template beside every program, this test included.
 void TestDocuments::shippedTemplate()
 {
     DocumentsEditor e;
-    MAIN w(e.services(e.files, QCoreApplication::applicationDirPath()));
-    w.Command4->click();
-    const QString text = w.Text1->lyricText();
+    EditorWindow w(e.services(e.files, QCoreApplication::applicationDirPath()));
+    w.newButton->click();
+    const QString text = w.textBox->lyricText();
     QVERIFY(!text.isEmpty());
     QVERIFY(lrc::passesFinalLineBreakTest(text));
     const QStringList lines = text.chopped(2).split(lrc::CrLf.toString());

@@ -73,7 +73,7 @@ private:
 struct DocumentsEditor : EditorDoubles {
     QTemporaryDir root;
     GuardedFileSystem files;
-    std::unique_ptr<MAIN> w;
+    std::unique_ptr<EditorWindow> w;
 
     // Folders under root: "program" (holds the template when asked),
     // "work" (made current), "home" (the user's home folder).
@@ -85,7 +85,7 @@ struct DocumentsEditor : EditorDoubles {
             write(QStringLiteral("program/Normal.lrcm"), templateBytes);
         desktop.home.folder = folder(QStringLiteral("home"));
         files.setCurrentFolder(folder(QStringLiteral("work")));
-        w = std::make_unique<MAIN>(services(files, folder(QStringLiteral("program"))));
+        w = std::make_unique<EditorWindow>(services(files, folder(QStringLiteral("program"))));
     }
     // A read still waiting at the gate ends before the window goes.
     ~DocumentsEditor() { files.openGate(); }
@@ -115,7 +115,7 @@ struct DocumentsEditor : EditorDoubles {
     void open(const QString& name)
     {
         dialogs.answer(path(name));
-        w->Command2->click();
+        w->openButton->click();
         QTRY_VERIFY(!w->documents().isOpening());
     }
 
@@ -124,11 +124,13 @@ struct DocumentsEditor : EditorDoubles {
     {
         QStringList out;
         const std::pair<const char*, QWidget*> buttons[] = {
-            {"Save", w->Command1},       {"Check", w->Check1},      {"Attach", w->Command5},
-            {"Recognize", w->Command10}, {"Transfer", w->Command6}, {"Test", w->Command9}};
+            {"Save", w->saveButton},         {"Check", w->autoCheckButton},
+            {"Attach", w->attachButton},     {"Recognize", w->recognizeButton},
+            {"Transfer", w->transferButton}, {"Test", w->testButton}};
         for (const auto& [name, button] : buttons)
             out << QString::fromLatin1(name) + (button->isEnabled() ? u'+' : u'-');
-        for (const QAction* item : {w->saveLRC, w->attLRC, w->recLRC, w->transferLRC, w->testLRC})
+        for (const QAction* item :
+             {w->saveAction, w->attachAction, w->recognizeAction, w->transferAction, w->testAction})
             out << item->objectName() + (item->isEnabled() ? u'+' : u'-');
         return out.join(u' ');
     }

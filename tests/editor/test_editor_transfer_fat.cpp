@@ -39,7 +39,7 @@ const QString Lyrics = QStringLiteral("[00:01]Over the hills\r\n[00:04]and far a
 struct Editor : EditorDoubles {
     platform::LocalFileSystem files;
     platform::LocalFileCopier localCopier;
-    std::unique_ptr<MAIN> w;
+    std::unique_ptr<EditorWindow> w;
     QTemporaryDir songFolder;
     QByteArray lyric;
     QByteArray audio;
@@ -50,7 +50,7 @@ struct Editor : EditorDoubles {
     {
         copier = &localCopier;
         openDrives = [] { return std::make_unique<platform::LinuxDrives>(); };
-        w = std::make_unique<MAIN>(services(files, QDir::tempPath()));
+        w = std::make_unique<EditorWindow>(services(files, QDir::tempPath()));
         lyric = Lyrics.toLatin1();
         QVERIFY(write(songFolder.filePath(QStringLiteral("song.lrc")), lyric));
         QVERIFY(write(songFolder.filePath(QStringLiteral("song.mp3")), audio));
@@ -62,14 +62,14 @@ struct Editor : EditorDoubles {
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->Text1->setLyricText(Lyrics);
+        w->textBox->setLyricText(Lyrics);
         attachSong(*w, songFolder.path(), QStringLiteral("song.lrc"), QStringLiteral("MP3"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
-        w->recLRC->trigger();
-        QTRY_VERIFY(w->Command6->isEnabled());
+        w->recognizeAction->trigger();
+        QTRY_VERIFY(w->transferButton->isEnabled());
         QCOMPARE(w->state().okText(), QStringLiteral("1"));
 
-        w->Command6->click();
+        w->transferButton->click();
         t = openTransferWindow(*w);
         QVERIFY(t);
         QVERIFY(!w->isVisible());
@@ -87,7 +87,7 @@ struct Editor : EditorDoubles {
     void startAndWait()
     {
         const qsizetype before = messages.shown.size();
-        t->Command1->click();
+        t->saveButton->click();
         QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), before + 1, RunMs);
     }
 
@@ -101,12 +101,12 @@ struct Editor : EditorDoubles {
     // Close: the editor is back, in front and ready for the next song.
     void closeTransfer()
     {
-        t->Command2->click();
+        t->openButton->click();
         QVERIFY(w->isVisible());
         QVERIFY(w->isEnabled());
         QVERIFY(!w->isMinimized());
-        QVERIFY(w->transferLRC->isEnabled());
-        QVERIFY(w->testLRC->isEnabled());
+        QVERIFY(w->transferAction->isEnabled());
+        QVERIFY(w->testAction->isEnabled());
         QTRY_VERIFY(!openTransferWindow(*w));
     }
 };
@@ -169,8 +169,8 @@ private slots:
         QCOMPARE(e.messages.last(),
                  (Message{failedText(ENOSPC), QStringLiteral("Error"), MessageIcon::Error}));
         QCOMPARE(e.t->x->text(), QStringLiteral("1"));
-        QVERIFY(e.t->Command1->isEnabled());
-        QVERIFY(e.t->Command2->isEnabled());
+        QVERIFY(e.t->saveButton->isEnabled());
+        QVERIFY(e.t->openButton->isEnabled());
         QVERIFY(!e.w->isVisible());
         QCOMPARE(pen.mdir(),
                  (QStringList{QStringLiteral("filler.bin"), QStringLiteral("song.lrc")}));

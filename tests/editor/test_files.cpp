@@ -58,10 +58,10 @@ private slots:
         DocumentsEditor e;
         e.write(QStringLiteral("song.lrc"), file);
         e.open(QStringLiteral("song.lrc"));
-        QCOMPARE(e.w->Text1->lyricText(), text);
+        QCOMPARE(e.w->textBox->lyricText(), text);
 
         e.dialogs.answer(e.path(QStringLiteral("out.lrc")));
-        e.w->Command1->click();
+        e.w->saveButton->click();
         QVERIFY(e.messages.shown.isEmpty());
         QCOMPARE(e.read(QStringLiteral("out.lrc")), file);
     }
@@ -84,9 +84,9 @@ private slots:
         DocumentsEditor e;
         e.write(QStringLiteral("song.lrc"), file);
         e.open(QStringLiteral("song.lrc"));
-        e.w->Text1->setLyricText(e.w->Text1->lyricText() + QStringLiteral("\u0151\r\n"));
+        e.w->textBox->setLyricText(e.w->textBox->lyricText() + QStringLiteral("\u0151\r\n"));
         e.dialogs.answer(e.path(QStringLiteral("out.lrc")));
-        e.w->Command1->click();
+        e.w->saveButton->click();
         QCOMPARE(e.read(QStringLiteral("out.lrc")), saved);
     }
 
@@ -114,11 +114,11 @@ private slots:
         QVERIFY(hostile::makeFifo(e.path(QStringLiteral("work/fifo.lrc"))));
         QVERIFY(hostile::makeSocket(e.path(QStringLiteral("work/socket.lrc"))));
         const QStringList before = hostile::snapshot(e.folder(QStringLiteral("work")));
-        e.w->Command4->click();
-        e.w->Text1->setLyricText(QStringLiteral("[00:01]x\r\n"));
+        e.w->newButton->click();
+        e.w->textBox->setLyricText(QStringLiteral("[00:01]x\r\n"));
 
         e.dialogs.answer(e.path(name));
-        e.w->Command1->click();
+        e.w->saveButton->click();
         QCOMPARE(e.messages.shown.size(), 1);
         QCOMPARE(e.messages.last().title, QStringLiteral("Save error"));
         QCOMPARE(e.messages.last().text,
@@ -150,10 +150,10 @@ private slots:
         const QStringList before = hostile::snapshot(disk.folder());
         DocumentsEditor e;
         e.setLang(lang);
-        e.w->Command4->click();
-        e.w->Text1->setLyricText(QString(20000, u'x'));
+        e.w->newButton->click();
+        e.w->textBox->setLyricText(QString(20000, u'x'));
         e.dialogs.answer(disk.path(QStringLiteral("song.lrc")));
-        e.w->Command1->click();
+        e.w->saveButton->click();
         QCOMPARE(e.messages.shown.size(), 1);
         QCOMPARE(e.messages.last().text, text.arg(disk.path(QStringLiteral("song.lrc"))));
         QCOMPARE(hostile::snapshot(disk.folder()), before);
@@ -175,13 +175,13 @@ private slots:
         QVERIFY(hostile::makeFifo(e.path(QStringLiteral("work/fifo.lrc"))));
         QVERIFY(hostile::makeDevice(e.path(QStringLiteral("work/device.lrc"))));
         QVERIFY(QDir(e.folder(QStringLiteral("work"))).mkdir(QStringLiteral("folder.lrc")));
-        e.w->Command4->click();
-        e.w->Text1->setLyricText(QStringLiteral("[00:01]mine\r\n"));
+        e.w->newButton->click();
+        e.w->textBox->setLyricText(QStringLiteral("[00:01]mine\r\n"));
 
         e.open(name);
         QCOMPARE(e.messages.shown.size(), 1);
         QCOMPARE(e.messages.last().title, QStringLiteral("File not found"));
-        QCOMPARE(e.w->Text1->lyricText(), QStringLiteral("[00:01]mine\r\n"));
+        QCOMPARE(e.w->textBox->lyricText(), QStringLiteral("[00:01]mine\r\n"));
     }
 };
 

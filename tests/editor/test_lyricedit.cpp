@@ -380,31 +380,31 @@ void TestLyricEdit::openShowsProgress()
     }
     EditorDoubles doubles;
     platform::LocalFileSystem files;
-    MAIN w(doubles.services(files, folder.path()));
+    EditorWindow w(doubles.services(files, folder.path()));
     w.show();
-    const int style = w.LoadBar->Style();
+    const int style = w.loadBar->Style();
     QList<int> shown; // the values of the filling bar
-    connect(w.LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
-        if (name == u"Value" && w.LoadBar->Style() == 0)
-            shown.append(w.LoadBar->Value());
+    connect(w.loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
+        if (name == u"Value" && w.loadBar->Style() == 0)
+            shown.append(w.loadBar->Value());
     });
     bool loadingWhenOpened = false;
-    connect(w.Text1, &LyricEdit::lyricTextChanged, this,
-            [&] { loadingWhenOpened = w.Text1->isLoading(); });
+    connect(w.textBox, &LyricEdit::lyricTextChanged, this,
+            [&] { loadingWhenOpened = w.textBox->isLoading(); });
 
     doubles.dialogs.answer(path);
-    w.Command2->click();
+    w.openButton->click();
     QTRY_VERIFY(!w.documents().isOpening()); // a long read ends on a later tick
     QVERIFY(loadingWhenOpened);
-    QCOMPARE(w.Text1->lyricText(), text);
-    QTRY_VERIFY(!w.Text1->isLoading());
+    QCOMPARE(w.textBox->lyricText(), text);
+    QTRY_VERIFY(!w.textBox->isLoading());
 
     QVERIFY(doubles.messages.shown.isEmpty());
     QVERIFY(std::any_of(shown.begin(), shown.end(), [](int v) { return v > 0 && v < 100; }));
-    QCOMPARE(w.LoadBar->Max(), 0);
-    QCOMPARE(w.LoadBar->Value(), 0);
-    QCOMPARE(w.LoadBar->Style(), style);
-    QCOMPARE(copiedBack(*w.Text1), text);
+    QCOMPARE(w.loadBar->Max(), 0);
+    QCOMPARE(w.loadBar->Value(), 0);
+    QCOMPARE(w.loadBar->Style(), style);
+    QCOMPARE(copiedBack(*w.textBox), text);
 }
 
 QTEST_MAIN(TestLyricEdit)

@@ -113,7 +113,7 @@ void TestSpecialStarts::readOnlyInstallation()
     e.start();
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
-    QVERIFY(e.w->Text1->isEnabled() && e.w->Command4->isEnabled());
+    QVERIFY(e.w->textBox->isEnabled() && e.w->newButton->isEnabled());
     QCOMPARE(e.markersLeft().size(), 4);
 }
 
@@ -140,19 +140,21 @@ void TestSpecialStarts::welcomeDemonstration()
     QCOMPARE(s.exampleText(), QStringLiteral("1"));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - Welcome.lrc"));
     QCOMPARE((QStringList{s.panel1, s.panel2, s.panel3}), (QStringList{"Welcome.lrc", "MP3", ""}));
-    QCOMPARE(e.w->Text1->lyricText(), QString::fromLatin1(WelcomeText));
+    QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(WelcomeText));
     // The change rule gave Save and the toggle back; the rest is locked.
-    QCOMPARE(e.enabledStates(), QStringLiteral("Command1 Check1 newLRC openLRC saveLRC clearLRC "
-                                               "attLRC recLRC min_win infoLRC exitLRC"));
-    QVERIFY(!e.w->Text1->isEnabled() && !e.w->mPopupMenu->isEnabled());
+    QCOMPARE(
+        e.enabledStates(),
+        QStringLiteral("saveButton autoCheckButton newAction openAction saveAction clearAction "
+                       "attachAction recognizeAction minimizeAction infoAction exitAction"));
+    QVERIFY(!e.w->textBox->isEnabled() && !e.w->fileMenu->isEnabled());
     QCOMPARE(e.markersLeft(), (QStringList{"frst001.tmp", "frst002.tmp", "frst003.tmp"}));
 
     // The recogniser runs, then the test player opens and plays by itself.
     QVERIFY(e.waitForTestPlayer());
-    player::test& t = *e.testPlayer();
+    player::TestPlayerWindow& t = *e.testPlayer();
     QCOMPARE(e.markersLeft(), QStringList{"frst003.tmp"});
     QVERIFY(!e.w->isVisible() && !e.w->isEnabled());
-    QVERIFY(!e.w->testLRC->isEnabled() && !e.w->transferLRC->isEnabled());
+    QVERIFY(!e.w->testAction->isEnabled() && !e.w->transferAction->isEnabled());
     QCOMPARE(t.windowTitle(),
              QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> Welcome.lrc"));
     QCOMPARE(t.STATUS->text(), QStringLiteral("Play"));
@@ -164,7 +166,7 @@ void TestSpecialStarts::welcomeDemonstration()
     QCOMPARE(t.NOME_FILE->text(), QStringLiteral("second line"));
 
     if (doubleClick)
-        t.Picture2_DblClick();
+        t.doubleClickPlayer();
     else
         e.play(3'500);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -175,20 +177,23 @@ void TestSpecialStarts::welcomeDemonstration()
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
     QCOMPARE((QStringList{s.panel1, s.panel2, s.panel3}), (QStringList{"", "", ""}));
-    QVERIFY(e.w->Text1->isEmpty() && s.tempo.isEmpty() && s.testo.isEmpty());
+    QVERIFY(e.w->textBox->isEmpty() && s.timeCodes.isEmpty() && s.textCodes.isEmpty());
     QCOMPARE(s.exampleText(), QStringLiteral("0"));
     QCOMPARE(s.okText(), QStringLiteral("0"));
-    QCOMPARE(e.enabledStates(),
-             QStringLiteral("Command2 Command3 Command4 Command7 Command8 Command11 Command12 "
-                            "Text1 newLRC openLRC clearLRC min_win infoLRC exitLRC mPopupMenu"));
+    QCOMPARE(
+        e.enabledStates(),
+        QStringLiteral(
+            "openButton exitButton newButton infoButton clearButton minimizeButton languageButton "
+            "textBox newAction openAction clearAction minimizeAction infoAction exitAction "
+            "fileMenu"));
     QCOMPARE(e.messages.shown.size(), 1);
 
     // A later pass of the recogniser counts and unlocks the commands.
-    e.w->Text1->setLyricText(QStringLiteral("[00:01]mine\r\n"));
+    e.w->textBox->setLyricText(QStringLiteral("[00:01]mine\r\n"));
     e.w->jobs().recognizeText();
     QTRY_VERIFY(!e.w->jobs().recognizerRunning());
     QCOMPARE(s.okText(), QStringLiteral("1"));
-    QVERIFY(e.w->Command4->isEnabled() && e.w->Command10->isEnabled());
+    QVERIFY(e.w->newButton->isEnabled() && e.w->recognizeButton->isEnabled());
 }
 
 // Without its text the demonstration cannot run: the window is given back
@@ -204,7 +209,7 @@ void TestSpecialStarts::demonstrationWithoutItsText()
     QVERIFY(!e.w->specialStarts().handOverPending());
     QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
-    QVERIFY(e.w->Text1->isEnabled() && e.w->Command4->isEnabled() && e.w->mPopupMenu->isEnabled());
+    QVERIFY(e.w->textBox->isEnabled() && e.w->newButton->isEnabled() && e.w->fileMenu->isEnabled());
 }
 
 // A file named on the command line, found: its lyrics load and are
@@ -238,15 +243,15 @@ void TestSpecialStarts::commandLine()
     QCOMPARE(s.panel1, lrc);
     QCOMPARE(s.panel2, song.right(3).toUpper());
     QCOMPARE(s.panel3, editor::fileDateText(QFileInfo(lrc).lastModified()));
-    QCOMPARE(e.w->Text1->lyricText(), QString::fromLatin1(lyrics));
+    QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
     QCOMPARE(s.load_fileText(), QStringLiteral("1"));
     QCOMPARE(s.okText(), QStringLiteral("0"));
-    QVERIFY(e.w->Command1->isEnabled() && !e.w->Command5->isEnabled());
-    QVERIFY(!e.w->Command9->isEnabled() && !e.w->testLRC->isEnabled());
-    QVERIFY(e.w->Text1->isEnabled() && e.w->isVisible());
+    QVERIFY(e.w->saveButton->isEnabled() && !e.w->attachButton->isEnabled());
+    QVERIFY(!e.w->testButton->isEnabled() && !e.w->testAction->isEnabled());
+    QVERIFY(e.w->textBox->isEnabled() && e.w->isVisible());
 
     QVERIFY(e.waitForTestPlayer());
-    player::test& t = *e.testPlayer();
+    player::TestPlayerWindow& t = *e.testPlayer();
     QCOMPARE(s.load_fileText(), QStringLiteral("0"));
     QCOMPARE(s.okText(), QStringLiteral("1"));
     QVERIFY(!e.w->isVisible());
@@ -260,8 +265,8 @@ void TestSpecialStarts::commandLine()
 
     // An ordinary test ended: the editor is back with its text.
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
-    QVERIFY(e.w->testLRC->isEnabled() && e.w->transferLRC->isEnabled());
-    QCOMPARE(e.w->Text1->lyricText(), QString::fromLatin1(lyrics));
+    QVERIFY(e.w->testAction->isEnabled() && e.w->transferAction->isEnabled());
+    QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
 }
 
@@ -335,12 +340,12 @@ void TestSpecialStarts::commandLineNotFound()
                           .replace(QStringLiteral(" A "), u' ' + named.audio.toUpper() + u' ')
                           .replace(QStringLiteral(" L "), u' ' + named.lyrics.toUpper() + u' '),
                       title, MessageIcon::Error}));
-    QCOMPARE(e.w->state().testo4, e.messages.last().text);
+    QCOMPARE(e.w->state().workCopy, e.messages.last().text);
     QCOMPARE(e.w->state().documentPart, document == u"L" ? named.lyrics : QString());
     // Nothing waits for the test player; the window is ready for work.
     QCOMPARE(e.w->state().load_fileText(), QStringLiteral("0"));
     QVERIFY(!e.w->specialStarts().handOverPending());
-    QVERIFY(e.w->isEnabled() && e.w->Command2->isEnabled() && e.w->Text1->isEnabled());
+    QVERIFY(e.w->isEnabled() && e.w->openButton->isEnabled() && e.w->textBox->isEnabled());
 }
 
 // The first start with a song on the command line: the demonstration
@@ -358,7 +363,7 @@ void TestSpecialStarts::commandLineOnTheFirstStart()
              (QList<Message>{{WelcomeMessage, QStringLiteral("Welcome to Songlade"),
                               MessageIcon::Information}}));
     QCOMPARE(e.w->state().panel1, lrc);
-    QCOMPARE(e.w->Text1->lyricText(), QStringLiteral("[00:00]one\r\n"));
+    QCOMPARE(e.w->textBox->lyricText(), QStringLiteral("[00:00]one\r\n"));
 }
 
 QTEST_MAIN(TestSpecialStarts)

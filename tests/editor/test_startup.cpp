@@ -16,17 +16,18 @@ const QString App = QStringLiteral("Songlade");
 const QString Section = QStringLiteral("Settings");
 const QString Roster = QStringLiteral("Dravik\u00a9 Software Development");
 
-// The texts the catalogue sets: Command1..12, the menu items of ids 15..26,
-// and Label2's tooltip.
-QStringList captionsOf(const MAIN& w)
+// The texts the catalogue sets: saveButton..12, the menu items of ids 15..26,
+// and makerLabel's tooltip.
+QStringList captionsOf(const EditorWindow& w)
 {
     QStringList out;
     for (const QPushButton* button : w.commandButtons())
         out << button->text();
-    for (const QAction* item : {w.newLRC, w.saveLRC, w.recLRC, w.transferLRC, w.infoLRC, w.restwin,
-                                w.testLRC, w.attLRC, w.exitLRC, w.clearLRC, w.openLRC, w.min_win})
+    for (const QAction* item : {w.newAction, w.saveAction, w.recognizeAction, w.transferAction,
+                                w.infoAction, w.restoreAction, w.testAction, w.attachAction,
+                                w.exitAction, w.clearAction, w.openAction, w.minimizeAction})
         out << item->text();
-    out << w.Label2->toolTip();
+    out << w.makerLabel->toolTip();
     return out;
 }
 
@@ -34,10 +35,10 @@ QStringList catalogue(localisation::CatalogueLanguage language)
 {
     QStringList out;
     for (int id = 1; id <= 12; ++id)
-        out << localisation::catalogueText(id, language);
+        out << localisation::catalogueText(localisation::Caption(id), language);
     for (int id = 15; id <= 26; ++id)
-        out << localisation::catalogueText(id, language);
-    out << localisation::catalogueText(35, language);
+        out << localisation::catalogueText(localisation::Caption(id), language);
+    out << localisation::catalogueText(localisation::Caption::MakerTooltip, language);
     return out;
 }
 
@@ -55,14 +56,13 @@ private slots:
 void TestStartup::sequence()
 {
     DocumentsEditor e;
-    MAIN& w = *e.w;
+    EditorWindow& w = *e.w;
     e.settings.save(App, Section, QStringLiteral("Ver"), QStringLiteral("0.9"));
     editor::EditorState& state = w.state();
-    state.testo4 = state.testo5 = state.stringa1 = state.stringa3 = state.temp = state.tempo =
-        state.testo = QStringLiteral("x");
+    state.workCopy = state.normalisedText = state.stringa1 = state.temp = state.timeCodes =
+        state.textCodes = QStringLiteral("x");
     state.scan_pos = 9;
     state.line_pos = 9;
-    state.roster_slot = 9;
     state.documentPart = QStringLiteral("anything");
     w.showState();
 
@@ -74,17 +74,18 @@ void TestStartup::sequence()
     QCOMPARE(e.tray.added, 1);
     QCOMPARE(e.tray.tip, QStringLiteral("Dravik© Songlade v1.7"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
-    QCOMPARE(state.roster_slot, 1);
     QCOMPARE(state.scan_pos, 1);
     QCOMPARE(state.line_pos, 0);
-    for (const QString* field : {&state.testo4, &state.testo5, &state.stringa1, &state.stringa3,
-                                 &state.temp, &state.tempo, &state.testo})
+    for (const QString* field : {&state.workCopy, &state.normalisedText, &state.stringa1,
+                                 &state.temp, &state.timeCodes, &state.textCodes})
         QVERIFY(field->isEmpty());
     QCOMPARE(state.okText(), QStringLiteral("0"));
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(captionsOf(w), catalogue(localisation::CatalogueLanguage::English));
-    QCOMPARE(e.enabledStates(), QStringLiteral("Save- Check- Attach- Recognize- Transfer- Test- "
-                                               "saveLRC- attLRC- recLRC- transferLRC- testLRC-"));
+    QCOMPARE(
+        e.enabledStates(),
+        QStringLiteral("Save- Check- Attach- Recognize- Transfer- Test- "
+                       "saveAction- attachAction- recognizeAction- transferAction- testAction-"));
 }
 
 void TestStartup::rosterKeepsItsEntries()

@@ -1,4 +1,4 @@
-// Test (`Command9`, `testLRC`): the hand-over to the karaoke test player,
+// Test (`testButton`, `testAction`): the hand-over to the karaoke test player,
 // the editor stepping aside while it is open and coming back after, on the
 // scripted player.
 
@@ -23,8 +23,8 @@ void readyToTest(AudioEditor& e, qint32 songMs = 5'000)
     e.open(QStringLiteral("work/lyrics.lrc"));
     e.song(QStringLiteral("song.mp3"), songMs);
     e.attach(QStringLiteral("song.mp3"));
-    e.w->Command10->click();
-    QTRY_VERIFY(e.w->Command9->isEnabled());
+    e.w->recognizeButton->click();
+    QTRY_VERIFY(e.w->testButton->isEnabled());
     e.w->show();
 }
 
@@ -69,30 +69,30 @@ void TestTestCommand::handsOverAndComesBack()
     readyToTest(e);
     e.setLang(lang);
     const QString before = e.w->state().enabled.toString();
-    e.w->Command9->click();
+    e.w->testButton->click();
 
     // The editor steps aside: disabled, off the screen, Test and Transfer
     // gone from its menu (their buttons stay).
-    player::test* t = e.w->testCommand().window();
+    player::TestPlayerWindow* t = e.w->testCommand().window();
     QVERIFY(t && t->isVisible());
     QVERIFY(!e.w->isVisible() && !e.w->isEnabled());
     QCOMPARE(e.w->state().enabled.toString(),
              QString(before)
-                 .replace(QStringLiteral("transferLRC+"), "transferLRC-")
-                 .replace(QStringLiteral("testLRC+"), "testLRC-"));
+                 .replace(QStringLiteral("transferAction+"), "transferAction-")
+                 .replace(QStringLiteral("testAction+"), "testAction-"));
 
     // The window, set up from the editor, waits for a click.
     QCOMPARE(t->windowTitle(), title);
-    QCOMPARE(t->Label3, QStringLiteral("song.MP3"));
+    QCOMPARE(t->audioFileName, QStringLiteral("song.MP3"));
     QCOMPARE(t->NOME_FILE->text(), QStringLiteral("song"));
     QCOMPARE(t->EST_FILE->text(), QStringLiteral("MP3"));
-    QCOMPARE(t->Label4, e.w->state().filepath);
+    QCOMPARE(t->audioFolder, e.w->state().filepath);
     QCOMPARE(t->STATUS->text(), QStringLiteral("Stop"));
     platform::testing::FakeAudioPlayer& MMC = *e.audio.made.last();
     QVERIFY(!MMC.isOpen());
 
     // One click plays the attached song; its lines come at their seconds.
-    t->Picture2_Click();
+    t->clickPlayer();
     QCOMPARE(MMC.openFile(), e.music(QStringLiteral("song.mp3")));
     e.advance(2'100);
     QCOMPARE(t->NOME_FILE->text(), QStringLiteral("two"));
@@ -110,17 +110,17 @@ void TestTestCommand::menuItemAndOneAtATime()
 {
     AudioEditor e;
     readyToTest(e);
-    e.w->testLRC->trigger();
-    player::test* t = e.w->testCommand().window();
+    e.w->testAction->trigger();
+    player::TestPlayerWindow* t = e.w->testCommand().window();
     QVERIFY(t);
     const qsizetype players = e.audio.made.size();
     e.w->testCommand().Test(); // the window is already open
     QCOMPARE(e.w->testCommand().window(), t);
     QCOMPARE(e.audio.made.size(), players);
-    t->Picture2_DblClick(); // closes it while it waits
+    t->doubleClickPlayer(); // closes it while it waits
     letClosedWindowsGo();
     QVERIFY(!e.w->testCommand().window());
-    QVERIFY(e.w->isVisible() && e.w->testLRC->isEnabled());
+    QVERIFY(e.w->isVisible() && e.w->testAction->isEnabled());
 }
 
 // Opening the test player neither pauses nor stops the editor's own.
@@ -128,12 +128,12 @@ void TestTestCommand::editorsPlayerGoesOn()
 {
     AudioEditor e;
     readyToTest(e, 60'000);
-    e.w->Image1->click();
+    e.w->playButton->click();
     e.advance(1'000);
-    e.w->Command9->click();
+    e.w->testButton->click();
     e.advance(2'000);
-    QVERIFY(e.PMMC().isPlaying());
-    QCOMPARE(e.PMMC().position(), 3'000);
+    QVERIFY(e.audioPlayer().isPlaying());
+    QCOMPARE(e.audioPlayer().position(), 3'000);
     QCOMPARE(e.w->transport().state(), player::TransportState::Playing);
 }
 
@@ -143,9 +143,9 @@ void TestTestCommand::programEndsWithTheWindowOpen()
 {
     AudioEditor e;
     readyToTest(e);
-    e.w->Command9->click();
+    e.w->testButton->click();
     QPointer<QWidget> t = e.w->testCommand().window();
-    static_cast<player::test*>(t.data())->Picture2_Click();
+    static_cast<player::TestPlayerWindow*>(t.data())->clickPlayer();
     e.w.reset();
     QVERIFY(t.isNull());
     e.advance(10'000);

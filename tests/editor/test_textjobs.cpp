@@ -50,18 +50,18 @@ class TestTextJobs : public QObject {
     Q_OBJECT
 
     std::unique_ptr<EditorOnDoubles> e;
-    MAIN* w = nullptr;
+    EditorWindow* w = nullptr;
     TextJobs* jobs = nullptr;
 
     editor::EditorState& state() { return w->state(); }
     // The change rule makes the toggle usable over any text that is not
     // empty.
-    void setText(const QString& text) { w->Text1->setLyricText(text); }
+    void setText(const QString& text) { w->textBox->setLyricText(text); }
     // Recognize Text as after Open or AutoCheck, when its button is enabled.
     void recognize()
     {
-        w->Command10->setEnabled(true);
-        w->Command10->click();
+        w->recognizeButton->setEnabled(true);
+        w->recognizeButton->click();
     }
     // Runs the ticks by hand until the job's timer stops (or a limit).
     static void drain(QTimer* timer, const std::function<void()>& tick, int limit = 100000)
@@ -71,17 +71,17 @@ class TestTextJobs : public QObject {
     }
     void runAutoCheck()
     {
-        drain(jobs->Timer1, [this] { jobs->Timer1_Timer(); });
+        drain(jobs->autoCheckTimer, [this] { jobs->autoCheckTick(); });
     }
     void runRecognizer()
     {
-        drain(jobs->srcVal, [this] { jobs->srcVal_Timer(); });
+        drain(jobs->srcVal, [this] { jobs->recogniserTick(); });
     }
     void verifyIdleBar() const
     {
         QVERIFY(!jobs->Loading->isActive());
-        QCOMPARE(w->LoadBar->Max(), 0);
-        QCOMPARE(w->LoadBar->Value(), 0);
+        QCOMPARE(w->loadBar->Max(), 0);
+        QCOMPARE(w->loadBar->Value(), 0);
     }
 
 private slots:
@@ -123,81 +123,81 @@ private slots:
         QFETCH(QString, result);
         setText(input);
         state().ok = editor::TextStatus::Recognised;
-        w->Check1->click();
+        w->autoCheckButton->click();
         runAutoCheck();
 
-        QCOMPARE(w->Text1->lyricText(), result);
-        QCOMPARE(state().testo5, result);
-        // The input is let go; testo4 takes the result when asked for it.
-        QVERIFY(state().testo4.isNull());
+        QCOMPARE(w->textBox->lyricText(), result);
+        QCOMPARE(state().normalisedText, result);
+        // The input is let go; workCopy takes the result when asked for it.
+        QVERIFY(state().workCopy.isNull());
         w->documents().syncWorkCopy();
-        QCOMPARE(state().testo4, result);
+        QCOMPARE(state().workCopy, result);
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
-        QVERIFY(!w->Check1->isChecked());
-        QVERIFY(w->Check1->isEnabled());
-        QVERIFY(w->Text1->isEnabled());
-        QVERIFY(!jobs->Timer1->isActive());
+        QVERIFY(!w->autoCheckButton->isChecked());
+        QVERIFY(w->autoCheckButton->isEnabled());
+        QVERIFY(w->textBox->isEnabled());
+        QVERIFY(!jobs->autoCheckTimer->isActive());
         verifyIdleBar();
         QCOMPARE(state().okText(), QStringLiteral("3"));
-        QVERIFY(!w->testLRC->isEnabled());
-        QVERIFY(!w->transferLRC->isEnabled());
+        QVERIFY(!w->testAction->isEnabled());
+        QVERIFY(!w->transferAction->isEnabled());
         QVERIFY(e->messages.shown.isEmpty());
     }
 
     void autoCheckLocksAndKeepsFieldsInStep()
     {
         setText(QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
-        state().testo5 = QStringLiteral("old");
+        state().normalisedText = QStringLiteral("old");
         jobs->setSlice(0, 1);
-        w->Check1->click();
+        w->autoCheckButton->click();
 
-        QVERIFY(w->Check1->isChecked());
-        QVERIFY(w->Check1->isEnabled()); // a second click cancels
+        QVERIFY(w->autoCheckButton->isChecked());
+        QVERIFY(w->autoCheckButton->isEnabled()); // a second click cancels
         QVERIFY(e->enabledCommands().isEmpty());
-        QVERIFY(!w->Text1->isEnabled());
-        QVERIFY(jobs->Timer1->isActive());
+        QVERIFY(!w->textBox->isEnabled());
+        QVERIFY(jobs->autoCheckTimer->isActive());
         QVERIFY(jobs->Loading->isActive());
-        QCOMPARE(w->LoadBar->Max(), 10);
+        QCOMPARE(w->loadBar->Max(), 10);
         QCOMPARE(state().line_pos, 0);
-        QCOMPARE(state().testo5, QString());
+        QCOMPARE(state().normalisedText, QString());
         QCOMPARE(state().stringa1, QString());
-        QCOMPARE(state().testo4, QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
+        QCOMPARE(state().workCopy, QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
 
-        jobs->Timer1_Timer();
+        jobs->autoCheckTick();
         QCOMPARE(state().stringa1, QStringLiteral("[00:00]one"));
-        QCOMPARE(state().testo5, QStringLiteral("[00:00]one\r\n"));
+        QCOMPARE(state().normalisedText, QStringLiteral("[00:00]one\r\n"));
         QCOMPARE(state().line_pos, 6);
-        jobs->Timer1_Timer();
+        jobs->autoCheckTick();
         QCOMPARE(state().stringa1, QStringLiteral("[00:02]two"));
-        QCOMPARE(state().testo5, QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
+        QCOMPARE(state().normalisedText, QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
         QVERIFY(e->enabledCommands().isEmpty());
-        QVERIFY(jobs->Timer1->isActive());
+        QVERIFY(jobs->autoCheckTimer->isActive());
     }
 
     void autoCheckCancel()
     {
         const QString text = manyLines(50);
         setText(text);
-        w->Command9->setEnabled(true);
-        w->Command6->setEnabled(true);
+        w->testButton->setEnabled(true);
+        w->transferButton->setEnabled(true);
         jobs->setSlice(0, 1);
-        w->Check1->click();
-        jobs->Timer1_Timer();
-        jobs->Timer1_Timer();
-        w->Check1->click();
+        w->autoCheckButton->click();
+        jobs->autoCheckTick();
+        jobs->autoCheckTick();
+        w->autoCheckButton->click();
         jobs->setSlice(8, 256);
-        jobs->Timer1_Timer(); // a late tick changes nothing
+        jobs->autoCheckTick(); // a late tick changes nothing
 
-        QVERIFY(!w->Check1->isChecked());
-        QVERIFY(!jobs->Timer1->isActive());
+        QVERIFY(!w->autoCheckButton->isChecked());
+        QVERIFY(!jobs->autoCheckTimer->isActive());
         verifyIdleBar();
-        QCOMPARE(w->Text1->lyricText(), text);
+        QCOMPARE(w->textBox->lyricText(), text);
         QCOMPARE(e->enabledCommands(), OffActionCommands);
-        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(w->textBox->isEnabled());
         // A new run starts again from the top.
-        w->Check1->click();
+        w->autoCheckButton->click();
         QCOMPARE(state().line_pos, 0);
-        QCOMPARE(state().testo5, QString());
+        QCOMPARE(state().normalisedText, QString());
     }
 
     // Putting a long result into the editor takes a while, and a click on
@@ -206,40 +206,41 @@ private slots:
     void clickDuringResultIsDropped()
     {
         setText(manyLines(50));
-        const QPointF at = QRectF(w->Check1->rect()).center();
+        const QPointF at = QRectF(w->autoCheckButton->rect()).center();
         const auto clickQueued = [&] {
             for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 QCoreApplication::postEvent(
-                    w->Check1, new QMouseEvent(type, at, w->Check1->mapToGlobal(at), Qt::LeftButton,
-                                               type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                : Qt::NoButton,
-                                               Qt::NoModifier));
+                    w->autoCheckButton,
+                    new QMouseEvent(type, at, w->autoCheckButton->mapToGlobal(at), Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                     : Qt::NoButton,
+                                    Qt::NoModifier));
             }
         };
         QMetaObject::Connection fill =
-            connect(w, &MAIN::editorTextChanged, this, [&] { clickQueued(); });
-        w->Check1->click();
+            connect(w, &EditorWindow::editorTextChanged, this, [&] { clickQueued(); });
+        w->autoCheckButton->click();
         QVERIFY(jobs->autoCheckRunning());
         runAutoCheck();
         disconnect(fill);
         QCoreApplication::processEvents();
 
-        QVERIFY(w->Text1->lyricText().startsWith(QStringLiteral("[00:00]line 0\r\n")));
+        QVERIFY(w->textBox->lyricText().startsWith(QStringLiteral("[00:00]line 0\r\n")));
         QVERIFY(!jobs->autoCheckRunning());
-        QVERIFY(!w->Check1->isChecked());
-        QVERIFY(!jobs->Timer1->isActive());
+        QVERIFY(!w->autoCheckButton->isChecked());
+        QVERIFY(!jobs->autoCheckTimer->isActive());
         QVERIFY(!jobs->Loading->isActive());
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
-        QVERIFY(w->Check1->isEnabled());
+        QVERIFY(w->autoCheckButton->isEnabled());
 
         // A click queued while the run goes on cancels it.
         jobs->setSlice(0, 1);
-        w->Check1->click();
-        jobs->Timer1_Timer();
+        w->autoCheckButton->click();
+        jobs->autoCheckTick();
         clickQueued();
         QCoreApplication::processEvents();
         QVERIFY(!jobs->autoCheckRunning());
-        QVERIFY(w->Text1->lyricText().startsWith(QStringLiteral("[00:00]line 0\r\n")));
+        QVERIFY(w->textBox->lyricText().startsWith(QStringLiteral("[00:00]line 0\r\n")));
         QCOMPARE(e->enabledCommands(), OffActionCommands);
     }
 
@@ -255,18 +256,18 @@ private slots:
     {
         QFETCH(QString, text);
         setText(text);
-        w->Command5->setEnabled(true);
-        w->Command10->setEnabled(true);
-        w->Check1->click();
+        w->attachButton->setEnabled(true);
+        w->recognizeButton->setEnabled(true);
+        w->autoCheckButton->click();
 
         QCOMPARE(e->messages.shown.size(), 1);
         QCOMPARE(e->messages.last().text, NotStandardEn);
-        QVERIFY(!w->Check1->isChecked());
-        QVERIFY(!w->Command5->isEnabled());
-        QVERIFY(!w->Command10->isEnabled());
-        QVERIFY(!jobs->Timer1->isActive());
+        QVERIFY(!w->autoCheckButton->isChecked());
+        QVERIFY(!w->attachButton->isEnabled());
+        QVERIFY(!w->recognizeButton->isEnabled());
+        QVERIFY(!jobs->autoCheckTimer->isActive());
         verifyIdleBar();
-        QCOMPARE(w->Text1->lyricText(), text);
+        QCOMPARE(w->textBox->lyricText(), text);
         QCOMPARE(e->enabledCommands(), OffActionCommands);
     }
 
@@ -276,21 +277,21 @@ private slots:
     {
         const QString text = QStringLiteral("abc\rX");
         setText(text);
-        w->Check1->click();
+        w->autoCheckButton->click();
         for (int i = 0; i < 5; ++i)
-            jobs->Timer1_Timer();
+            jobs->autoCheckTick();
 
-        QVERIFY(w->Check1->isChecked());
+        QVERIFY(w->autoCheckButton->isChecked());
         QVERIFY(e->enabledCommands().isEmpty());
-        QVERIFY(!w->Text1->isEnabled());
+        QVERIFY(!w->textBox->isEnabled());
         QVERIFY(jobs->Loading->isActive());
-        QCOMPARE(w->Text1->lyricText(), text);
+        QCOMPARE(w->textBox->lyricText(), text);
         QCOMPARE(state().line_pos, 0);
-        QVERIFY(!jobs->Timer1->isActive()); // nothing left to step
+        QVERIFY(!jobs->autoCheckTimer->isActive()); // nothing left to step
 
-        w->Check1->click();
-        QVERIFY(!w->Check1->isChecked());
-        QCOMPARE(w->Text1->lyricText(), text);
+        w->autoCheckButton->click();
+        QVERIFY(!w->autoCheckButton->isChecked());
+        QCOMPARE(w->textBox->lyricText(), text);
         QCOMPARE(e->enabledCommands(), OffActionCommands);
         verifyIdleBar();
     }
@@ -298,9 +299,9 @@ private slots:
     void autoCheckOnItsOwnTimers()
     {
         setText(manyLines(2000));
-        w->Check1->click();
-        QTRY_VERIFY(!w->Check1->isChecked());
-        QVERIFY(w->Text1->lyricText().startsWith(QStringLiteral("[00:00]line 0\r\n")));
+        w->autoCheckButton->click();
+        QTRY_VERIFY(!w->autoCheckButton->isChecked());
+        QVERIFY(w->textBox->lyricText().startsWith(QStringLiteral("[00:00]line 0\r\n")));
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
     }
 
@@ -308,10 +309,10 @@ private slots:
     {
         setText(manyLines(10));
         jobs->setSlice(0, 1);
-        w->Check1->click();
+        w->autoCheckButton->click();
         jobs->stopNormaliser();
-        QVERIFY(!jobs->Timer1->isActive());
-        QVERIFY(w->Check1->isChecked());
+        QVERIFY(!jobs->autoCheckTimer->isActive());
+        QVERIFY(w->autoCheckButton->isChecked());
         QVERIFY(jobs->Loading->isActive());
         QVERIFY(e->enabledCommands().isEmpty());
     }
@@ -360,8 +361,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, ok2);
-        QFETCH(QString, tempo);
-        QFETCH(QString, testo);
+        QFETCH(QString, timeCodes);
+        QFETCH(QString, textCodes);
         QFETCH(QString, car);
         setText(text);
         state().ok2 = ok2 == u"1";
@@ -369,21 +370,21 @@ private slots:
         recognize();
         runRecognizer();
 
-        QCOMPARE(state().tempo, tempo);
-        QCOMPARE(state().testo, testo);
+        QCOMPARE(state().timeCodes, timeCodes);
+        QCOMPARE(state().textCodes, textCodes);
         QCOMPARE(state().carText(), car);
-        QCOMPARE(state().Text3, tempo);
-        QCOMPARE(state().Text2, testo);
+        QCOMPARE(state().lastTimeCodes, timeCodes);
+        QCOMPARE(state().lastTextCodes, textCodes);
         QCOMPARE(state().okText(), QStringLiteral("1"));
         const bool open = ok2 == u"1";
         QStringList expected = AllButTestAndTransfer;
         if (open)
             expected = commandNames({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
         QCOMPARE(e->enabledCommands(), expected);
-        QCOMPARE(w->testLRC->isEnabled(), open);
-        QCOMPARE(w->transferLRC->isEnabled(), open);
-        QVERIFY(w->Check1->isEnabled());
-        QVERIFY(w->Text1->isEnabled());
+        QCOMPARE(w->testAction->isEnabled(), open);
+        QCOMPARE(w->transferAction->isEnabled(), open);
+        QVERIFY(w->autoCheckButton->isEnabled());
+        QVERIFY(w->textBox->isEnabled());
         QVERIFY(!jobs->srcVal->isActive());
         verifyIdleBar();
         QVERIFY(e->messages.shown.isEmpty());
@@ -404,33 +405,33 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        QFETCH(QString, tempo);
+        QFETCH(QString, timeCodes);
         setText(text);
         state().ok = editor::TextStatus::Changed;
         state().ok2 = true;
         state().car.reset();
-        state().Text2 = QStringLiteral("old");
+        state().lastTextCodes = QStringLiteral("old");
         // While the warning is open no further tick may come.
         bool scanningWhileShown = true;
         e->messages.onShow(
             [&](const platform::Message&) { scanningWhileShown = jobs->srcVal->isActive(); });
         recognize();
         runRecognizer();
-        jobs->srcVal_Timer(); // a late tick shows nothing more
+        jobs->recogniserTick(); // a late tick shows nothing more
 
         QVERIFY(!scanningWhileShown);
         QCOMPARE(e->messages.shown.size(), 1);
         QCOMPARE(e->messages.last().text, message);
         QCOMPARE(e->messages.last().title, QStringLiteral("File non standard"));
         QCOMPARE(e->messages.last().icon, MessageIcon::Warning);
-        QCOMPARE(state().tempo, tempo); // what the scan gathered stays
+        QCOMPARE(state().timeCodes, timeCodes); // what the scan gathered stays
         QCOMPARE(state().okText(), QStringLiteral("3"));
         QCOMPARE(state().carText(), QStringLiteral("car"));
-        QCOMPARE(state().Text2, QString());
+        QCOMPARE(state().lastTextCodes, QString());
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
-        QVERIFY(!w->testLRC->isEnabled());
-        QVERIFY(w->Check1->isEnabled());
-        QVERIFY(w->Text1->isEnabled());
+        QVERIFY(!w->testAction->isEnabled());
+        QVERIFY(w->autoCheckButton->isEnabled());
+        QVERIFY(w->textBox->isEnabled());
         QVERIFY(!jobs->srcVal->isActive());
         verifyIdleBar();
     }
@@ -445,34 +446,34 @@ private slots:
     {
         QFETCH(bool, fromMenu);
         setText(QStringLiteral("[00:01]A\r\n[00:02]B\r\n[00:03]C\r\n"));
-        state().Text2 = QStringLiteral("old codes");
-        state().Text3 = QStringLiteral("old times");
+        state().lastTextCodes = QStringLiteral("old codes");
+        state().lastTimeCodes = QStringLiteral("old times");
         jobs->setSlice(0, 1);
         if (fromMenu) {
-            w->Command10->setEnabled(false);
-            w->recLRC->setEnabled(true);
-            w->recLRC->trigger();
+            w->recognizeButton->setEnabled(false);
+            w->recognizeAction->setEnabled(true);
+            w->recognizeAction->trigger();
         } else {
             recognize();
         }
 
         QVERIFY(e->enabledCommands().isEmpty());
-        QVERIFY(!w->Check1->isEnabled());
-        QVERIFY(!w->Text1->isEnabled());
+        QVERIFY(!w->autoCheckButton->isEnabled());
+        QVERIFY(!w->textBox->isEnabled());
         QVERIFY(jobs->srcVal->isActive());
         QVERIFY(jobs->Loading->isActive());
-        QCOMPARE(w->LoadBar->Max(), 10);
-        QCOMPARE(state().Text2, QString());
-        QCOMPARE(state().Text3, QString());
+        QCOMPARE(w->loadBar->Max(), 10);
+        QCOMPARE(state().lastTextCodes, QString());
+        QCOMPARE(state().lastTimeCodes, QString());
         QCOMPARE(state().scan_pos, 1);
 
-        jobs->srcVal_Timer();
+        jobs->recogniserTick();
         QCOMPARE(state().temp, QStringLiteral("["));
-        QCOMPARE(state().tempo, QStringLiteral("00:01"));
+        QCOMPARE(state().timeCodes, QStringLiteral("00:01"));
         QCOMPARE(state().scan_pos, 7);
-        jobs->srcVal_Timer();
+        jobs->recogniserTick();
         QCOMPARE(state().temp, QStringLiteral("]"));
-        QCOMPARE(state().testo, QStringLiteral("A\r\n"));
+        QCOMPARE(state().textCodes, QStringLiteral("A\r\n"));
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(jobs->srcVal->isActive());
     }
@@ -482,13 +483,13 @@ private slots:
     {
         setText(manyLines(10));
         jobs->setSlice(0, 1);
-        w->Check1->click();
-        w->recLRC->setEnabled(true);
-        w->recLRC->trigger();
+        w->autoCheckButton->click();
+        w->recognizeAction->setEnabled(true);
+        w->recognizeAction->trigger();
         QVERIFY(!jobs->srcVal->isActive());
-        QVERIFY(w->Check1->isChecked());
-        QVERIFY(w->Check1->isEnabled());
-        QVERIFY(jobs->Timer1->isActive());
+        QVERIFY(w->autoCheckButton->isChecked());
+        QVERIFY(w->autoCheckButton->isEnabled());
+        QVERIFY(jobs->autoCheckTimer->isActive());
     }
 
     void recognizeDuringDemonstration()
@@ -500,12 +501,12 @@ private slots:
         recognize();
         runRecognizer();
 
-        QCOMPARE(state().testo, QStringLiteral("A\r\n"));
-        QCOMPARE(state().Text3, QStringLiteral("00:01"));
+        QCOMPARE(state().textCodes, QStringLiteral("A\r\n"));
+        QCOMPARE(state().lastTimeCodes, QStringLiteral("00:01"));
         QCOMPARE(state().okText(), QStringLiteral("0"));
         QVERIFY(e->enabledCommands().isEmpty());
-        QVERIFY(!w->Check1->isEnabled());
-        QVERIFY(!w->Text1->isEnabled());
+        QVERIFY(!w->autoCheckButton->isEnabled());
+        QVERIFY(!w->textBox->isEnabled());
         verifyIdleBar();
     }
 
@@ -530,10 +531,10 @@ private slots:
         const QStringList before = e->enabledCommands();
         jobs->startScan();
         QVERIFY(jobs->Loading->isActive());
-        QCOMPARE(w->LoadBar->Max(), 10);
+        QCOMPARE(w->loadBar->Max(), 10);
         QCOMPARE(e->enabledCommands(), before);
         QTRY_VERIFY(!jobs->Loading->isActive());
-        QCOMPARE(state().Text3, QStringLiteral("00:0100:05"));
+        QCOMPARE(state().lastTimeCodes, QStringLiteral("00:0100:05"));
         QCOMPARE(state().carText(), QStringLiteral("6"));
         QCOMPARE(e->enabledCommands(), before);
     }
@@ -568,7 +569,7 @@ private slots:
             recognize();
             runRecognizer();
         } else {
-            w->Check1->click();
+            w->autoCheckButton->click();
         }
         QCOMPARE(e->messages.shown.size(), 1);
         const platform::Message expected{message, QStringLiteral("File non standard"),
@@ -580,15 +581,15 @@ private slots:
     void loadingLoopsOnItsOwn()
     {
         QList<int> written;
-        connect(w->LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
+        connect(w->loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
             if (name == u"Value")
-                written << w->LoadBar->Value();
+                written << w->loadBar->Value();
         });
         setText(QStringLiteral("abc\rX")); // stalls until cancelled
-        w->Check1->click();
+        w->autoCheckButton->click();
         QTRY_VERIFY(written.size() >= 12);
         QCOMPARE(written.first(12), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0}));
-        w->Check1->click();
+        w->autoCheckButton->click();
     }
 
     // The bar's value follows loading_step 0..9 and starts over; the step
@@ -596,22 +597,22 @@ private slots:
     void loadingAnimation()
     {
         QList<int> written;
-        connect(w->LoadBar, &Xp_ProgressBar::propertyChanged, this, [&](const QString& name) {
+        connect(w->loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
             if (name == u"Value")
-                written << w->LoadBar->Value();
+                written << w->loadBar->Value();
         });
         setText(manyLines(20));
         jobs->setSlice(0, 1);
-        w->Check1->click();
+        w->autoCheckButton->click();
         for (int i = 0; i < 12; ++i)
-            jobs->Loading_Timer();
+            jobs->loadingTick();
         QCOMPARE(written, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 1}));
         QCOMPARE(state().loading_step, 2);
 
-        w->Check1->click(); // cancel: the bar goes back to 0 of 0
+        w->autoCheckButton->click(); // cancel: the bar goes back to 0 of 0
         written.clear();
         recognize();
-        jobs->Loading_Timer();
+        jobs->loadingTick();
         QCOMPARE(written, QList<int>{2});
         QCOMPARE(state().loading_step, 3);
     }

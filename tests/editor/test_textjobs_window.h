@@ -13,12 +13,12 @@
 
 struct EditorOnDoubles : EditorDoubles {
     platform::LocalFileSystem files;
-    MAIN w{services(files, QDir::tempPath())};
+    EditorWindow w{services(files, QDir::tempPath())};
 
     // "" for English, or any other value of "Lang".
     void setLang(const QString& lang) { setLangSetting(settings, lang); }
 
-    // The names of the buttons Command1..Command12 that are enabled.
+    // The names of the buttons saveButton..languageButton that are enabled.
     [[nodiscard]] QStringList enabledCommands() const
     {
         QStringList names;

@@ -29,12 +29,12 @@ class TestTransferCommand : public QObject {
     Q_OBJECT
 
     std::unique_ptr<EditorOnDoubles> e;
-    MAIN* w = nullptr;
+    EditorWindow* w = nullptr;
     std::unique_ptr<QTemporaryDir> songFolder;
 
     pendrive::transfer* openByButton()
     {
-        w->Command6->click();
+        w->transferButton->click();
         pendrive::transfer* t = openTransferWindow(*w);
         if (t && !QTest::qWaitForWindowExposed(t))
             qWarning("the transfer window was not shown");
@@ -47,8 +47,8 @@ class TestTransferCommand : public QObject {
         QVERIFY(w->isVisible());
         QVERIFY(!w->isMinimized());
         QVERIFY(w->isEnabled());
-        QVERIFY(w->testLRC->isEnabled());
-        QVERIFY(w->transferLRC->isEnabled());
+        QVERIFY(w->testAction->isEnabled());
+        QVERIFY(w->transferAction->isEnabled());
         QCOMPARE(e->enabledCommands(), buttons);
         QCOMPARE(w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
     }
@@ -97,9 +97,9 @@ private slots:
         QVERIFY(!e->openedDrives); // the drives are watched only while the window is open
 
         if (via == Via::Button)
-            w->Command6->click();
+            w->transferButton->click();
         else
-            w->transferLRC->trigger();
+            w->transferAction->trigger();
         pendrive::transfer* t = openTransferWindow(*w);
         QVERIFY(t);
         QVERIFY(t->isVisible());
@@ -122,7 +122,7 @@ private slots:
         e->tray.clickRight();
         QVERIFY(!w->isVisible());
         QVERIFY(e->tray.poppedUp.isEmpty());
-        w->findChild<TransferCommand*>()->Transfer();
+        w->transferCommand().Transfer();
         QCOMPARE(openTransferWindow(*w), t);
     }
 
@@ -138,14 +138,14 @@ private slots:
         QFETCH(Run, run);
         attachRecognisedSong(*w, songFolder->path());
         const QStringList buttons = e->enabledCommands();
-        QVERIFY(buttons.contains(QStringLiteral("Command6")));
+        QVERIFY(buttons.contains(QStringLiteral("transferButton")));
         QPointer<pendrive::transfer> t = openByButton();
         QVERIFY(t);
         if (run == Run::Failed)
             e->scriptedCopier.failTo(QStringLiteral("/media/anna/PENDRIVE/song.lrc"),
                                      platform::FileError::fromErrno(ENOSPC));
         if (run != Run::None) {
-            t->Command1->click();
+            t->saveButton->click();
             for (int i = 0; i < 10 && t->Time.isActive(); ++i)
                 t->Time_Timer();
             QCOMPARE(e->messages.last().title, run == Run::Completed
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(!w->isVisible()); // still away while the user reads the outcome
         const QPointer<platform::testing::FakeDrives> drives = e->openedDrives;
 
-        t->Command2->click();
+        t->openButton->click();
         verifyEditorBack(buttons);
         // The window and its drives go.
         QTRY_VERIFY(!t);
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(t);
         QCOMPARE(t->windowTitle(),
                  QStringLiteral("(^.^) Trasferisci file MP3-WMA e LRC su Pen Drive (^.^)"));
-        QCOMPARE(t->Command1->text(), QStringLiteral("Trasferisci"));
+        QCOMPARE(t->saveButton->text(), QStringLiteral("Trasferisci"));
     }
 
     // The session ends while the transfer window is open and a copy runs:
@@ -188,7 +188,7 @@ private slots:
         e->scriptedCopier.looksToFinish = 1000;
         const QPointer<pendrive::transfer> t = openByButton();
         QVERIFY(t);
-        t->Command1->click();
+        t->saveButton->click();
         t->Time_Timer();
         QCOMPARE(e->scriptedCopier.running, 1);
         const QPointer<platform::testing::FakeDrives> drives = e->openedDrives;

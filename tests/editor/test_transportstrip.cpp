@@ -14,17 +14,18 @@
 
 namespace {
 
-// "Play+ Pause- Stop- Slider- Timer4-": the widgets, and the follow timer
+// "Play+ Pause- Stop- Slider- followTimer-": the widgets, and the follow timer
 // as the strip's rules set it.
 QString strip(AudioEditor& e)
 {
     const auto mark = [](const char* name, bool on) {
         return QString::fromLatin1(name) + (on ? u'+' : u'-');
     };
-    return QStringList{
-        mark("Play", e.w->Image1->isEnabled()), mark("Pause", e.w->Image2->isEnabled()),
-        mark("Stop", e.w->Image3->isEnabled()), mark("Slider", e.w->Slider1->isEnabled()),
-        mark("Timer4", e.w->transport().controls().Timer4)}
+    return QStringList{mark("Play", e.w->playButton->isEnabled()),
+                       mark("Pause", e.w->pauseButton->isEnabled()),
+                       mark("Stop", e.w->stopButton->isEnabled()),
+                       mark("Slider", e.w->positionSlider->isEnabled()),
+                       mark("followTimer", e.w->transport().controls().followTimer)}
         .join(u' ');
 }
 
@@ -58,18 +59,19 @@ void run(AudioEditor& e, const QStringList& steps)
         if (what == u"attach")
             e.attach(QStringLiteral("song.mp3"));
         else if (what == u"play")
-            e.w->Image1->click();
+            e.w->playButton->click();
         else if (what == u"pause")
-            e.w->Image2->click();
+            e.w->pauseButton->click();
         else if (what == u"stop")
-            e.w->Image3->click();
+            e.w->stopButton->click();
         else if (what == u"press")
-            QTest::mousePress(e.w->Slider1, Qt::LeftButton, {}, pointOf(*e.w->Slider1, n));
+            QTest::mousePress(e.w->positionSlider, Qt::LeftButton, {},
+                              pointOf(*e.w->positionSlider, n));
         else if (what == u"move")
-            QTest::mouseMove(e.w->Slider1, pointOf(*e.w->Slider1, n));
+            QTest::mouseMove(e.w->positionSlider, pointOf(*e.w->positionSlider, n));
         else if (what == u"release")
-            QTest::mouseRelease(e.w->Slider1, Qt::LeftButton, {},
-                                pointOf(*e.w->Slider1, e.w->Slider1->value()));
+            QTest::mouseRelease(e.w->positionSlider, Qt::LeftButton, {},
+                                pointOf(*e.w->positionSlider, e.w->positionSlider->value()));
         else if (what == u"wait")
             e.advance(n);
         else
@@ -98,50 +100,50 @@ void TestTransportStrip::states_data()
     QTest::addColumn<int>("position"); // the player's, in ms; -1: nothing open
     QTest::addColumn<bool>("quiet");   // no timer armed: nothing ticks
 
-    QTest::newRow("no audio") << QStringList{} << "Play- Pause- Stop- Slider- Timer4-"
+    QTest::newRow("no audio") << QStringList{} << "Play- Pause- Stop- Slider- followTimer-"
                               << "00:00" << 0 << -1 << true;
     QTest::newRow("ready") << QStringList{"attach", "wait 100"}
-                           << "Play+ Pause- Stop- Slider- Timer4-"
+                           << "Play+ Pause- Stop- Slider- followTimer-"
                            << "00:00" << 0 << 0 << true;
     QTest::newRow("playing") << QStringList{"attach", "play", "wait 2500"}
-                             << "Play- Pause+ Stop+ Slider+ Timer4+"
+                             << "Play- Pause+ Stop+ Slider+ followTimer+"
                              << "00:02" << 2 << 2500 << false;
     // While the user holds the slider the display goes on showing the
     // playing position.
     QTest::newRow("dragging") << QStringList{"attach",   "play",      "wait 2500",
                                              "press 40", "wait 1000", "move 45"}
-                              << "Play- Pause+ Stop+ Slider+ Timer4-"
+                              << "Play- Pause+ Stop+ Slider+ followTimer-"
                               << "00:03" << 45 << 3500 << false;
     QTest::newRow("seeking") << QStringList{"attach", "play", "wait 2500", "press 40", "release"}
-                             << "Play- Pause+ Stop+ Slider+ Timer4-"
+                             << "Play- Pause+ Stop+ Slider+ followTimer-"
                              << "00:02" << 40 << 2500 << false;
     QTest::newRow("resumed at the chosen second")
         << QStringList{"attach", "play", "wait 2500", "press 40", "release", "wait 1500"}
-        << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << "Play- Pause+ Stop+ Slider+ followTimer+"
         << "00:41" << 41 << 41'450 << false;
     QTest::newRow("paused") << QStringList{"attach", "play", "wait 3200", "pause", "wait 5000"}
-                            << "Play+ Pause- Stop+ Slider- Timer4+"
+                            << "Play+ Pause- Stop+ Slider- followTimer+"
                             << "00:03" << 3 << 3200 << true;
     QTest::newRow("play after pause resumes")
         << QStringList{"attach", "play", "wait 3200", "pause", "wait 5000", "play", "wait 1000"}
-        << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << "Play- Pause+ Stop+ Slider+ followTimer+"
         << "00:04" << 4 << 4200 << false;
     QTest::newRow("stopped") << QStringList{"attach", "play", "wait 3200", "stop", "wait 1000"}
-                             << "Play+ Pause- Stop+ Slider- Timer4-"
+                             << "Play+ Pause- Stop+ Slider- followTimer-"
                              << "00:00" << 0 << -1 << true;
     QTest::newRow("play after stop starts at 0")
         << QStringList{"attach", "play", "wait 3200", "stop", "play", "wait 1200"}
-        << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << "Play- Pause+ Stop+ Slider+ followTimer+"
         << "00:01" << 1 << 1200 << false;
     QTest::newRow("ended") << QStringList{"attach", "play", "wait 66000"}
-                           << "Play+ Pause- Stop- Slider- Timer4-"
+                           << "Play+ Pause- Stop- Slider- followTimer-"
                            << "00:00" << 0 << -1 << true;
     QTest::newRow("play after the end starts at 0")
         << QStringList{"attach", "play", "wait 66000", "play", "wait 2000"}
-        << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << "Play- Pause+ Stop+ Slider+ followTimer+"
         << "00:02" << 2 << 2000 << false;
     QTest::newRow("past a minute")
-        << QStringList{"attach", "play", "wait 65200"} << "Play- Pause+ Stop+ Slider+ Timer4+"
+        << QStringList{"attach", "play", "wait 65200"} << "Play- Pause+ Stop+ Slider+ followTimer+"
         << "01:05" << 65 << 65'200 << false;
 }
 
@@ -160,12 +162,12 @@ void TestTransportStrip::states()
     run(e, steps);
 
     QCOMPARE(::strip(e), strip);
-    QCOMPARE(e.w->Label1->text(), display);
-    QCOMPARE(e.w->Slider1->value(), slider);
+    QCOMPARE(e.w->positionLabel->text(), display);
+    QCOMPARE(e.w->positionSlider->value(), slider);
     if (position < 0)
-        QVERIFY(e.audio.made.isEmpty() || !e.PMMC().isOpen());
+        QVERIFY(e.audio.made.isEmpty() || !e.audioPlayer().isOpen());
     else
-        QCOMPARE(e.PMMC().position(), position);
+        QCOMPARE(e.audioPlayer().position(), position);
     QCOMPARE(e.audioClock.activeTimers() == 0, quiet);
 }
 
@@ -177,15 +179,15 @@ void TestTransportStrip::seekResumesAtTheNextStatusEvent()
     e.song(QStringLiteral("song.mp3"), 65'500);
     e.w->show();
     run(e, {"attach", "play", "wait 2500", "press 30"});
-    e.PMMC().commands.clear();
+    e.audioPlayer().commands.clear();
     run(e, {"release"});
-    QCOMPARE(e.PMMC().commands, (QStringList{"Pause", "Seek"}));
-    QCOMPARE(e.PMMC().lastCommand(), QStringLiteral("Seek"));
+    QCOMPARE(e.audioPlayer().commands, (QStringList{"Pause", "Seek"}));
+    QCOMPARE(e.audioPlayer().lastCommand(), QStringLiteral("Seek"));
     run(e, {"wait 49"});
-    QCOMPARE(e.PMMC().commands, (QStringList{"Pause", "Seek"}));
+    QCOMPARE(e.audioPlayer().commands, (QStringList{"Pause", "Seek"}));
     run(e, {"wait 1"});
-    QCOMPARE(e.PMMC().commands, (QStringList{"Pause", "Seek", "Play 30000"}));
-    QVERIFY(e.PMMC().isPlaying());
+    QCOMPARE(e.audioPlayer().commands, (QStringList{"Pause", "Seek", "Play 30000"}));
+    QVERIFY(e.audioPlayer().isPlaying());
 }
 
 void TestTransportStrip::focusGoesBackToTheLyrics()
@@ -196,16 +198,16 @@ void TestTransportStrip::focusGoesBackToTheLyrics()
     QApplication::setActiveWindow(e.w.get());
     QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
     run(e, {"attach", "play", "wait 1000", "press 10"});
-    e.w->Command4->setFocus();
+    e.w->newButton->setFocus();
     run(e, {"release"});
-    QCOMPARE(QApplication::focusWidget(), e.w->Text1);
+    QCOMPARE(QApplication::focusWidget(), e.w->textBox);
 
     // With the lyrics locked by a job the focus stays where it is.
     run(e, {"wait 100", "press 20"});
-    e.w->Command4->setFocus();
-    e.w->Text1->setEnabled(false);
+    e.w->newButton->setFocus();
+    e.w->textBox->setEnabled(false);
     run(e, {"release"});
-    QCOMPARE(QApplication::focusWidget(), e.w->Command4);
+    QCOMPARE(QApplication::focusWidget(), e.w->newButton);
 }
 
 // A right click or the wheel would move the slider without a seek.
@@ -215,15 +217,15 @@ void TestTransportStrip::otherButtonsAndTheWheelDoNothing()
     e.song(QStringLiteral("song.mp3"));
     e.w->show();
     run(e, {"attach", "play", "wait 1000"});
-    e.PMMC().commands.clear();
-    QTest::mouseClick(e.w->Slider1, Qt::RightButton, {}, pointOf(*e.w->Slider1, 50));
-    QWheelEvent wheel(QPointF(10, 5), e.w->Slider1->mapToGlobal(QPointF(10, 5)), QPoint(),
+    e.audioPlayer().commands.clear();
+    QTest::mouseClick(e.w->positionSlider, Qt::RightButton, {}, pointOf(*e.w->positionSlider, 50));
+    QWheelEvent wheel(QPointF(10, 5), e.w->positionSlider->mapToGlobal(QPointF(10, 5)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(e.w->Slider1, &wheel);
-    QCOMPARE(e.w->Slider1->value(), 1);
+    QApplication::sendEvent(e.w->positionSlider, &wheel);
+    QCOMPARE(e.w->positionSlider->value(), 1);
     QCOMPARE(e.w->transport().state(), player::TransportState::Playing);
-    QCOMPARE(e.PMMC().commands, QStringList{});
-    QCOMPARE(e.w->Slider1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(e.audioPlayer().commands, QStringList{});
+    QCOMPARE(e.w->positionSlider->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(TestTransportStrip)

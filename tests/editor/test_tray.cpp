@@ -1,6 +1,7 @@
 // The editor's notification icon, Minimize and Restore, and the Language
 // button.
 
+#include "editor/testcommand.h"
 #include "editor/traycontrol.h"
 #include "localisation/langwindow.h"
 #include "test_textjobs_window.h"
@@ -25,20 +26,20 @@ class TestTray : public QObject {
     Q_OBJECT
 
     std::unique_ptr<EditorOnDoubles> e;
-    MAIN* w = nullptr;
+    EditorWindow* w = nullptr;
 
     [[nodiscard]] Menu lastMenu() const
     {
         if (e->tray.poppedUp.isEmpty())
             return Menu::None;
         const QMenu* menu = e->tray.poppedUp.back();
-        return menu == w->rest_menu    ? Menu::Restore
-               : menu == w->mPopupMenu ? Menu::File
-                                       : Menu::None;
+        return menu == w->restoreMenu ? Menu::Restore
+               : menu == w->fileMenu  ? Menu::File
+                                      : Menu::None;
     }
     void minimiseByCommand()
     {
-        w->Command11->click();
+        w->minimizeButton->click();
         QVERIFY(!w->isVisible());
         QCoreApplication::processEvents();
     }
@@ -110,7 +111,7 @@ private slots:
             QTRY_VERIFY(!w->isVisible());
             break;
         case EditorState::NewDisabled: // as while a job runs
-            w->state().enabled = w->state().enabled.with({}, {editor::Control::Command4});
+            w->state().enabled = w->state().enabled.with({}, {editor::Control::New});
             w->showState();
             break;
         }
@@ -149,7 +150,7 @@ private slots:
         } spy;
         w->installEventFilter(&spy);
         for (int i = 0; i < 3; ++i) {
-            w->Command11->click();
+            w->minimizeButton->click();
             QVERIFY(!w->isVisible());
             e->tray.clickLeft();
             QVERIFY(w->isVisible());
@@ -181,20 +182,20 @@ private slots:
         e->setLang(lang);
         minimiseByCommand();
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->min_win->text(), whileMinimised);
-        w->restwin->trigger();
+        QCOMPARE(w->minimizeAction->text(), whileMinimised);
+        w->restoreAction->trigger();
         QVERIFY(w->isVisible());
         QVERIFY(!w->isMinimized());
-        QCOMPARE(w->min_win->text(), afterRestore);
+        QCOMPARE(w->minimizeAction->text(), afterRestore);
     }
 
     void minimizeTwinRestoresAMinimisedEditor()
     {
         minimiseByCommand();
-        w->min_win->trigger();
+        w->minimizeAction->trigger();
         QVERIFY(w->isVisible());
         QVERIFY(!w->isMinimized());
-        QCOMPARE(w->min_win->text(), QStringLiteral("M&inimize"));
+        QCOMPARE(w->minimizeAction->text(), QStringLiteral("M&inimize"));
     }
 
     // Minimising by any means hides the editor, as when the test player
@@ -203,7 +204,7 @@ private slots:
     {
         w->showMinimized();
         QTRY_VERIFY(!w->isVisible());
-        QCOMPARE(w->min_win->text(), QStringLiteral("M&inimize"));
+        QCOMPARE(w->minimizeAction->text(), QStringLiteral("M&inimize"));
         e->tray.clickLeft();
         QVERIFY(w->isVisible());
     }
@@ -213,11 +214,11 @@ private slots:
     void withoutNotificationAreaStaysInTaskBar()
     {
         e->tray.setAvailable(false);
-        w->Command11->click();
+        w->minimizeButton->click();
         QVERIFY(w->isMinimized());
         QCoreApplication::processEvents();
         QVERIFY(w->isVisible());
-        w->Command11->click();
+        w->minimizeButton->click();
         QVERIFY(!w->isMinimized());
     }
 
@@ -226,69 +227,75 @@ private slots:
     void stepAsideAndComeBack()
     {
         w->state().enabled = w->state().enabled.with(
-            {editor::Control::Command9, editor::Control::testLRC, editor::Control::transferLRC});
+            {editor::Control::Test, editor::Control::TestItem, editor::Control::TransferItem});
         w->showState();
-        w->stepAsideForWindow();
+        w->stepAside(editor::SideWindow::Transfer);
         QVERIFY(!w->isVisible());
         QVERIFY(!w->isEnabled());
-        QVERIFY(!w->testLRC->isEnabled());
-        QVERIFY(!w->transferLRC->isEnabled());
-        QVERIFY(w->Command9->isEnabledTo(w)); // the buttons stay as they were
-        QCOMPARE(w->min_win->text(), QStringLiteral("M&inimize"));
+        QVERIFY(!w->testAction->isEnabled());
+        QVERIFY(!w->transferAction->isEnabled());
+        QVERIFY(w->testButton->isEnabledTo(w)); // the buttons stay as they were
+        QCOMPARE(w->minimizeAction->text(), QStringLiteral("M&inimize"));
         e->tray.clickLeft(); // a disabled editor ignores the icon
         e->tray.clickRight();
         QVERIFY(!w->isVisible());
         QVERIFY(e->tray.poppedUp.isEmpty());
 
-        w->comeBackFromWindow();
+        w->comeBack(editor::SideWindow::Transfer);
         QVERIFY(w->isVisible());
         QVERIFY(!w->isMinimized());
         QVERIFY(w->isEnabled());
-        QVERIFY(w->testLRC->isEnabled());
-        QVERIFY(w->transferLRC->isEnabled());
+        QVERIFY(w->testAction->isEnabled());
+        QVERIFY(w->transferAction->isEnabled());
     }
 
     // The end of the welcome demonstration: an empty document, ready.
     void endOfDemonstration()
     {
         editor::EditorState& state = w->state();
-        w->Text1->setLyricText(QStringLiteral("[00:01]Welcome\r\n"));
+        w->textBox->setLyricText(QStringLiteral("[00:01]Welcome\r\n"));
         state.documentPart = state.panel1 = QStringLiteral("Welcome.lrc");
         state.panel2 = QStringLiteral("MP3");
-        state.temp = state.testo = state.tempo = state.Text2 = state.Text3 = QStringLiteral("x");
+        state.temp = state.textCodes = state.timeCodes = state.lastTextCodes = state.lastTimeCodes =
+            QStringLiteral("x");
         state.ok = editor::TextStatus::Recognised;
         state.enabled = editor::lockedForJob(state.enabled, editor::LockedJob::Recognize)
-                            .with({}, {editor::Control::mPopupMenu});
+                            .with({}, {editor::Control::FileMenu});
         w->showState();
-        w->stepAsideForWindow();
+        w->stepAside(editor::SideWindow::TestPlayer);
 
-        w->endDemonstration();
+        // What the test player's closing tells the editor, in its order.
+        w->testCommand().resetAfterDemonstration();
+        w->testCommand().bringBack();
         QVERIFY(w->isVisible());
         QVERIFY(w->isEnabled());
         QCOMPARE(w->windowTitle(), QStringLiteral("Songlade v1.7"));
         for (int panel = 1; panel <= 3; ++panel)
             QCOMPARE(w->panelText(panel), QString());
-        QCOMPARE(w->Text1->lyricText(), QString());
-        for (const QString* field :
-             {&state.temp, &state.testo, &state.tempo, &state.Text2, &state.Text3})
+        QCOMPARE(w->textBox->lyricText(), QString());
+        for (const QString* field : {&state.temp, &state.textCodes, &state.timeCodes,
+                                     &state.lastTextCodes, &state.lastTimeCodes})
             QVERIFY(field->isEmpty());
         QCOMPARE(state.okText(), QStringLiteral("0"));
         QCOMPARE(e->enabledCommands(), commandNames({2, 3, 4, 7, 8, 11, 12}));
-        QVERIFY(w->mPopupMenu->isEnabled());
-        QVERIFY(w->Text1->isEnabled());
-        QVERIFY(!w->testLRC->isEnabled());
-        QVERIFY(!w->transferLRC->isEnabled());
+        QVERIFY(w->fileMenu->isEnabled());
+        QVERIFY(w->textBox->isEnabled());
+        QVERIFY(!w->testAction->isEnabled());
+        QVERIFY(!w->transferAction->isEnabled());
     }
 
     void languageButtonOpensLanguageWindow()
     {
-        w->Command12->click();
+        w->languageButton->click();
         auto* lang = w->findChild<localisation::LangWindow*>();
         QVERIFY(lang);
         QVERIFY(lang->isVisible());
         QVERIFY(!w->isEnabled());
-        lang->Command1->click();
+        QVERIFY(w->isVisible()); // the language window opens over the editor
+        lang->okButton->click();
         QVERIFY(w->isEnabled());
+        QVERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
     }
 };
 

@@ -51,7 +51,7 @@ void TestUserGuide::guide()
     // Every button of the command column has its paragraph, under the
     // caption the user sees in that language.
     for (int id = 1; id <= 12; ++id) {
-        const QString caption = localisation::catalogueText(id, language);
+        const QString caption = localisation::catalogueText(localisation::Caption(id), language);
         const QRegularExpression paragraph(u"(^|\\n)"_qs + QRegularExpression::escape(caption)
                                            + u"[ (]"_qs);
         QVERIFY2(text.contains(paragraph), qPrintable(caption));

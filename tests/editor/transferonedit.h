@@ -12,7 +12,7 @@
 #include <QDir>
 
 // folder without its trailing separator.
-inline void attachSong(MAIN& w, const QString& folder, const QString& lyricName,
+inline void attachSong(EditorWindow& w, const QString& folder, const QString& lyricName,
                        const QString& kind)
 {
     editor::EditorState& s = w.state();
@@ -24,7 +24,7 @@ inline void attachSong(MAIN& w, const QString& folder, const QString& lyricName,
 }
 
 // And a text the recogniser has passed: Test and Transfer are open.
-inline void attachRecognisedSong(MAIN& w, const QString& folder,
+inline void attachRecognisedSong(EditorWindow& w, const QString& folder,
                                  const QString& lyricName = QStringLiteral("song.lrc"),
                                  const QString& kind = QStringLiteral("MP3"))
 {
@@ -36,8 +36,7 @@ inline void attachRecognisedSong(MAIN& w, const QString& folder,
 }
 
 // The transfer window the editor has open, or null.
-inline pendrive::transfer* openTransferWindow(MAIN& w)
+inline pendrive::transfer* openTransferWindow(EditorWindow& w)
 {
-    auto* command = w.findChild<TransferCommand*>();
-    return command ? command->window() : nullptr;
+    return w.transferCommand().window();
 }

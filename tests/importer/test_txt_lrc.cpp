@@ -267,16 +267,16 @@ private slots:
         QVERIFY(window_->running());
         QCOMPARE(buttons(*window_), (Buttons{false, false, false}));
         QCOMPARE(window_->line_pos(), qsizetype(0));
-        QVERIFY(window_->testo5().isEmpty());
+        QVERIFY(window_->normalisedText().isEmpty());
         QCOMPARE(window_->heldText(), QString::fromLatin1(longText(lines)));
 
         // Wait for a few ticks; the run is then part way.
-        QTRY_VERIFY(window_->testo5().size() > 0);
+        QTRY_VERIFY(window_->normalisedText().size() > 0);
         QVERIFY(window_->running());
         QCOMPARE(buttons(*window_), (Buttons{false, false, false}));
         QVERIFY(window_->line_pos() > 1);
-        QVERIFY(window_->testo5().endsWith(window_->stringa1() + "\r\n"));
-        QVERIFY(window_->testo5().size() < longTextConverted(lines).size());
+        QVERIFY(window_->normalisedText().endsWith(window_->stringa1() + "\r\n"));
+        QVERIFY(window_->normalisedText().size() < longTextConverted(lines).size());
 
         // Escape is Exit, which is locked.
         QTest::keyClick(window_.get(), Qt::Key_Escape);
@@ -298,9 +298,9 @@ private slots:
         window_->Command2->click();
         QVERIFY(window_->close());
         QVERIFY(!window_->running());
-        const QString partial = window_->testo5();
+        const QString partial = window_->normalisedText();
         QTest::qWait(20);
-        QCOMPARE(window_->testo5(), partial);
+        QCOMPARE(window_->normalisedText(), partial);
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"long.txt"});
     }
 

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTest>
 
+using localisation::Caption;
 using localisation::CatalogueLanguage;
 
 Q_DECLARE_METATYPE(CatalogueLanguage)
@@ -51,7 +52,7 @@ void TestCatalogue::menuAccessKeys()
     for (int id = 15; id <= 26; ++id) {
         if (id == 20)
             continue;
-        const QString caption = localisation::catalogueText(id, language);
+        const QString caption = localisation::catalogueText(Caption(id), language);
         QCOMPARE(caption.count(u'&'), 1);
         const qsizetype mark = caption.indexOf(u'&');
         QVERIFY2(mark + 1 < caption.size(), qPrintable(caption));
@@ -66,10 +67,14 @@ void TestCatalogue::spaces()
 {
     for (const CatalogueLanguage language :
          {CatalogueLanguage::English, CatalogueLanguage::Italian}) {
-        QVERIFY(localisation::catalogueText(13, language).contains(QStringLiteral("]    ")));
-        QVERIFY(localisation::catalogueText(14, language).contains(QStringLiteral("]        ")));
-        QVERIFY(localisation::catalogueText(28, language).contains(QStringLiteral("File      ")));
-        QVERIFY(localisation::catalogueText(34, language).endsWith(QStringLiteral("-> ")));
+        QVERIFY(localisation::catalogueText(Caption::ColumnHeading, language)
+                    .contains(QStringLiteral("]    ")));
+        QVERIFY(localisation::catalogueText(Caption::TemplateLine, language)
+                    .contains(QStringLiteral("]        ")));
+        QVERIFY(localisation::catalogueText(Caption::FileCounter, language)
+                    .contains(QStringLiteral("File      ")));
+        QVERIFY(localisation::catalogueText(Caption::TestTitle, language)
+                    .endsWith(QStringLiteral("-> ")));
     }
 }
 
@@ -89,7 +94,7 @@ void TestCatalogue::lookupFollowsTheLocale()
     QFETCH(QString, expected);
     platform::testing::FakeSystemLocale locale;
     locale.lang = environment;
-    QCOMPARE(localisation::lookup(12, locale), expected);
+    QCOMPARE(localisation::lookup(Caption::Language, locale), expected);
 }
 
 void TestCatalogue::unknownIds_data()
@@ -103,8 +108,8 @@ void TestCatalogue::unknownIds_data()
 void TestCatalogue::unknownIds()
 {
     QFETCH(int, id);
-    QCOMPARE(localisation::catalogueText(id, CatalogueLanguage::English), QString());
-    QCOMPARE(localisation::catalogueText(id, CatalogueLanguage::Italian), QString());
+    QCOMPARE(localisation::catalogueText(Caption(id), CatalogueLanguage::English), QString());
+    QCOMPARE(localisation::catalogueText(Caption(id), CatalogueLanguage::Italian), QString());
 }
 
 // The desktop's own locale reads the environment once per process, so
@@ -150,7 +155,8 @@ void TestCatalogue::environment()
 int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], PrintLookup) == 0) {
-        const QByteArray text = localisation::lookup(12, platform::QtSystemLocale{}).toUtf8();
+        const QByteArray text =
+            localisation::lookup(Caption::Language, platform::QtSystemLocale{}).toUtf8();
         return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout)
                        == std::size_t(text.size())
                    ? 0

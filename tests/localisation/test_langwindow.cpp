@@ -61,6 +61,7 @@ private:
     MemorySettingsStore settings;
     RecordingMessageBoxes messages;
     QPointer<LangWindow> lang;
+    int closedCount = 0; // how often the window told its owner it closed
 };
 
 void TestLangWindow::init()
@@ -69,7 +70,14 @@ void TestLangWindow::init()
     owner->show();
     settings = {};
     messages.shown.clear();
-    lang = localisation::openLanguageWindow(owner.get(), settings, messages);
+    closedCount = 0;
+    // The owner steps aside as the editor does, and comes back when told.
+    owner->setEnabled(false);
+    lang = localisation::openLanguageWindow(owner.get(), settings, messages, [this] {
+        ++closedCount;
+        owner->setEnabled(true);
+        owner->activateWindow();
+    });
     QVERIFY(lang);
 }
 
@@ -81,8 +89,8 @@ void TestLangWindow::cleanup()
 
 void TestLangWindow::clickItem(int row)
 {
-    lang->Combo1->showPopup();
-    QAbstractItemView* view = lang->Combo1->view();
+    lang->languageList->showPopup();
+    QAbstractItemView* view = lang->languageList->view();
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     const QPoint centre = view->visualRect(view->model()->index(row, 0)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
@@ -105,22 +113,22 @@ void TestLangWindow::looks()
     QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(lang->minimumSize(), lang->maximumSize()); // fixed size
 
-    QCOMPARE(lang->Combo1->objectName(), "Combo1");
-    QCOMPARE(lang->Combo1->count(), 2);
-    QCOMPARE(lang->Combo1->itemText(0), "English");
-    QCOMPARE(lang->Combo1->itemText(1), "Italian");
-    QCOMPARE(lang->Combo1->currentText(), "Language");
-    QVERIFY(lang->Combo1->geometry().top() < lang->Command1->geometry().top());
-    QCOMPARE(lang->Command1->objectName(), "Command1");
-    QCOMPARE(lang->Command1->text(), "OK");
+    QCOMPARE(lang->languageList->objectName(), "languageList");
+    QCOMPARE(lang->languageList->count(), 2);
+    QCOMPARE(lang->languageList->itemText(0), "English");
+    QCOMPARE(lang->languageList->itemText(1), "Italian");
+    QCOMPARE(lang->languageList->currentText(), "Language");
+    QVERIFY(lang->languageList->geometry().top() < lang->okButton->geometry().top());
+    QCOMPARE(lang->okButton->objectName(), "okButton");
+    QCOMPARE(lang->okButton->text(), "OK");
 }
 
 void TestLangWindow::ownerDisabledWhileOpen()
 {
     QVERIFY(!owner->isEnabled());
     QVERIFY(lang->isEnabled());
-    QVERIFY(lang->Combo1->isEnabled());
-    QVERIFY(lang->Command1->isEnabled());
+    QVERIFY(lang->languageList->isEnabled());
+    QVERIFY(lang->okButton->isEnabled());
 }
 
 void TestLangWindow::chooseWithMouse()
@@ -170,13 +178,13 @@ void TestLangWindow::chooseEnglish()
 void TestLangWindow::chooseWithKeyboard()
 {
     settings.save(App, Section, Lang, QStringLiteral("Italian"));
-    lang->Combo1->setFocus();
-    QTest::keyClick(lang->Combo1, Qt::Key_Down); // English
+    lang->languageList->setFocus();
+    QTest::keyClick(lang->languageList, Qt::Key_Down); // English
     QVERIFY(!settings.contains(App, Section, Lang));
-    QTest::keyClick(lang->Combo1, Qt::Key_Down); // Italian
+    QTest::keyClick(lang->languageList, Qt::Key_Down); // Italian
     QCOMPARE(settings.get(App, Section, Lang), "Italian");
-    QTest::keyClick(lang->Combo1, Qt::Key_Down); // stays on Italian: no choice
-    QTest::keyClick(lang->Combo1, Qt::Key_Up);   // English
+    QTest::keyClick(lang->languageList, Qt::Key_Down); // stays on Italian: no choice
+    QTest::keyClick(lang->languageList, Qt::Key_Up);   // English
     QVERIFY(!settings.contains(App, Section, Lang));
     QCOMPARE(messages.shown,
              (QList<Message>{reload(QStringLiteral("English")), reload(QStringLiteral("Italian")),
@@ -185,13 +193,13 @@ void TestLangWindow::chooseWithKeyboard()
 
 void TestLangWindow::typingStoresNothing()
 {
-    lang->Combo1->setFocus();
-    lang->Combo1->clearEditText();
-    QTest::keyClicks(lang->Combo1, QStringLiteral("Italian"));
-    QTest::keyClick(lang->Combo1, Qt::Key_Return);
-    QTest::keyClick(lang->Combo1->lineEdit(), Qt::Key_Enter);
-    QCOMPARE(lang->Combo1->currentText(), "Italian");
-    QCOMPARE(lang->Combo1->count(), 2);
+    lang->languageList->setFocus();
+    lang->languageList->clearEditText();
+    QTest::keyClicks(lang->languageList, QStringLiteral("Italian"));
+    QTest::keyClick(lang->languageList, Qt::Key_Return);
+    QTest::keyClick(lang->languageList->lineEdit(), Qt::Key_Enter);
+    QCOMPARE(lang->languageList->currentText(), "Italian");
+    QCOMPARE(lang->languageList->count(), 2);
     QVERIFY(settings.values.isEmpty());
     QVERIFY(messages.shown.isEmpty());
 }
@@ -199,8 +207,9 @@ void TestLangWindow::typingStoresNothing()
 void TestLangWindow::okEnablesOwnerAndCloses()
 {
     settings.save(App, Section, Lang, QStringLiteral("Italian"));
-    QTest::mouseClick(lang->Command1, Qt::LeftButton);
+    QTest::mouseClick(lang->okButton, Qt::LeftButton);
     QVERIFY(owner->isEnabled());
+    QCOMPARE(closedCount, 1);
     QVERIFY(!lang->isVisible());
     closeAndFlush();
     QVERIFY(!lang);
@@ -214,6 +223,7 @@ void TestLangWindow::closingOtherwiseEnablesOwner()
 {
     QVERIFY(lang->close());
     QVERIFY(owner->isEnabled());
+    QCOMPARE(closedCount, 1);
     closeAndFlush();
     QVERIFY(!lang);
 }
@@ -222,7 +232,7 @@ void TestLangWindow::closingOtherwiseEnablesOwner()
 void TestLangWindow::takesFocus()
 {
     QVERIFY(QTest::qWaitForWindowActive(lang));
-    QVERIFY(lang->Combo1->hasFocus());
+    QVERIFY(lang->languageList->hasFocus());
 }
 
 // The desktop gives the focus to some other window when a message closes
@@ -236,11 +246,11 @@ void TestLangWindow::focusBackAfterMessage()
         elsewhere.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
     });
-    QTest::keyClick(lang->Combo1, Qt::Key_Down); // English
-    QTest::keyClick(lang->Combo1, Qt::Key_Down); // Italian: a message
+    QTest::keyClick(lang->languageList, Qt::Key_Down); // English
+    QTest::keyClick(lang->languageList, Qt::Key_Down); // Italian: a message
     QCOMPARE(messages.shown.size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(lang));
-    QVERIFY(lang->Combo1->hasFocus());
+    QVERIFY(lang->languageList->hasFocus());
 }
 
 void TestLangWindow::keyboard_data()
@@ -260,6 +270,7 @@ void TestLangWindow::keyboard()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QVERIFY(!lang || !lang->isVisible());
     QVERIFY(owner->isEnabled());
+    QCOMPARE(closedCount, 1);
     QVERIFY(QTest::qWaitForWindowActive(owner.get()));
     QVERIFY(settings.values.isEmpty());
 }

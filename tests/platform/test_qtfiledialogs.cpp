@@ -48,9 +48,10 @@ private slots:
             dialog->reject();
         });
         platform::QtFileDialogs dialogs;
-        const QString chosen = dialogs.getSaveFileName(
-            nullptr, {QStringLiteral("Save LRC file..."),
-                      QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc"), QString()});
+        const QString chosen =
+            dialogs.getSaveFileName(nullptr, {QStringLiteral("Save LRC file..."),
+                                              QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc"),
+                                              QString(), QString(), QString()});
         QVERIFY(seen);
         QVERIFY(asks);
         QVERIFY(saves);

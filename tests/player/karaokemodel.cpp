@@ -16,36 +16,36 @@ qint64 val(const QString& text)
     return value;
 }
 
-void KaraokeModel::start(const QString& tempo, const QString& testo, const QString& car)
+void KaraokeModel::start(const QString& timeCodes, const QString& textCodes, const QString& car)
 {
-    tempo_ = tempo;
+    timeCodes_ = timeCodes;
     car_ = car;
     time_pos = 1;
     temp.clear();
     tmp.clear();
-    testo3 = testo;
+    lineText = textCodes;
     failed = !cut();
 }
 
-// n = InStr(testo3, CR); tmp = Left(testo3, n);
-// testo3 = Mid(testo3, n + 2, car - n)
+// n = InStr(lineText, CR); tmp = Left(lineText, n);
+// lineText = Mid(lineText, n + 2, car - n)
 bool KaraokeModel::cut()
 {
-    const qsizetype n = inStr(1, testo3, QStringLiteral("\r"));
-    tmp = mid(testo3, 1, n);
+    const qsizetype n = inStr(1, lineText, QStringLiteral("\r"));
+    tmp = mid(lineText, 1, n);
     const qint64 count = val(car_) - n;
     if (count < 0)
         return false;
-    testo3 = mid(testo3, n + 2, count);
+    lineText = mid(lineText, n + 2, count);
     return true;
 }
 
-void KaraokeModel::tick(const QString& Label1)
+void KaraokeModel::tick(const QString& positionLabel)
 {
     if (failed)
         return;
-    temp = mid(tempo_, time_pos, 5);
-    if (right(Label1, 5) != temp)
+    temp = mid(timeCodes_, time_pos, 5);
+    if (right(positionLabel, 5) != temp)
         return;
     NOME_FILE = tmp;
     time_pos += 5;
@@ -58,10 +58,10 @@ TestWindowModel::TestWindowModel(const QString& baseName, qint32 length) : lengt
     lines.NOME_FILE = baseName;
 }
 
-void TestWindowModel::load(const QString& tempo, const QString& testo, const QString& car)
+void TestWindowModel::load(const QString& timeCodes, const QString& textCodes, const QString& car)
 {
     const QString name = lines.NOME_FILE;
-    lines.start(tempo, testo, car);
+    lines.start(timeCodes, textCodes, car);
     lines.NOME_FILE = name;
 }
 
@@ -72,15 +72,15 @@ qint64 TestWindowModel::position(qint64 t) const
 
 void TestWindowModel::click(qint64 t)
 {
-    if (Label5 == u"0") {
-        Label5 = QStringLiteral("1");
+    if (playingFlag == u"0") {
+        playingFlag = QStringLiteral("1");
         karaokeOn = true;
         playing_ = true;
         startedAt_ = t;
         STATUS = QStringLiteral("Play");
         TimerOn = true;
     } else {
-        Label5 = QStringLiteral("0");
+        playingFlag = QStringLiteral("0");
         TimerOn = false;
         base_ = position(t);
         playing_ = false;
@@ -92,9 +92,9 @@ void TestWindowModel::click(qint64 t)
 void TestWindowModel::tick(qint64 t)
 {
     if (TimerOn)
-        Label1 = lrc::positionText(position(t));
+        positionLabel = lrc::positionText(position(t));
     if (karaokeOn)
-        lines.tick(Label1);
+        lines.tick(positionLabel);
 }
 
 QString shown(const QString& line)

@@ -15,14 +15,14 @@ qint64 val(const QString& text);
 
 class KaraokeModel {
 public:
-    // Window load, step 6: time_pos = 1, temp and tmp empty, testo3 = testo,
+    // Window load, step 6: time_pos = 1, temp and tmp empty, lineText = textCodes,
     // then the first line cut.
-    void start(const QString& tempo, const QString& testo, const QString& car);
+    void start(const QString& timeCodes, const QString& textCodes, const QString& car);
     // One tick of the line step against the position display.
-    void tick(const QString& Label1);
+    void tick(const QString& positionLabel);
 
     QString NOME_FILE; // with the CR of its line, as cut
-    QString temp, tmp, testo3;
+    QString temp, tmp, lineText;
     qsizetype time_pos = 1;
     // A cut that cannot be made (Mid given a negative count) stops the
     // line step for good.
@@ -30,7 +30,7 @@ public:
 
 private:
     bool cut();
-    QString tempo_;
+    QString timeCodes_;
     QString car_;
 };
 
@@ -39,15 +39,15 @@ private:
 class TestWindowModel {
 public:
     TestWindowModel(const QString& baseName, qint32 length);
-    void load(const QString& tempo, const QString& testo, const QString& car);
+    void load(const QString& timeCodes, const QString& textCodes, const QString& car);
     // A click at time t.
     void click(qint64 t);
     // The ticks of Timer and karaoke at time t, in that order.
     void tick(qint64 t);
 
-    QString Label1 = QStringLiteral("00:00");
+    QString positionLabel = QStringLiteral("00:00");
     QString STATUS = QStringLiteral("Stop");
-    QString Label5 = QStringLiteral("0");
+    QString playingFlag = QStringLiteral("0");
     bool TimerOn = false;
     bool karaokeOn = false;
     KaraokeModel lines;

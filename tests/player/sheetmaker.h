@@ -16,7 +16,7 @@ public:
     explicit SheetMaker(std::uint32_t seed) : rng_{seed} {}
 
     struct Columns {
-        QString tempo, testo, car;
+        QString timeCodes, textCodes, car;
     };
 
     Columns make(int maxSecond)
@@ -27,53 +27,53 @@ public:
         for (int i = 0; i < codes; ++i) {
             switch (below(12)) {
             case 0:
-                c.tempo += QStringLiteral("ab:cd");
+                c.timeCodes += QStringLiteral("ab:cd");
                 break;
             case 1:
                 second = below(maxSecond); // anywhere, earlier included
-                c.tempo += code(second);
+                c.timeCodes += code(second);
                 break;
             case 2:
             case 3:
-                c.tempo += code(second); // the same again
+                c.timeCodes += code(second); // the same again
                 break;
             default:
                 second += 1 + below(3);
-                c.tempo += code(second);
+                c.timeCodes += code(second);
             }
         }
         if (below(10) == 0)
-            c.tempo += code(second).left(below(5));
+            c.timeCodes += code(second).left(below(5));
 
         const int lines = codes + below(5) - 2;
         for (int i = 0; i < lines; ++i) {
-            c.testo += word();
+            c.textCodes += word();
             switch (below(14)) {
             case 0:
-                c.testo += QStringLiteral("\r");
+                c.textCodes += QStringLiteral("\r");
                 break;
             case 1:
-                c.testo += QStringLiteral("\n");
+                c.textCodes += QStringLiteral("\n");
                 break;
             default:
-                c.testo += QStringLiteral("\r\n");
+                c.textCodes += QStringLiteral("\r\n");
             }
         }
         if (below(6) == 0)
-            c.testo += word(); // no line break after the last line
+            c.textCodes += word(); // no line break after the last line
 
         switch (below(10)) {
         case 0:
             c.car = QStringLiteral("car");
             break;
         case 1:
-            c.car = QString::number(below(int(c.testo.size()) + 6));
+            c.car = QString::number(below(int(c.textCodes.size()) + 6));
             break;
         case 2:
             c.car = QString();
             break;
         default:
-            c.car = QString::number(c.testo.size());
+            c.car = QString::number(c.textCodes.size());
         }
         return c;
     }

@@ -28,7 +28,7 @@ QString visible(const QString& text)
 
 void report(std::uint32_t seed, const SheetMaker::Columns& c)
 {
-    qInfo().noquote() << "seed" << seed << "tempo" << c.tempo << "testo" << visible(c.testo)
+    qInfo().noquote() << "seed" << seed << "tempo" << c.timeCodes << "testo" << visible(c.textCodes)
                       << "car" << c.car;
 }
 
@@ -43,9 +43,9 @@ private slots:
             SheetMaker maker(seed);
             const SheetMaker::Columns c = maker.make(20);
             literal::KaraokeModel model;
-            model.start(c.tempo, c.testo, c.car);
+            model.start(c.timeCodes, c.textCodes, c.car);
             player::KaraokeStep fast;
-            fast.start(lrc::lyricSheet(c.tempo, c.testo, c.car));
+            fast.start(lrc::lyricSheet(c.timeCodes, c.textCodes, c.car));
             QString display;
             for (const QString& label : maker.displays(60, 20)) {
                 model.tick(label);
@@ -79,28 +79,30 @@ private slots:
             players.addFile(QStringLiteral("/music/song.mp3"), 600'000);
             TestHostDouble host;
             host.program = program.path();
-            host.tempoColumn = c.tempo;
-            host.testoColumn = c.testo;
+            host.timeCodesColumn = c.timeCodes;
+            host.textCodesColumn = c.textCodes;
             host.carColumn = c.car;
-            QPointer window = new player::test({players, clock, files, settings, locale, host});
+            QPointer window =
+                new player::TestPlayerWindow({players, clock, files, settings, locale, host});
             window->setUpForTestCommand();
 
             literal::TestWindowModel model(QStringLiteral("song"), 600'000);
-            model.load(c.tempo, c.testo, c.car);
+            model.load(c.timeCodes, c.textCodes, c.car);
             qint64 nextClick = 0;
             for (qint64 t = 0; t < 30'000; ++t) {
                 if (t == nextClick) {
-                    window->Picture2_Click();
+                    window->clickPlayer();
                     model.click(t);
                     // Mostly long plays, short pauses.
                     nextClick =
-                        t + 1 + (model.Label5 == u"1" ? maker.below(12'000) : maker.below(900));
+                        t + 1
+                        + (model.playingFlag == u"1" ? maker.below(12'000) : maker.below(900));
                 }
                 clock.advance(1);
                 model.tick(t + 1);
                 [&] {
                     QCOMPARE(window->NOME_FILE->text(), literal::shown(model.lines.NOME_FILE));
-                    QCOMPARE(window->Label1->text(), model.Label1);
+                    QCOMPARE(window->positionLabel->text(), model.positionLabel);
                     QCOMPARE(window->STATUS->text(), model.STATUS);
                 }();
                 if (QTest::currentTestFailed()) {

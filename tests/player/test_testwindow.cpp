@@ -22,7 +22,7 @@
 #include <QTest>
 
 using platform::testing::FakeAudioPlayer;
-using player::test;
+using player::TestPlayerWindow;
 
 namespace {
 
@@ -49,11 +49,11 @@ struct Rig {
     {
         return QFile::exists(QDir(program.path()).filePath(QLatin1String(name)));
     }
-    void lines(const QString& tempo, const QString& testo)
+    void lines(const QString& timeCodes, const QString& textCodes)
     {
-        host.tempoColumn = tempo;
-        host.testoColumn = testo;
-        host.carColumn = QString::number(testo.size());
+        host.timeCodesColumn = timeCodes;
+        host.textCodesColumn = textCodes;
+        host.carColumn = QString::number(textCodes.size());
     }
     // The window as the Test command opens it.
     test& open()
@@ -124,7 +124,7 @@ private slots:
             {w.Picture2, "Picture2", "1 Click: Play-Pause | 2 Clicks: Stop-Close"},
             {w.Frame1, "Frame1", "LCD Display"},
             {w.STATUS, "STATUS", "Status"},
-            {w.Label1, "Label1", "Current position (MM:SS) of audio track"},
+            {w.positionLabel, "positionLabel", "Current position (MM:SS) of audio track"},
             {w.EST_FILE, "EST_FILE", "Audio Format (MP3 or WMA)"},
             {w.NOME_FILE, "NOME_FILE", "Lyrics"},
         };
@@ -133,12 +133,12 @@ private slots:
             QCOMPARE(widget->toolTip(), tip);
         }
         QCOMPARE(w.STATUS->text(), "Stop");
-        QCOMPARE(w.Label1->text(), "00:00");
+        QCOMPARE(w.positionLabel->text(), "00:00");
         QCOMPARE(w.EST_FILE->text(), "---");
         QCOMPARE(w.NOME_FILE->text(), "---");
-        QCOMPARE(w.Label5, "0");
-        QCOMPARE(w.Label3, "file_play");
-        QCOMPARE(w.Label4, "path_file");
+        QCOMPARE(w.playingFlag, "0");
+        QCOMPARE(w.audioFileName, "file_play");
+        QCOMPARE(w.audioFolder, "path_file");
         // The button lies at the left of the body, the display to its right.
         QVERIFY(w.Picture2->geometry().right() < w.Frame1->geometry().left());
         QCOMPARE(QColor(player::PlayerDisplay::Colour), QColor(0xC0, 0xFF, 0xFF));
@@ -151,7 +151,8 @@ private slots:
         QTest::newRow("English") << ""
                                  << "Dravik© Songlade -> Test LRC file -> song.lrc";
         QTest::newRow("Italian") << "Italian"
-                                 << localisation::lookup(34, platform::testing::FakeSystemLocale{})
+                                 << localisation::lookup(localisation::Caption::TestTitle,
+                                                         platform::testing::FakeSystemLocale{})
                                         + "song.lrc";
         QTest::newRow("other language value") << "italian"
                                               << "Dravik© Songlade -> Test LRC file -> ";
@@ -167,10 +168,10 @@ private slots:
         r.host.panel2 = QStringLiteral("mp3");
         test& w = r.open();
         QCOMPARE(w.windowTitle(), title);
-        QCOMPARE(w.Label3, "song.mp3");
+        QCOMPARE(w.audioFileName, "song.mp3");
         QCOMPARE(w.NOME_FILE->text(), "song");
         QCOMPARE(w.EST_FILE->text(), "MP3");
-        QCOMPARE(w.Label4, "/music/");
+        QCOMPARE(w.audioFolder, "/music/");
         QCOMPARE(w.workingFolder(), "/music/");
         QCOMPARE(r.MMC().fileName(), "/music/song.mp3");
         // Nothing plays and nothing ticks until the first click.
@@ -185,30 +186,30 @@ private slots:
         Rig r;
         test& w = r.open();
         QCOMPARE(r.MMC().fileName(), "/music/song.MP3");
-        w.Picture2_Click();
+        w.clickPlayer();
         QCOMPARE(r.MMC().commands, (QStringList{"Open", "Play"}));
         QCOMPARE(r.MMC().openFile(), Song); // found whatever the letter case
         QCOMPARE(w.STATUS->text(), "Play");
-        QCOMPARE(w.Label5, "1");
+        QCOMPARE(w.playingFlag, "1");
         r.clock.advance(2500);
-        QCOMPARE(w.Label1->text(), "00:02");
+        QCOMPARE(w.positionLabel->text(), "00:02");
 
-        w.Picture2_Click();
+        w.clickPlayer();
         QCOMPARE(r.MMC().commands.last(), "Pause");
         QCOMPARE(w.STATUS->text(), "Pause");
-        QCOMPARE(w.Label5, "0");
+        QCOMPARE(w.playingFlag, "0");
         QVERIFY(!w.TimerOn() && !w.karaokeOn());
         r.clock.advance(100);
         const qint64 firings = r.clock.firings();
         r.clock.advance(10'000); // nothing ticks while paused
         QCOMPARE(r.clock.firings(), firings);
 
-        w.Picture2_Click();
+        w.clickPlayer();
         QCOMPARE(lastCommands(r.MMC(), 2), (QStringList{"Open", "Play"}));
         r.clock.advance(499);
-        QCOMPARE(w.Label1->text(), "00:02");
+        QCOMPARE(w.positionLabel->text(), "00:02");
         r.clock.advance(1);
-        QCOMPARE(w.Label1->text(), "00:03");
+        QCOMPARE(w.positionLabel->text(), "00:03");
     }
 
     // The first click of a double click is a click: from waiting it plays
@@ -229,7 +230,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         if (playing) {
-            w.Picture2_Click();
+            w.clickPlayer();
             r.clock.advance(1200);
         }
         doubleClick(w); // the window may be gone after this
@@ -246,12 +247,12 @@ private slots:
         r.host.document = QStringLiteral("short.lrc");
         r.lines(QStringLiteral("00:02"), QStringLiteral("Last\r\n"));
         test& w = r.open();
-        w.Picture2_Click();
+        w.clickPlayer();
         const Shown shown = r.run(3100);
         QCOMPARE(shown, (Shown{{2000, "Last"}, {3000, "short"}}));
         QVERIFY(!w.isVisible());
         QCOMPARE(w.STATUS->text(), "Stop");
-        QCOMPARE(w.Label5, "0");
+        QCOMPARE(w.playingFlag, "0");
         QCOMPARE(lastCommands(r.MMC(), 2), (QStringList{"Stop", "Close"}));
         QCOMPARE(r.host.told, (QStringList{"enable test menu items", "bring back"}));
     }
@@ -267,21 +268,21 @@ private slots:
         r.window = new test({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         test& w = *r.window;
         QVERIFY(!r.hasMarker("frst002.tmp"));
-        QCOMPARE(w.Label3, "Welcome.MP3");
+        QCOMPARE(w.audioFileName, "Welcome.MP3");
         QCOMPARE(w.EST_FILE->text(), "MP3");
-        QCOMPARE(w.Label4, r.program.path());
+        QCOMPARE(w.audioFolder, r.program.path());
         QCOMPARE(w.windowTitle(), "Dravik© Songlade v1.7 -> Test LRC file -> Welcome.lrc");
         QCOMPARE(r.MMC().commands, (QStringList{"Open", "Play"}));
         QCOMPARE(w.STATUS->text(), "Play");
 
         w.setUpForHandOver();
-        QCOMPARE(w.Label4, "file_path");
+        QCOMPARE(w.audioFolder, "file_path");
         QCOMPARE(w.workingFolder(), r.program.path());
         QCOMPARE(r.MMC().fileName(), QDir(r.program.path()).filePath("Welcome.MP3"));
         QCOMPARE(w.NOME_FILE->text(), "Welcome");
         QCOMPARE(r.run(5), (Shown{{1, "Hello"}})); // "[00:00]Hello"
 
-        w.Picture2_DblClick();
+        w.doubleClickPlayer();
         QVERIFY(!r.hasMarker("frst003.tmp"));
         QCOMPARE(r.host.told, (QStringList{"reset", "bring back"}));
     }
@@ -342,18 +343,18 @@ private slots:
     }
     void lineStep()
     {
-        QFETCH(QString, tempo);
-        QFETCH(QString, testo);
+        QFETCH(QString, timeCodes);
+        QFETCH(QString, textCodes);
         QFETCH(QList<int>, clicks);
         QFETCH(Shown, shown);
         Rig r;
-        r.lines(tempo, testo);
+        r.lines(timeCodes, textCodes);
         test& w = r.open();
-        w.Picture2_Click();
+        w.clickPlayer();
         Shown seen;
         for (const int at : clicks) {
             seen += r.run(at - r.clock.now());
-            w.Picture2_Click();
+            w.clickPlayer();
             QCOMPARE(w.NOME_FILE->text(), seen.isEmpty() ? "song" : seen.last().second);
         }
         seen += r.run(8000 - r.clock.now());
@@ -368,12 +369,12 @@ private slots:
         r.host.document = QStringLiteral("gone.lrc");
         r.lines(QStringLiteral("00:0000:01"), QStringLiteral("Start\r\nNever\r\n"));
         test& w = r.open();
-        w.Picture2_Click();
+        w.clickPlayer();
         QCOMPARE(w.STATUS->text(), "Play");
         QCOMPARE(r.run(5000), (Shown{{1, "Start"}}));
-        QCOMPARE(w.Label1->text(), "00:00");
+        QCOMPARE(w.positionLabel->text(), "00:00");
         QCOMPARE(r.MMC().statusEvents(), 0);
-        w.Picture2_DblClick();
+        w.doubleClickPlayer();
         QVERIFY(!w.isVisible());
         QCOMPARE(r.host.told, (QStringList{"enable test menu items", "bring back"}));
     }
@@ -391,13 +392,13 @@ private slots:
         host.program = program.path();
         host.document = QStringLiteral("tone.lrc");
         host.folder = QStringLiteral(SONGLADE_TEST_DATA "/");
-        host.tempoColumn = QStringLiteral("00:0000:0100:02");
-        host.testoColumn = QStringLiteral("A\r\nB\r\nC\r\n");
+        host.timeCodesColumn = QStringLiteral("00:0000:0100:02");
+        host.textCodesColumn = QStringLiteral("A\r\nB\r\nC\r\n");
         host.carColumn = QStringLiteral("9");
         QPointer window = new test({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();
-        window->Picture2_Click();
+        window->clickPlayer();
         QStringList lines;
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -427,9 +428,9 @@ private slots:
         QPointer window = new test({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();
-        window->Picture2_Click();
+        window->clickPlayer();
         QTest::qWait(1500);
-        QCOMPARE(window->Label1->text(), "00:00");
+        QCOMPARE(window->positionLabel->text(), "00:00");
         QCOMPARE(window->STATUS->text(), "Play");
         doubleClick(*window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

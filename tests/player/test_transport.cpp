@@ -26,11 +26,11 @@ struct Strip {
             shown.append({clock.now(), text});
         });
     }
-    FakeAudioPlayer& PMMC() { return *players.made.first(); }
+    FakeAudioPlayer& audioPlayer() { return *players.made.first(); }
     void attachAndPlay(const QString& file = Song)
     {
         transport.attach(file);
-        transport.Image1_Click();
+        transport.play();
     }
 
     platform::testing::ScriptedClock clock;
@@ -74,13 +74,13 @@ private slots:
         QFETCH(int, maximum);
         Strip s;
         s.transport.attach(file);
-        QCOMPARE(s.PMMC().commands, (QStringList{"TimeFormat", "Open"}));
-        QCOMPARE(s.PMMC().fileName(), file);
+        QCOMPARE(s.audioPlayer().commands, (QStringList{"TimeFormat", "Open"}));
+        QCOMPARE(s.audioPlayer().fileName(), file);
         QCOMPARE(s.transport.sliderMaximum(), maximum);
         QCOMPARE(s.transport.state(), TransportState::Ready);
         QCOMPARE(s.transport.controls(), controls(true, false, false, false, false));
         s.clock.advance(5000);
-        QCOMPARE(s.PMMC().position(), 0);
+        QCOMPARE(s.audioPlayer().position(), 0);
         QVERIFY(!s.transport.following());
     }
 
@@ -90,7 +90,7 @@ private slots:
     {
         Strip s;
         s.attachAndPlay();
-        QCOMPARE(s.PMMC().commands.mid(2), (QStringList{"Open", "Play"}));
+        QCOMPARE(s.audioPlayer().commands.mid(2), (QStringList{"Open", "Play"}));
         QCOMPARE(s.transport.state(), TransportState::Playing);
         QCOMPARE(s.transport.controls(), controls(false, true, true, true, true));
         const qint64 firings = s.clock.firings();
@@ -109,10 +109,10 @@ private slots:
         Strip s;
         s.attachAndPlay();
         s.clock.advance(2500);
-        s.transport.Image2_Click();
+        s.transport.pause();
         QCOMPARE(s.transport.state(), TransportState::Paused);
         QCOMPARE(s.transport.controls(), controls(true, false, true, false, true));
-        QCOMPARE(s.PMMC().commands.last(), "Pause");
+        QCOMPARE(s.audioPlayer().commands.last(), "Pause");
         // Nothing ticks while paused, but one status event after the pause.
         s.clock.advance(100);
         const qint64 firings = s.clock.firings();
@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(s.clock.firings(), firings);
         QCOMPARE(s.transport.positionText(), "00:02");
 
-        s.transport.Image1_Click();
-        QCOMPARE(s.PMMC().commands.mid(s.PMMC().commands.size() - 2),
+        s.transport.play();
+        QCOMPARE(s.audioPlayer().commands.mid(s.audioPlayer().commands.size() - 2),
                  (QStringList{"Open", "Play"}));
         s.clock.advance(499);
         QCOMPARE(s.transport.positionText(), "00:02");
@@ -134,16 +134,16 @@ private slots:
         Strip s;
         s.attachAndPlay();
         s.clock.advance(3500);
-        s.transport.Image3_Click();
+        s.transport.stop();
         QCOMPARE(s.transport.state(), TransportState::Stopped);
         QCOMPARE(s.transport.controls(), controls(true, false, true, false, false));
         QCOMPARE(s.transport.positionText(), "00:00");
         QCOMPARE(s.transport.sliderValue(), 0);
-        QCOMPARE(s.PMMC().commands.mid(s.PMMC().commands.size() - 2),
+        QCOMPARE(s.audioPlayer().commands.mid(s.audioPlayer().commands.size() - 2),
                  (QStringList{"Stop", "Close"}));
         QCOMPARE(s.clock.activeTimers(), 0);
 
-        s.transport.Image1_Click();
+        s.transport.play();
         s.clock.advance(1500);
         QCOMPARE(s.transport.positionText(), "00:01");
     }
@@ -157,27 +157,27 @@ private slots:
         QSignalSpy focus(&s.transport, &Transport::focusToLyrics);
         s.attachAndPlay();
         s.clock.advance(2000);
-        s.transport.Slider1_MouseDown();
+        s.transport.pressSlider();
         QCOMPARE(s.transport.state(), TransportState::Dragging);
-        QVERIFY(!s.transport.controls().Timer4);
+        QVERIFY(!s.transport.controls().followTimer);
         s.clock.advance(1510);
         QCOMPARE(s.transport.positionText(), "00:02"); // nothing moved the slider
-        s.transport.Slider1_Change(40);
+        s.transport.moveSlider(40);
         QCOMPARE(s.transport.sliderValue(), 40);
         QCOMPARE(s.transport.positionText(), "00:03");
 
-        s.transport.Slider1_MouseUp();
+        s.transport.releaseSlider();
         QCOMPARE(s.transport.state(), TransportState::Seeking);
         QCOMPARE(focus.size(), 1);
-        QCOMPARE(s.PMMC().commands.mid(s.PMMC().commands.size() - 2),
+        QCOMPARE(s.audioPlayer().commands.mid(s.audioPlayer().commands.size() - 2),
                  (QStringList{"Pause", "Seek"}));
-        QCOMPARE(s.PMMC().position(), 3510);
-        const int events = s.PMMC().statusEvents();
-        while (s.PMMC().statusEvents() == events) {
-            QCOMPARE(s.PMMC().commands.last(), "Seek");
+        QCOMPARE(s.audioPlayer().position(), 3510);
+        const int events = s.audioPlayer().statusEvents();
+        while (s.audioPlayer().statusEvents() == events) {
+            QCOMPARE(s.audioPlayer().commands.last(), "Seek");
             s.clock.advance(1);
         }
-        QCOMPARE(s.PMMC().commands.last(), "Play 40000");
+        QCOMPARE(s.audioPlayer().commands.last(), "Play 40000");
         QCOMPARE(s.transport.state(), TransportState::Playing);
         QCOMPARE(s.transport.controls(), controls(false, true, true, true, true));
         s.clock.advance(1);
@@ -197,13 +197,13 @@ private slots:
         QCOMPARE(s.transport.controls(), controls(true, false, false, false, false));
         QCOMPARE(s.transport.positionText(), "00:00");
         QCOMPARE(s.transport.sliderValue(), 0);
-        QCOMPARE(s.PMMC().commands.mid(s.PMMC().commands.size() - 2),
+        QCOMPARE(s.audioPlayer().commands.mid(s.audioPlayer().commands.size() - 2),
                  (QStringList{"Stop", "Close"}));
         QCOMPARE(s.clock.activeTimers(), 0);
         // Play after the end starts from the beginning.
-        s.transport.Image1_Click();
+        s.transport.play();
         s.clock.advance(500);
-        QCOMPARE(s.PMMC().position(), 500);
+        QCOMPARE(s.audioPlayer().position(), 500);
     }
 
     void attachWhilePlayingOpensTheNewFileStopped()
@@ -212,14 +212,14 @@ private slots:
         s.attachAndPlay();
         s.clock.advance(12'300);
         s.transport.attach(Other);
-        QCOMPARE(s.PMMC().openFile(), Other);
-        QCOMPARE(s.PMMC().position(), 0);
+        QCOMPARE(s.audioPlayer().openFile(), Other);
+        QCOMPARE(s.audioPlayer().position(), 0);
         QCOMPARE(s.transport.state(), TransportState::Ready);
         QCOMPARE(s.transport.controls(), controls(true, true, true, true, true));
         QCOMPARE(s.transport.sliderMaximum(), 9);
         QCOMPARE(s.transport.sliderValue(), 9); // the slider cannot pass its new end
         QVERIFY(!s.transport.following());
-        s.transport.Image1_Click();
+        s.transport.play();
         s.clock.advance(1);
         QCOMPARE(s.transport.positionText(), "00:00");
     }
@@ -228,9 +228,9 @@ private slots:
     {
         Strip s;
         s.attachAndPlay(QStringLiteral("/music/long.mp3"));
-        s.transport.Slider1_MouseDown();
-        s.transport.Slider1_Change(4530);
-        s.transport.Slider1_MouseUp();
+        s.transport.pressSlider();
+        s.transport.moveSlider(4530);
+        s.transport.releaseSlider();
         s.clock.advance(51);
         QCOMPARE(s.transport.positionText(), "75:30");
     }
@@ -244,8 +244,8 @@ private slots:
         QCOMPARE(s.transport.state(), TransportState::Playing);
         s.clock.advance(3000);
         QCOMPARE(s.transport.positionText(), "00:00");
-        QCOMPARE(s.PMMC().statusEvents(), 0);
-        s.transport.Image3_Click();
+        QCOMPARE(s.audioPlayer().statusEvents(), 0);
+        s.transport.stop();
         QCOMPARE(s.transport.state(), TransportState::Stopped);
         QCOMPARE(s.clock.activeTimers(), 0);
     }
@@ -254,14 +254,14 @@ private slots:
     void disabledControlsDoNothing()
     {
         Strip s;
-        s.transport.Image1_Click();
-        s.transport.Image2_Click();
-        s.transport.Image3_Click();
-        s.transport.Slider1_MouseDown();
-        s.transport.Slider1_Change(5);
-        s.transport.Slider1_MouseUp();
+        s.transport.play();
+        s.transport.pause();
+        s.transport.stop();
+        s.transport.pressSlider();
+        s.transport.moveSlider(5);
+        s.transport.releaseSlider();
         QCOMPARE(s.transport.state(), TransportState::NoAudio);
-        QVERIFY(s.PMMC().commands.isEmpty());
+        QVERIFY(s.audioPlayer().commands.isEmpty());
         QCOMPARE(s.transport.sliderValue(), 0);
     }
 };

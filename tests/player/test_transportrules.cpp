@@ -9,8 +9,8 @@ using E = TransportEvent;
 
 namespace {
 
-// Controls written as five letters, upper case for on: Image1 (P)lay,
-// Image2 pa(U)se, Image3 (S)top, (L) slider, (T)imer4. "P.S.t" is Play
+// Controls written as five letters, upper case for on: playButton (P)lay,
+// pauseButton pa(U)se, stopButton (S)top, (L) slider, (T)imer4. "P.S.t" is Play
 // and Stop on, the slider and the timer off.
 StripControls c(const char* five)
 {
@@ -26,11 +26,11 @@ template <> char* toString(const TransportStatus& s)
     const StripControls& c = s.controls;
     return qstrdup(QStringLiteral("%1 P%2 U%3 S%4 L%5 T%6")
                        .arg(QLatin1String(stateName(s.state)))
-                       .arg(c.Image1)
-                       .arg(c.Image2)
-                       .arg(c.Image3)
-                       .arg(c.Slider1)
-                       .arg(c.Timer4)
+                       .arg(c.playButton)
+                       .arg(c.pauseButton)
+                       .arg(c.stopButton)
+                       .arg(c.positionSlider)
+                       .arg(c.followTimer)
                        .toUtf8()
                        .constData());
 }

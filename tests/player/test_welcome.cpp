@@ -39,7 +39,7 @@ private slots:
         recogniser.start(text);
         QCOMPARE(recogniser.run(1'000'000), lrc::Recogniser::Outcome::Completed);
         const QList<lrc::SheetLine> sheet =
-            lrc::lyricSheet(recogniser.tempo(), recogniser.testo(), recogniser.car());
+            lrc::lyricSheet(recogniser.timeCodes(), recogniser.textCodes(), recogniser.car());
         QCOMPARE(sheet.size(), text.count(QStringLiteral("\r\n")));
         QCOMPARE(sheet.first().timeCode, "00:00");
 

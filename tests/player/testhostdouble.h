@@ -15,8 +15,8 @@ public:
     }
     [[nodiscard]] QString filepath() const override { return folder; }
     [[nodiscard]] QString programFolder() const override { return program; }
-    [[nodiscard]] QString tempo() const override { return tempoColumn; }
-    [[nodiscard]] QString testo() const override { return testoColumn; }
+    [[nodiscard]] QString timeCodes() const override { return timeCodesColumn; }
+    [[nodiscard]] QString textCodes() const override { return textCodesColumn; }
     [[nodiscard]] QString car() const override { return carColumn; }
     [[nodiscard]] QString load_file() const override { return loadFile; }
     void setLoad_file(const QString& value) override { loadFile = value; }
@@ -30,8 +30,8 @@ public:
     QString panel2 = QStringLiteral("MP3");
     QString folder = QStringLiteral("/music/");
     QString program;
-    QString tempoColumn;
-    QString testoColumn;
+    QString timeCodesColumn;
+    QString textCodesColumn;
     QString carColumn = QStringLiteral("car");
     QString loadFile = QStringLiteral("0");
     QStringList told;

@@ -9,7 +9,7 @@ const std::array<int, 50> Row0{97,  97,  97,  97,  105, 97,  105, 121, 129, 145,
                                81,  81,  97,  105, 105, 129, 129, 145, 145, 145, 153, 153, 161,
                                161, 153, 153, 153, 161, 161, 177, 193, 209, 225, 225};
 
-void tickTo(Plasma& p, int phase)
+void tickTo(AnimatedEmblem& p, int phase)
 {
     while (p.phase() != phase)
         p.tick();
@@ -148,7 +148,7 @@ void TestPlasma::mapShape()
 
 void TestPlasma::phaseSequence()
 {
-    Plasma p;
+    AnimatedEmblem p;
     QCOMPARE(p.phase(), 0);
     p.tick();
     QCOMPARE(p.phase(), 2);
@@ -184,7 +184,7 @@ void TestPlasma::paletteIndex()
 
 void TestPlasma::frameColours()
 {
-    Plasma p;
+    AnimatedEmblem p;
     tickTo(p, 254);
     const QImage& f = p.frame();
     QCOMPARE(f.size(), QSize(50, 50));
@@ -212,12 +212,12 @@ void TestPlasma::sizeLimit_data()
 void TestPlasma::sizeLimit()
 {
     QFETCH(QSize, asked);
-    Plasma p;
+    AnimatedEmblem p;
     p.resize(asked);
     QTEST(p.size(), "got");
 
     // Even with the maximum lifted, a resize is set back.
-    Plasma lifted;
+    AnimatedEmblem lifted;
     lifted.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     lifted.show();
     lifted.resize(asked);
@@ -226,7 +226,7 @@ void TestPlasma::sizeLimit()
 
 void TestPlasma::disableShowsGreyStill()
 {
-    Plasma p;
+    AnimatedEmblem p;
     p.show();
     tickTo(p, 40);
     QVERIFY(p.isAnimating());
@@ -235,17 +235,17 @@ void TestPlasma::disableShowsGreyStill()
     QVERIFY(!p.isEnabled());
     QVERIFY(!p.isAnimating());
     QCOMPARE(p.phase(), 40);
-    QCOMPARE(p.frame(), Plasma::greyFrame(40));
+    QCOMPARE(p.frame(), AnimatedEmblem::greyFrame(40));
     QCOMPARE(p.frame().pixel(0, 0), plasma::greyPalette()[plasma::paletteIndex(97, 40)]);
     QTest::qWait(60);
     QCOMPARE(p.phase(), 40);
 
     p.setEnabled(true);
     QVERIFY(p.isAnimating());
-    QCOMPARE(p.frame(), Plasma::greyFrame(40)); // until the next tick
+    QCOMPARE(p.frame(), AnimatedEmblem::greyFrame(40)); // until the next tick
     p.tick();
     QCOMPARE(p.phase(), 42);
-    QCOMPARE(p.frame(), Plasma::colourFrame(42));
+    QCOMPARE(p.frame(), AnimatedEmblem::colourFrame(42));
 }
 
 // A window disabled while another window of the program is open keeps its
@@ -253,15 +253,15 @@ void TestPlasma::disableShowsGreyStill()
 void TestPlasma::disabledWindowKeepsColour()
 {
     QWidget window;
-    auto* p = new Plasma(&window);
+    auto* p = new AnimatedEmblem(&window);
     window.show();
     tickTo(*p, 20);
     window.setEnabled(false);
     QVERIFY(p->ownEnabled());
     QVERIFY(p->isAnimating());
-    QCOMPARE(p->frame(), Plasma::colourFrame(20));
+    QCOMPARE(p->frame(), AnimatedEmblem::colourFrame(20));
     p->tick();
-    QCOMPARE(p->frame(), Plasma::colourFrame(22));
+    QCOMPARE(p->frame(), AnimatedEmblem::colourFrame(22));
     window.setEnabled(true);
     QVERIFY(p->isAnimating());
 }
@@ -269,7 +269,7 @@ void TestPlasma::disabledWindowKeepsColour()
 void TestPlasma::timerFollowsVisibility()
 {
     QWidget window;
-    auto* p = new Plasma(&window);
+    auto* p = new AnimatedEmblem(&window);
     p->resize(41, 41);
     QVERIFY(!p->isAnimating()); // not shown yet
 

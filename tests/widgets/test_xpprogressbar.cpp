@@ -26,7 +26,7 @@ QList<QPoint> blockRuns(const QImage& surface)
 }
 
 struct Bar {
-    Xp_ProgressBar bar;
+    ProgressBar bar;
     QImage empty; // the freshly cleared surface
 
     Bar(int width, int style, int look = 1, int height = 17)
@@ -44,7 +44,7 @@ struct Bar {
     }
 };
 
-using Write = std::function<void(Xp_ProgressBar&)>;
+using Write = std::function<void(ProgressBar&)>;
 
 } // namespace
 
@@ -98,10 +98,10 @@ void TestXpProgressBar::rangeWrites()
     QFETCH(QString, property);
     QFETCH(int, written);
 
-    Xp_ProgressBar bar;
+    ProgressBar bar;
     bar.setMax(max);
     bar.setMin(min);
-    QSignalSpy spy(&bar, &Xp_ProgressBar::propertyChanged);
+    QSignalSpy spy(&bar, &ProgressBar::propertyChanged);
     if (property == "Min")
         bar.setMin(written);
     else
@@ -132,9 +132,9 @@ void TestXpProgressBar::propertyNames()
     QFETCH(Write, write);
     QFETCH(QString, name);
 
-    Xp_ProgressBar bar;
+    ProgressBar bar;
     bar.resize(100, 17);
-    QSignalSpy spy(&bar, &Xp_ProgressBar::propertyChanged);
+    QSignalSpy spy(&bar, &ProgressBar::propertyChanged);
     write(bar);
 
     QCOMPARE(spy.size(), 1);
@@ -313,7 +313,7 @@ void TestXpProgressBar::looks()
 
 void TestXpProgressBar::unknownLookKeepsPictures()
 {
-    Xp_ProgressBar bar;
+    ProgressBar bar;
     bar.setProgressLook(3);
     bar.setProgressLook(9);
     QCOMPARE(bar.ProgressLook(), 9);
@@ -325,7 +325,7 @@ void TestXpProgressBar::unknownLookKeepsPictures()
 void TestXpProgressBar::valueBeforeFirstResize()
 {
     // A bar written to before it is ever shown still draws at its size.
-    Xp_ProgressBar bar;
+    ProgressBar bar;
     bar.setStyle(1);
     bar.resize(60, 17);
     bar.setValue(0);
