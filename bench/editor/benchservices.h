@@ -43,6 +43,8 @@ struct BenchEditorServices {
             .audio = audio,
             .timers = timers,
             .programFolder = programFolder,
+            .commandLine = {},
+            .openDrives = {},
             .copier = copier,
         };
     }

@@ -10,8 +10,8 @@ class TestLyricSheet : public QObject {
 private slots:
     void sheet_data()
     {
-        QTest::addColumn<QString>("tempo");
-        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("timeCodes");
+        QTest::addColumn<QString>("textCodes");
         QTest::addColumn<QString>("car");
         QTest::addColumn<Sheet>("sheet");
         QTest::newRow("one line per code") << "00:0100:05"

@@ -23,8 +23,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Outcome>("outcome");
-        QTest::addColumn<QString>("tempo");
-        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("timeCodes");
+        QTest::addColumn<QString>("textCodes");
         QTest::addColumn<QString>("temp"); // the character of the last step
 
         const auto done = Outcome::Completed;

@@ -87,7 +87,7 @@ struct Editor : EditorDoubles {
     void startAndWait()
     {
         const qsizetype before = messages.shown.size();
-        t->saveButton->click();
+        t->Command1->click();
         QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), before + 1, RunMs);
     }
 
@@ -101,7 +101,7 @@ struct Editor : EditorDoubles {
     // Close: the editor is back, in front and ready for the next song.
     void closeTransfer()
     {
-        t->openButton->click();
+        t->Command2->click();
         QVERIFY(w->isVisible());
         QVERIFY(w->isEnabled());
         QVERIFY(!w->isMinimized());
@@ -169,8 +169,8 @@ private slots:
         QCOMPARE(e.messages.last(),
                  (Message{failedText(ENOSPC), QStringLiteral("Error"), MessageIcon::Error}));
         QCOMPARE(e.t->x->text(), QStringLiteral("1"));
-        QVERIFY(e.t->saveButton->isEnabled());
-        QVERIFY(e.t->openButton->isEnabled());
+        QVERIFY(e.t->Command1->isEnabled());
+        QVERIFY(e.t->Command2->isEnabled());
         QVERIFY(!e.w->isVisible());
         QCOMPARE(pen.mdir(),
                  (QStringList{QStringLiteral("filler.bin"), QStringLiteral("song.lrc")}));

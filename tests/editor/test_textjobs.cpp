@@ -14,6 +14,8 @@
 
 using platform::MessageIcon;
 
+using C = editor::Control;
+
 namespace {
 
 const QString NotStandardEn =
@@ -29,11 +31,14 @@ const QString WrongFormatIt =
                    "La modalità avanzata non sarà disponibile.\r\n"
                    "Clicca su LRC AutoCheck per importare qualsiasi formato di testo.");
 
-// Every command but Test (9) and Transfer (6).
-const QStringList AllButTestAndTransfer = commandNames({1, 2, 3, 4, 5, 7, 8, 10, 11, 12});
+// Every command but Test and Transfer.
+const QStringList AllButTestAndTransfer =
+    commandNames({C::Save, C::Open, C::Exit, C::New, C::Attach, C::Info, C::Clear, C::Recognize,
+                  C::Minimize, C::Language});
 // What the toggle's off actions leave enabled when Attach and Recognize
 // were disabled before.
-const QStringList OffActionCommands = commandNames({1, 2, 3, 4, 7, 8, 11, 12});
+const QStringList OffActionCommands =
+    commandNames({C::Save, C::Open, C::Exit, C::New, C::Info, C::Clear, C::Minimize, C::Language});
 
 // Many short lines, so that a one-step slice leaves the job unfinished.
 QString manyLines(int count)
@@ -323,8 +328,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("ok2");
-        QTest::addColumn<QString>("tempo");
-        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("timeCodes");
+        QTest::addColumn<QString>("textCodes");
         QTest::addColumn<QString>("car");
         QTest::newRow("two lines, no audio") << "[00:01]A\r\n[00:05]B\r\n"
                                              << "0"
@@ -379,7 +384,9 @@ private slots:
         const bool open = ok2 == u"1";
         QStringList expected = AllButTestAndTransfer;
         if (open)
-            expected = commandNames({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+            expected =
+                commandNames({C::Save, C::Open, C::Exit, C::New, C::Attach, C::Transfer, C::Info,
+                              C::Clear, C::Test, C::Recognize, C::Minimize, C::Language});
         QCOMPARE(e->enabledCommands(), expected);
         QCOMPARE(w->testAction->isEnabled(), open);
         QCOMPARE(w->transferAction->isEnabled(), open);
@@ -394,7 +401,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("tempo");
+        QTest::addColumn<QString>("timeCodes");
         QTest::newRow("no final line break") << "[00:01]A" << NotStandardEn << "";
         QTest::newRow("untagged line") << "hello\r\n" << WrongFormatEn << "";
         QTest::newRow("hundredths") << "[00:01.50]A\r\n" << WrongFormatEn << "00:01";

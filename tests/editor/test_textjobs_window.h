@@ -30,10 +30,12 @@ struct EditorOnDoubles : EditorDoubles {
     }
 };
 
-inline QStringList commandNames(std::initializer_list<int> numbers)
+// The object names of these controls, in the order the buttons stand in
+// commandButtons().
+inline QStringList commandNames(std::initializer_list<editor::Control> controls)
 {
     QStringList names;
-    for (int n : numbers)
-        names << QStringLiteral("Command%1").arg(n);
+    for (editor::Control control : controls)
+        names << editor::controlName(control);
     return names;
 }

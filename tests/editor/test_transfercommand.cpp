@@ -145,7 +145,7 @@ private slots:
             e->scriptedCopier.failTo(QStringLiteral("/media/anna/PENDRIVE/song.lrc"),
                                      platform::FileError::fromErrno(ENOSPC));
         if (run != Run::None) {
-            t->saveButton->click();
+            t->Command1->click();
             for (int i = 0; i < 10 && t->Time.isActive(); ++i)
                 t->Time_Timer();
             QCOMPARE(e->messages.last().title, run == Run::Completed
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(!w->isVisible()); // still away while the user reads the outcome
         const QPointer<platform::testing::FakeDrives> drives = e->openedDrives;
 
-        t->openButton->click();
+        t->Command2->click();
         verifyEditorBack(buttons);
         // The window and its drives go.
         QTRY_VERIFY(!t);
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(t);
         QCOMPARE(t->windowTitle(),
                  QStringLiteral("(^.^) Trasferisci file MP3-WMA e LRC su Pen Drive (^.^)"));
-        QCOMPARE(t->saveButton->text(), QStringLiteral("Trasferisci"));
+        QCOMPARE(t->Command1->text(), QStringLiteral("Trasferisci"));
     }
 
     // The session ends while the transfer window is open and a copy runs:
@@ -188,7 +188,7 @@ private slots:
         e->scriptedCopier.looksToFinish = 1000;
         const QPointer<pendrive::transfer> t = openByButton();
         QVERIFY(t);
-        t->saveButton->click();
+        t->Command1->click();
         t->Time_Timer();
         QCOMPARE(e->scriptedCopier.running, 1);
         const QPointer<platform::testing::FakeDrives> drives = e->openedDrives;

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QTest>
 
+using C = editor::Control;
+
 namespace {
 
 enum class EditorState { Shown, Minimised, OffScreen, Disabled, NewDisabled };
@@ -277,7 +279,8 @@ private slots:
                                      &state.lastTextCodes, &state.lastTimeCodes})
             QVERIFY(field->isEmpty());
         QCOMPARE(state.okText(), QStringLiteral("0"));
-        QCOMPARE(e->enabledCommands(), commandNames({2, 3, 4, 7, 8, 11, 12}));
+        QCOMPARE(e->enabledCommands(), commandNames({C::Open, C::Exit, C::New, C::Info, C::Clear,
+                                                     C::Minimize, C::Language}));
         QVERIFY(w->fileMenu->isEnabled());
         QVERIFY(w->textBox->isEnabled());
         QVERIFY(!w->testAction->isEnabled());

@@ -56,9 +56,9 @@ struct Rig {
         host.carColumn = QString::number(textCodes.size());
     }
     // The window as the Test command opens it.
-    test& open()
+    TestPlayerWindow& open()
     {
-        window = new test({players, clock, files, settings, locale, host});
+        window = new TestPlayerWindow({players, clock, files, settings, locale, host});
         window->setUpForTestCommand();
         return *window;
     }
@@ -83,12 +83,12 @@ struct Rig {
     platform::testing::ScriptedClock clock;
     platform::testing::FakeAudioPlayers players{clock};
     TestHostDouble host;
-    QPointer<test> window;
+    QPointer<TestPlayerWindow> window;
 };
 
 // A double click on the button as the desktop delivers it: press,
 // release, press, double click, release.
-void doubleClick(test& w)
+void doubleClick(TestPlayerWindow& w)
 {
     QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {},
                        w.Picture2->mapTo(&w, w.Picture2->rect().center()));
@@ -112,8 +112,8 @@ private slots:
     void partsAndTexts()
     {
         Rig r;
-        r.window = new test({r.players, r.clock, r.files, r.settings, r.locale, r.host});
-        test& w = *r.window;
+        r.window = new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+        TestPlayerWindow& w = *r.window;
         QCOMPARE(w.windowTitle(), "Dravik© Songlade -> Test LRC file -> ");
         QVERIFY(w.windowFlags() & Qt::Tool);
         QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
@@ -166,7 +166,7 @@ private slots:
             r.settings.save(localisation::SettingsApplication, localisation::SettingsSection,
                             localisation::LangKey, lang);
         r.host.panel2 = QStringLiteral("mp3");
-        test& w = r.open();
+        TestPlayerWindow& w = r.open();
         QCOMPARE(w.windowTitle(), title);
         QCOMPARE(w.audioFileName, "song.mp3");
         QCOMPARE(w.NOME_FILE->text(), "song");
@@ -184,7 +184,7 @@ private slots:
     void clickPlaysAndPauses()
     {
         Rig r;
-        test& w = r.open();
+        TestPlayerWindow& w = r.open();
         QCOMPARE(r.MMC().fileName(), "/music/song.MP3");
         w.clickPlayer();
         QCOMPARE(r.MMC().commands, (QStringList{"Open", "Play"}));
@@ -226,7 +226,7 @@ private slots:
         QFETCH(bool, playing);
         QFETCH(QStringList, commands);
         Rig r;
-        test& w = r.open();
+        TestPlayerWindow& w = r.open();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         if (playing) {
@@ -246,7 +246,7 @@ private slots:
         Rig r;
         r.host.document = QStringLiteral("short.lrc");
         r.lines(QStringLiteral("00:02"), QStringLiteral("Last\r\n"));
-        test& w = r.open();
+        TestPlayerWindow& w = r.open();
         w.clickPlayer();
         const Shown shown = r.run(3100);
         QCOMPARE(shown, (Shown{{2000, "Last"}, {3000, "short"}}));
@@ -265,8 +265,8 @@ private slots:
         r.host.document = r.host.panel1 = QStringLiteral("Welcome.lrc");
         r.host.folder = QStringLiteral("file_path"); // nothing attached
         r.lines(QStringLiteral("00:00"), QStringLiteral("Hello\r\n"));
-        r.window = new test({r.players, r.clock, r.files, r.settings, r.locale, r.host});
-        test& w = *r.window;
+        r.window = new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+        TestPlayerWindow& w = *r.window;
         QVERIFY(!r.hasMarker("frst002.tmp"));
         QCOMPARE(w.audioFileName, "Welcome.MP3");
         QCOMPARE(w.EST_FILE->text(), "MP3");
@@ -293,7 +293,7 @@ private slots:
         r.marker("frst002.tmp");
         r.host.loadFile = QStringLiteral("1");
         r.host.document = r.host.panel1 = QStringLiteral("/music/song.lrc");
-        r.window = new test({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+        r.window = new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         QCOMPARE(r.host.loadFile, "0");
         QVERIFY(r.hasMarker("frst002.tmp")); // not looked for
         QCOMPARE(r.MMC().fileName(), "/music/song.MP3");
@@ -307,8 +307,8 @@ private slots:
 
     void lineStep_data()
     {
-        QTest::addColumn<QString>("tempo");
-        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("timeCodes");
+        QTest::addColumn<QString>("textCodes");
         QTest::addColumn<QList<int>>("clicks"); // ms of the clicks after the first
         QTest::addColumn<Shown>("shown");
         QTest::newRow("each line at its second")
@@ -349,7 +349,7 @@ private slots:
         QFETCH(Shown, shown);
         Rig r;
         r.lines(timeCodes, textCodes);
-        test& w = r.open();
+        TestPlayerWindow& w = r.open();
         w.clickPlayer();
         Shown seen;
         for (const int at : clicks) {
@@ -368,7 +368,7 @@ private slots:
         Rig r;
         r.host.document = QStringLiteral("gone.lrc");
         r.lines(QStringLiteral("00:0000:01"), QStringLiteral("Start\r\nNever\r\n"));
-        test& w = r.open();
+        TestPlayerWindow& w = r.open();
         w.clickPlayer();
         QCOMPARE(w.STATUS->text(), "Play");
         QCOMPARE(r.run(5000), (Shown{{1, "Start"}}));
@@ -395,7 +395,7 @@ private slots:
         host.timeCodesColumn = QStringLiteral("00:0000:0100:02");
         host.textCodesColumn = QStringLiteral("A\r\nB\r\nC\r\n");
         host.carColumn = QStringLiteral("9");
-        QPointer window = new test({players, timers, files, settings, locale, host});
+        QPointer window = new TestPlayerWindow({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();
         window->clickPlayer();
@@ -425,7 +425,7 @@ private slots:
         host.program = program.path();
         host.document = QStringLiteral("notaudio.lrc");
         host.folder = QStringLiteral(SONGLADE_TEST_DATA "/");
-        QPointer window = new test({players, timers, files, settings, locale, host});
+        QPointer window = new TestPlayerWindow({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();
         window->clickPlayer();
