@@ -7,6 +7,7 @@
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
 #include "editor/messages.h"
+#include "platform/audioplayer.h"
 #include "platform/filedialog.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
@@ -19,6 +20,12 @@ AttachCommand::AttachCommand(editor::EditorState& state, const EditorServices& s
                              player::Transport& transport)
     : state_{state}, services_{services}, dialog_{dialog}, view_{view}, transport_{transport}
 {
+    connect(&transport_, &player::Transport::playbackFailed, this,
+            [this](const QString& audioPath, const platform::AudioError& error) {
+                services_.messages.show(
+                    view_.dialogParent(),
+                    editor_messages::cannotPlay(services_.settings, audioPath, error));
+            });
 }
 
 void AttachCommand::Attach()
@@ -67,6 +74,7 @@ void AttachCommand::Attach()
     transport_.attach(path);
     state_.documentPart = lyricName;
     state_.filepath = folder;
+    state_.audioPath = path;
     view_.showState();
     done();
 }

@@ -1,6 +1,10 @@
 #include "editor/audiomessages.h"
 
 #include "localisation/language.h"
+#include "platform/audiomodule.h"
+#include "platform/audioplayer.h"
+
+#include <QFileInfo>
 
 using platform::MessageIcon;
 
@@ -35,6 +39,30 @@ platform::Message audioNotFound(const platform::SettingsStore& settings, const Q
          QStringLiteral("Il file ") + name + QStringLiteral(" non esiste.") + CrLf
              + QStringLiteral("Riprova!")},
         {QStringLiteral("File not found"), QStringLiteral("File non trovato")}, MessageIcon::Error);
+}
+
+platform::Message cannotPlay(const platform::SettingsStore& settings, const QString& path,
+                             const platform::AudioError& error)
+{
+    using Kind = platform::AudioError::Kind;
+    const QString module = QLatin1String(platform::AudioModuleName);
+    localisation::Bilingual reason{QStringLiteral("not an audio file that can be played"),
+                                   QStringLiteral("non è un file audio riproducibile")};
+    if (error.kind == Kind::ModuleMissing)
+        reason = {QStringLiteral("the audio module ") + module
+                      + QStringLiteral(" is missing or cannot be loaded"),
+                  QStringLiteral("il modulo audio ") + module
+                      + QStringLiteral(" manca o non può essere caricato")};
+    else if (error.kind == Kind::FileMissing)
+        reason = {QStringLiteral("the file does not exist"), QStringLiteral("il file non esiste")};
+    else if (!error.detail.isEmpty())
+        reason = {error.detail, error.detail};
+    const QString name = QFileInfo(path).fileName();
+    return localisation::twoLanguageMessage(
+        settings,
+        {QStringLiteral("Cannot play ") + name + QStringLiteral(": ") + reason.english,
+         QStringLiteral("Impossibile riprodurre ") + name + QStringLiteral(": ") + reason.italian},
+        localisation::Bilingual{QStringLiteral("Songlade")}, MessageIcon::Error);
 }
 
 platform::Message commandLineNotFound(const platform::SettingsStore& settings, const QString& audio,

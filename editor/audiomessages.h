@@ -6,9 +6,11 @@
 
 namespace platform {
 class SettingsStore;
-}
+struct AudioError;
+} // namespace platform
 
-// The messages of Attach and of the two starts that end in the test player.
+// The messages of Attach, of the transport and the test player, and of the
+// two starts that end in the test player.
 // Each two-language message reads "Lang" when it is built, so build it
 // right before showing it.
 namespace editor_messages {
@@ -20,6 +22,12 @@ namespace editor_messages {
 // Attach: the chosen file does not exist.
 [[nodiscard]] platform::Message audioNotFound(const platform::SettingsStore& settings,
                                               const QString& path);
+
+// The attached song, or the test player's, cannot be played: the file's
+// name (path is its full path) and the reason, the backend's own words
+// where it gave any.
+[[nodiscard]] platform::Message cannotPlay(const platform::SettingsStore& settings,
+                                           const QString& path, const platform::AudioError& error);
 
 // A start with a file on the command line that found neither the file nor
 // its lyric file. audio is the file named, lyrics the lyric file beside it

@@ -60,6 +60,9 @@ struct EditorState {
     bool load_file = false; // a file named on the command line waits for the test player
     // The attached audio's folder, with its separator.
     QString filepath = QStringLiteral("file_path");
+    // The audio file the test player plays, a full path: the attached one,
+    // or the one a start with a file or the welcome demonstration names.
+    QString audioPath;
 
     [[nodiscard]] QString okText() const { return toText(ok); }
     [[nodiscard]] QString ok2Text() const { return toText(ok2); }

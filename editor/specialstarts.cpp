@@ -62,6 +62,7 @@ void SpecialStarts::welcomeDemonstration()
 
     emptyDocumentNamed(WelcomeLyrics, QStringLiteral("MP3"));
     state_.panel3.clear();
+    state_.audioPath = QDir(services_.programFolder).filePath(WelcomeAudio);
     state_.enabled = editor::forDemonstration(state_.enabled);
     view_.showState();
 
@@ -119,6 +120,7 @@ void SpecialStarts::commandLineOpen()
         return fail();
     state_.load_file = true;
     emptyDocumentNamed(named.lyrics, named.format.toUpper());
+    state_.audioPath = named.audio;
     const QDateTime changed = files.lastModified(named.lyrics);
     if (!changed.isValid())
         return fail();

@@ -71,6 +71,7 @@ public:
                   editor::EditorView& view, Hooks hooks);
 
     static inline const QString WelcomeLyrics = QStringLiteral("Welcome.lrc");
+    static inline const QString WelcomeAudio = QStringLiteral("Welcome.MP3");
 
     QTimer* first = nullptr; // the hand-over: waits for the recogniser, then opens the test player
 

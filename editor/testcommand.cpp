@@ -1,10 +1,14 @@
 #include "editor/testcommand.h"
 
+#include "editor/audiomessages.h"
 #include "editor/commandstates.h"
 #include "editor/editorservices.h"
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
+#include "platform/messagebox.h"
 #include "player/testwindow.h"
+
+#include <utility>
 
 TestCommand::TestCommand(editor::EditorState& state, const EditorServices& services,
                          editor::EditorView& view)
@@ -52,19 +56,14 @@ void TestCommand::handOver()
     w->show();
 }
 
-QString TestCommand::documentPart() const
+QString TestCommand::lyricName() const
 {
     return state_.documentPart;
 }
 
-QString TestCommand::panelText(int panel) const
+QString TestCommand::audioPath() const
 {
-    return state_.panel(panel);
-}
-
-QString TestCommand::filepath() const
-{
-    return state_.filepath;
+    return state_.audioPath;
 }
 
 QString TestCommand::programFolder() const
@@ -72,29 +71,14 @@ QString TestCommand::programFolder() const
     return services_.programFolder;
 }
 
-QString TestCommand::timeCodes() const
+QList<lrc::SheetLine> TestCommand::lyricLines() const
 {
-    return state_.timeCodes;
+    return lrc::lyricSheet(state_.timeCodes, state_.textCodes, state_.carText());
 }
 
-QString TestCommand::textCodes() const
+bool TestCommand::takeCommandLineFile()
 {
-    return state_.textCodes;
-}
-
-QString TestCommand::car() const
-{
-    return state_.carText();
-}
-
-QString TestCommand::load_file() const
-{
-    return state_.load_fileText();
-}
-
-void TestCommand::setLoad_file(const QString& value)
-{
-    state_.load_file = value == u"1";
+    return std::exchange(state_.load_file, false);
 }
 
 void TestCommand::enableTestMenuItems()
@@ -113,4 +97,10 @@ void TestCommand::resetAfterDemonstration()
 void TestCommand::bringBack()
 {
     view_.comeBack(editor::SideWindow::TestPlayer);
+}
+
+void TestCommand::audioFailed(const QString& audioPath, const platform::AudioError& error)
+{
+    services_.messages.show(view_.dialogParent(),
+                            editor_messages::cannotPlay(services_.settings, audioPath, error));
 }

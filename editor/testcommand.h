@@ -15,11 +15,13 @@ namespace player {
 class TestPlayerWindow;
 }
 
-// Test (`testButton` and its menu twin `testAction`) and the start's hand-over:
-// both open the karaoke test player over the editor's state, and the editor
-// steps aside while it is open. The window reads the editor through the
-// TestHost side of this class and, when it closes, tells it whether the
-// welcome demonstration has ended.
+// Test (`testButton` and its menu twin `testAction`) and the start's
+// hand-over: both open the karaoke test player over the editor's state, and
+// the editor steps aside while it is open. The window reads the editor
+// through the TestHost side of this class: the lyric file's name and the
+// audio file's full path as the editor holds them. When it closes it tells
+// the editor whether the welcome demonstration has ended, and when its
+// audio could not be played the editor, back on the screen, says why.
 class TestCommand : public QObject, public player::TestHost {
     Q_OBJECT
 public:
@@ -37,18 +39,15 @@ public:
     [[nodiscard]] player::TestPlayerWindow* window() const;
 
     // ---- TestHost ----
-    [[nodiscard]] QString documentPart() const override;
-    [[nodiscard]] QString panelText(int panel) const override;
-    [[nodiscard]] QString filepath() const override;
+    [[nodiscard]] QString lyricName() const override;
+    [[nodiscard]] QString audioPath() const override;
     [[nodiscard]] QString programFolder() const override;
-    [[nodiscard]] QString timeCodes() const override;
-    [[nodiscard]] QString textCodes() const override;
-    [[nodiscard]] QString car() const override;
-    [[nodiscard]] QString load_file() const override;
-    void setLoad_file(const QString& value) override;
+    [[nodiscard]] QList<lrc::SheetLine> lyricLines() const override;
+    [[nodiscard]] bool takeCommandLineFile() override;
     void enableTestMenuItems() override;
     void resetAfterDemonstration() override;
     void bringBack() override;
+    void audioFailed(const QString& audioPath, const platform::AudioError& error) override;
 
 signals:
     // The welcome demonstration ended with it: the editor becomes an empty

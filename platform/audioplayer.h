@@ -7,6 +7,33 @@
 
 namespace platform {
 
+// The commands a player takes, as lastCommand() reports the last of them.
+enum class AudioCommand {
+    None, // nothing issued yet
+    Open,
+    Play,
+    Pause,
+    Stop,
+    Close,
+    Seek,
+};
+
+// Why a file could not be opened or played on.
+struct AudioError {
+    enum class Kind {
+        None,
+        ModuleMissing, // the audio module could not be loaded: nothing can play
+        FileMissing,   // no file of that name (in any letter case)
+        Unplayable,    // the backend refused the file or failed while playing it
+    };
+    Kind kind = Kind::None;
+    // The backend's or the loader's own words, in English; may be empty.
+    QString detail;
+
+    [[nodiscard]] bool failed() const { return kind != Kind::None; }
+    friend bool operator==(const AudioError&, const AudioError&) = default;
+};
+
 // An audio player for MP3 and WMA files, holding at most one open file.
 // Lengths and positions are whole milliseconds.
 //
@@ -19,26 +46,25 @@ namespace platform {
 // - position() equals length() once playback has reached the end, and both
 //   read 0 while nothing is open. A file that fails while playing ends as
 //   if its track had ended.
-// - The player reports no errors: a command it cannot carry out (a missing
-//   or unplayable file, Play with nothing open) has no effect.
-// - lastCommand() is the name of the last command issued: "Open", "Play",
-//   "Pause", "Stop", "Close" or "Seek"; empty before the first.
+// - A file that cannot be opened, or that fails while it plays, is an
+//   error: error() says why, and the error handler is called once for it.
+//   Commands that follow have no effect until an Open succeeds (Play with
+//   nothing open does nothing). error() is cleared by the next Open.
+// - lastCommand() is the last command issued; None before the first.
 // - The status event comes every StatusIntervalMs while a file plays, and
 //   once more StatusIntervalMs after any command while a file is open, so a
 //   seek or a pause is seen at the next status event and the end of the
 //   track at the first one after it. Nothing ticks while nothing plays.
 //
-// Everything happens on the window's thread; the status handler is called
-// from the event loop, never from inside a command.
+// Everything happens on the window's thread; the status and error handlers
+// are called from the event loop, never from inside a command, so a window
+// may close itself from either.
 class AudioPlayer {
 public:
-    enum class TimeFormat { Milliseconds };
     static constexpr int StatusIntervalMs = 50;
 
     virtual ~AudioPlayer() = default;
 
-    // Milliseconds is the one unit there is, and the one a player starts in.
-    virtual void setTimeFormat(TimeFormat format) = 0;
     // The file the next Open opens: a full path.
     virtual void setFileName(const QString& path) = 0;
     [[nodiscard]] virtual QString fileName() const = 0;
@@ -51,19 +77,21 @@ public:
     [[nodiscard]] virtual qint32 position() const = 0;
     // Plays from the current position.
     virtual void play() = 0;
-    virtual void playFrom(qint32 milliseconds) = 0;
     // Stops playing and holds the position.
     virtual void pause() = 0;
     // Stops playing.
     virtual void stop() = 0;
     // Releases the file; the next Open starts again at 0.
     virtual void close() = 0;
-    // A seek without a target, in waiting mode: it returns when done and
-    // moves nothing; what callers need of it is lastCommand() == "Seek".
-    virtual void seek() = 0;
-    [[nodiscard]] virtual QString lastCommand() const = 0;
+    // Moves to the given position (clamped to the track) and holds there
+    // without playing; it returns when done. A target at or past the
+    // length is the end of the track.
+    virtual void seek(qint32 milliseconds) = 0;
+    [[nodiscard]] virtual AudioCommand lastCommand() const = 0;
+    [[nodiscard]] virtual AudioError error() const = 0;
 
     virtual void setStatusHandler(std::function<void()> handler) = 0;
+    virtual void setErrorHandler(std::function<void()> handler) = 0;
 };
 
 // Makes the players of the windows: the editor's own and the test

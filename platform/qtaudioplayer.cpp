@@ -15,6 +15,8 @@
 
 namespace {
 
+using platform::AudioCommand;
+using platform::AudioError;
 using platform::AudioPlayer;
 
 // How long Open waits for a file to load before giving up on it.
@@ -37,33 +39,44 @@ public:
                              if (status == QMediaPlayer::EndOfMedia)
                                  endTrack();
                          });
+        // A file that fails while it plays ends there, and says why.
         QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_, [this] {
-            if (open_ && !loading_)
+            if (open_ && !loading_ && !ended_) {
                 endTrack();
+                fail(AudioError::Kind::Unplayable, player_.errorString());
+            }
+        });
+        errorSoon_.setSingleShot(true);
+        errorSoon_.setInterval(0);
+        QObject::connect(&errorSoon_, &QTimer::timeout, &player_, [this] {
+            if (errorHandler_)
+                errorHandler_();
         });
     }
 
-    void setTimeFormat(TimeFormat) override {}
     void setFileName(const QString& path) override { fileName_ = path; }
     [[nodiscard]] QString fileName() const override { return fileName_; }
 
     void open() override
     {
-        command("Open");
+        command(AudioCommand::Open);
+        error_ = {};
         if (open_ && fileName_ == openFile_) {
             statusSoon();
             return;
         }
         release();
         if (fileName_.isEmpty())
-            return;
+            return fail(AudioError::Kind::FileMissing, {});
         if (load(fileName_)) {
             open_ = true;
             openFile_ = fileName_;
             settle(0);
             statusSoon();
         } else {
+            const QString reason = player_.errorString();
             player_.setSource({});
+            fail(AudioError::Kind::Unplayable, reason);
         }
     }
 
@@ -106,27 +119,8 @@ public:
 
     void play() override
     {
-        command("Play");
+        command(AudioCommand::Play);
         if (!open_ || ended_) {
-            statusSoon();
-            return;
-        }
-        start();
-    }
-
-    void playFrom(qint32 milliseconds) override
-    {
-        command("Play");
-        if (!open_)
-            return;
-        const qint32 end = length();
-        const qint32 from = std::clamp(milliseconds, 0, end > 0 ? end : milliseconds);
-        player_.setPosition(from);
-        ended_ = end > 0 && from >= end;
-        settle(from);
-        if (ended_) {
-            player_.pause();
-            playing_ = false;
             statusSoon();
             return;
         }
@@ -135,33 +129,56 @@ public:
 
     void pause() override
     {
-        command("Pause");
+        command(AudioCommand::Pause);
         hold();
     }
 
     void stop() override
     {
-        command("Stop");
+        command(AudioCommand::Stop);
         hold();
     }
 
     void close() override
     {
-        command("Close");
+        command(AudioCommand::Close);
         release();
     }
 
-    void seek() override
+    void seek(qint32 milliseconds) override
     {
-        command("Seek");
+        command(AudioCommand::Seek);
+        if (!open_)
+            return;
+        if (playing_) {
+            player_.pause();
+            playing_ = false;
+        }
+        const qint32 end = length();
+        const qint32 to = std::clamp(milliseconds, 0, end > 0 ? end : milliseconds);
+        player_.setPosition(to);
+        ended_ = end > 0 && to >= end;
+        settle(to);
         statusSoon();
     }
 
-    [[nodiscard]] QString lastCommand() const override { return lastCommand_; }
+    [[nodiscard]] AudioCommand lastCommand() const override { return lastCommand_; }
+    [[nodiscard]] AudioError error() const override { return error_; }
     void setStatusHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
+    void setErrorHandler(std::function<void()> handler) override
+    {
+        errorHandler_ = std::move(handler);
+    }
 
 private:
-    void command(const char* name) { lastCommand_ = QLatin1String(name); }
+    void command(AudioCommand which) { lastCommand_ = which; }
+
+    // The error handler hears of it from the event loop.
+    void fail(AudioError::Kind kind, const QString& detail)
+    {
+        error_ = {kind, detail};
+        errorSoon_.start();
+    }
 
     // Waits for the file to load, without taking user input meanwhile: a
     // click cannot reach a window whose command is still running. The wait
@@ -284,11 +301,14 @@ private:
     QAudioOutput output_; // outlives the player that plays to it
     QMediaPlayer player_;
     QTimer status_;
+    QTimer errorSoon_;
     std::function<void()> handler_;
+    std::function<void()> errorHandler_;
 
     QString fileName_;
     QString openFile_;
-    QString lastCommand_;
+    AudioCommand lastCommand_ = AudioCommand::None;
+    AudioError error_;
     bool open_ = false;
     bool loading_ = false;
     bool playing_ = false;

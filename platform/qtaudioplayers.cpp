@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <cstdio>
 #include <dlfcn.h>
@@ -18,6 +19,7 @@ namespace {
 struct Module {
     bool tried = false;
     AudioModuleCreate create = nullptr;
+    QString failure; // the loader's words when it could not load the module
 };
 
 Module& module()
@@ -42,8 +44,11 @@ AudioModuleCreate loadModule(const QString& folder)
         handle = dlopen(AudioModuleName, RTLD_NOW | RTLD_LOCAL);
     if (handle)
         m.create = reinterpret_cast<AudioModuleCreate>(dlsym(handle, AudioModuleEntry));
-    if (!m.create)
-        std::fprintf(stderr, "Cannot load the audio player: %s\n", dlerror());
+    if (!m.create) {
+        const char* why = dlerror();
+        m.failure = why ? QString::fromLocal8Bit(why) : QString();
+        std::fprintf(stderr, "Cannot load the audio player: %s\n", qPrintable(m.failure));
+    }
     return m.create;
 }
 
@@ -51,54 +56,67 @@ AudioModuleCreate loadModule(const QString& folder)
 // to the player of the module.
 class LazyAudioPlayer final : public AudioPlayer {
 public:
-    explicit LazyAudioPlayer(QString moduleFolder) : moduleFolder_{std::move(moduleFolder)} {}
-
-    void setTimeFormat(TimeFormat format) override
+    explicit LazyAudioPlayer(QString moduleFolder) : moduleFolder_{std::move(moduleFolder)}
     {
-        format_ = format;
-        if (real_)
-            real_->setTimeFormat(format);
+        errorSoon_.setSingleShot(true);
+        errorSoon_.setInterval(0);
+        errorSoon_.callOnTimeout([this] {
+            if (errorHandler_)
+                errorHandler_();
+        });
     }
+
     void setFileName(const QString& path) override { fileName_ = path; }
     [[nodiscard]] QString fileName() const override { return fileName_; }
 
     void open() override
     {
-        const QString file = findFileIgnoringCase(fileName_);
-        if (!real_ && !file.isEmpty())
-            load();
-        if (!real_) {
-            lastCommand_ = QStringLiteral("Open");
-            return;
-        }
+        lastCommand_ = AudioCommand::Open;
+        error_ = {};
         // The name is looked up at each Open: the file may have come or
         // gone since the name was set.
+        const QString file = findFileIgnoringCase(fileName_);
+        if (file.isEmpty()) {
+            // Whatever was open is closed, as by the Open of another file.
+            if (real_)
+                real_->close();
+            return fail(AudioError::Kind::FileMissing, {});
+        }
+        if (!real_)
+            load();
+        if (!real_)
+            return fail(AudioError::Kind::ModuleMissing, module().failure);
         real_->setFileName(file);
         real_->open();
     }
     [[nodiscard]] qint32 length() const override { return real_ ? real_->length() : 0; }
     [[nodiscard]] qint32 position() const override { return real_ ? real_->position() : 0; }
-    void play() override { forward(&AudioPlayer::play, "Play"); }
-    void playFrom(qint32 milliseconds) override
+    void play() override { forward(&AudioPlayer::play, AudioCommand::Play); }
+    void pause() override { forward(&AudioPlayer::pause, AudioCommand::Pause); }
+    void stop() override { forward(&AudioPlayer::stop, AudioCommand::Stop); }
+    void close() override { forward(&AudioPlayer::close, AudioCommand::Close); }
+    void seek(qint32 milliseconds) override
     {
+        lastCommand_ = AudioCommand::Seek;
         if (real_)
-            real_->playFrom(milliseconds);
-        else
-            lastCommand_ = QStringLiteral("Play");
+            real_->seek(milliseconds);
     }
-    void pause() override { forward(&AudioPlayer::pause, "Pause"); }
-    void stop() override { forward(&AudioPlayer::stop, "Stop"); }
-    void close() override { forward(&AudioPlayer::close, "Close"); }
-    void seek() override { forward(&AudioPlayer::seek, "Seek"); }
-    [[nodiscard]] QString lastCommand() const override
+    [[nodiscard]] AudioCommand lastCommand() const override { return lastCommand_; }
+    [[nodiscard]] AudioError error() const override
     {
-        return real_ ? real_->lastCommand() : lastCommand_;
+        return error_.failed() || !real_ ? error_ : real_->error();
     }
     void setStatusHandler(std::function<void()> handler) override
     {
         handler_ = std::move(handler);
         if (real_)
             real_->setStatusHandler(handler_);
+    }
+    void setErrorHandler(std::function<void()> handler) override
+    {
+        errorHandler_ = std::move(handler);
+        if (real_)
+            real_->setErrorHandler(errorHandler_);
     }
 
 private:
@@ -108,24 +126,33 @@ private:
         if (!create)
             return;
         real_.reset(create());
-        real_->setTimeFormat(format_);
         real_->setStatusHandler(handler_);
+        real_->setErrorHandler(errorHandler_);
     }
 
-    void forward(void (AudioPlayer::*command)(), const char* name)
+    void forward(void (AudioPlayer::*command)(), AudioCommand which)
     {
+        lastCommand_ = which;
         if (real_)
             (real_.get()->*command)();
-        else
-            lastCommand_ = QLatin1String(name);
+    }
+
+    // An error found here, before the module's player: the handler hears
+    // of it from the event loop, as of the player's own.
+    void fail(AudioError::Kind kind, const QString& detail)
+    {
+        error_ = {kind, detail};
+        errorSoon_.start();
     }
 
     QString moduleFolder_;
     std::unique_ptr<AudioPlayer> real_;
-    TimeFormat format_ = TimeFormat::Milliseconds;
     QString fileName_;
-    QString lastCommand_;
+    AudioCommand lastCommand_ = AudioCommand::None;
+    AudioError error_; // this side's own; the module's player keeps its
+    QTimer errorSoon_;
     std::function<void()> handler_;
+    std::function<void()> errorHandler_;
 };
 
 } // namespace

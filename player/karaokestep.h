@@ -20,9 +20,9 @@ namespace player {
 // pause simply stops the ticks.
 class KaraokeStep {
 public:
-    // The first line of the sheet waits; time_pos = 1.
+    // The first line of the sheet waits.
     void start(QList<lrc::SheetLine> sheet);
-    // Nothing left to show; time_pos = 1.
+    // Nothing left to show.
     void clear();
 
     // One step against the display: the line to show, if its time has come.
@@ -30,8 +30,9 @@ public:
 
     // Every line shown: no step can change the display any more.
     [[nodiscard]] bool finished() const { return next_ >= sheet_.size(); }
-    // 1-based position in timeCodes of the time code waited for.
-    [[nodiscard]] qsizetype time_pos() const { return 1 + 5 * next_; }
+    // `time_pos`: the 1-based position in the time codes of the one waited
+    // for.
+    [[nodiscard]] qsizetype timeCodePosition() const { return 1 + 5 * next_; }
 
 private:
     QList<lrc::SheetLine> sheet_;

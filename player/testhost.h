@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/lyricsheet.h"
+
+#include <QList>
 #include <QString>
 
 namespace platform {
+struct AudioError;
 class AudioPlayers;
 class FileSystem;
 class SettingsStore;
@@ -18,22 +22,20 @@ class TestHost {
 public:
     virtual ~TestHost() = default;
 
-    // The document part of the editor's title (after "Songlade v1.7 - "):
-    // the lyric file's name or path, "song.lrc".
-    [[nodiscard]] virtual QString documentPart() const = 0;
-    // Status panel 1 (the document) and 2 (the audio format, "MP3").
-    [[nodiscard]] virtual QString panelText(int panel) const = 0;
-    // The attached audio's folder, with its trailing separator.
-    [[nodiscard]] virtual QString filepath() const = 0;
+    // The lyric file as the editor's title names it: "song.lrc", or the
+    // full path of a lyric file named on the command line.
+    [[nodiscard]] virtual QString lyricName() const = 0;
+    // The audio file to play, a full path: "/music/song.mp3".
+    [[nodiscard]] virtual QString audioPath() const = 0;
     // The folder of the program file, where the marker files lie.
     [[nodiscard]] virtual QString programFolder() const = 0;
-    // The recogniser's columns.
-    [[nodiscard]] virtual QString timeCodes() const = 0;
-    [[nodiscard]] virtual QString textCodes() const = 0;
-    [[nodiscard]] virtual QString car() const = 0;
-    // "1" while a file named on the command line waits for the test player.
-    [[nodiscard]] virtual QString load_file() const = 0;
-    virtual void setLoad_file(const QString& value) = 0;
+    // The lines to show and their time codes, from the recogniser's
+    // columns (`tempo`, `testo` and `car`).
+    [[nodiscard]] virtual QList<lrc::SheetLine> lyricLines() const = 0;
+    // `load_file`: whether a file named on the command line waits for this
+    // window, which then plays at once. Taking it ends the wait, so it
+    // answers true once.
+    [[nodiscard]] virtual bool takeCommandLineFile() = 0;
 
     // When the window has closed, an ordinary test enables the menu items
     // `testLRC` and `transferLRC` again, while the end of the welcome
@@ -42,6 +44,9 @@ public:
     virtual void enableTestMenuItems() = 0;
     virtual void resetAfterDemonstration() = 0;
     virtual void bringBack() = 0;
+    // The audio could not be played: the window has closed (and the editor
+    // is back); the editor tells the user why.
+    virtual void audioFailed(const QString& audioPath, const platform::AudioError& error) = 0;
 };
 
 // The desktop services and the editor, as the test window gets them.

@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace player {
@@ -36,6 +37,10 @@ QString versionedTitleStart()
 // the step looks again this soon.
 constexpr int NextStepMs = 1;
 
+// A fixed tool window without control box: no close, minimise or maximise
+// button; the double click and the end of the track close it.
+constexpr Qt::WindowFlags WindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
 QLabel* displayLabel(QWidget* parent, const char* name, const QString& text, const QString& tooltip,
                      int pointSize)
 {
@@ -56,8 +61,8 @@ QLabel* displayLabel(QWidget* parent, const char* name, const QString& text, con
 } // namespace
 
 TestPlayerWindow::TestPlayerWindow(TestServices services, QWidget* parent)
-    : QWidget{parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint}, s{services},
-      MMC_{services.audio.create()}, wake_{services.timers.create()}
+    : QWidget{parent, WindowFlags}, s{services},
+      audioPlayer_{services.audio.create()}, wake_{services.timers.create()}
 {
     setObjectName(QStringLiteral("test"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,16 +73,18 @@ TestPlayerWindow::TestPlayerWindow(TestServices services, QWidget* parent)
     buildLayout();
 
     wake_->setHandler([this] { wake(); });
-    MMC_->setStatusHandler([this] { onPlayerStatus(); });
-    connect(Picture2, &PlayerButton::clicked, this, &TestPlayerWindow::clickPlayer);
-    connect(Picture2, &PlayerButton::doubleClicked, this, &TestPlayerWindow::doubleClickPlayer);
+    audioPlayer_->setStatusHandler([this] { onPlayerStatus(); });
+    audioPlayer_->setErrorHandler([this] { onPlayerError(); });
+    connect(button, &PlayerButton::clicked, this, &TestPlayerWindow::clickPlayer);
+    connect(button, &PlayerButton::doubleClicked, this, &TestPlayerWindow::doubleClickPlayer);
 
     openWindow();
 }
 
 TestPlayerWindow::~TestPlayerWindow()
 {
-    MMC_->setStatusHandler({});
+    audioPlayer_->setStatusHandler({});
+    audioPlayer_->setErrorHandler({});
 }
 
 void TestPlayerWindow::buildLayout()
@@ -88,41 +95,44 @@ void TestPlayerWindow::buildLayout()
     setPalette(silver);
     setAutoFillBackground(true);
 
-    Picture1 = new PlayerBody(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setToolTip(QStringLiteral("Redaziri VA3 Duzevo"));
-    Picture1->setGeometry(rect());
+    body = new PlayerBody(this);
+    body->setObjectName(QStringLiteral("body"));
+    body->setToolTip(QStringLiteral("Redaziri VA3 Duzevo"));
+    body->setGeometry(rect());
 
-    Picture2 = new PlayerButton(Picture1);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setToolTip(QStringLiteral("1 Click: Play-Pause | 2 Clicks: Stop-Close"));
-    Picture2->setGeometry(34, 35, 80, 80);
+    button = new PlayerButton(body);
+    button->setObjectName(QStringLiteral("button"));
+    button->setToolTip(QStringLiteral("1 Click: Play-Pause | 2 Clicks: Stop-Close"));
+    button->setGeometry(34, 35, 80, 80);
 
-    Frame1 = new PlayerDisplay(Picture1);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setToolTip(QStringLiteral("LCD Display"));
-    Frame1->setGeometry(128, 22, 238, 106);
+    display = new PlayerDisplay(body);
+    display->setObjectName(QStringLiteral("display"));
+    display->setToolTip(QStringLiteral("LCD Display"));
+    display->setGeometry(128, 22, 238, 106);
 
-    STATUS = displayLabel(Frame1, "STATUS", QStringLiteral("Stop"), QStringLiteral("Status"), 9);
-    STATUS->setGeometry(10, 5, 70, 18);
-    EST_FILE = displayLabel(Frame1, "EST_FILE", QStringLiteral("---"),
-                            QStringLiteral("Audio Format (MP3 or WMA)"), 9);
-    EST_FILE->setGeometry(84, 5, 70, 18);
-    EST_FILE->setAlignment(Qt::AlignCenter);
-    positionLabel = displayLabel(Frame1, "positionLabel", QStringLiteral("00:00"),
+    statusLabel =
+        displayLabel(display, "statusLabel", QStringLiteral("Stop"), QStringLiteral("Status"), 9);
+    statusLabel->setGeometry(10, 5, 70, 18);
+    formatLabel = displayLabel(display, "formatLabel", QStringLiteral("---"),
+                               QStringLiteral("Audio Format (MP3 or WMA)"), 9);
+    formatLabel->setGeometry(84, 5, 70, 18);
+    formatLabel->setAlignment(Qt::AlignCenter);
+    positionLabel = displayLabel(display, "positionLabel", QStringLiteral("00:00"),
                                  QStringLiteral("Current position (MM:SS) of audio track"), 9);
     positionLabel->setGeometry(158, 5, 70, 18);
     positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    NOME_FILE =
-        displayLabel(Frame1, "NOME_FILE", QStringLiteral("---"), QStringLiteral("Lyrics"), 11);
-    NOME_FILE->setGeometry(8, 26, 222, 74);
-    NOME_FILE->setAlignment(Qt::AlignCenter);
-    NOME_FILE->setWordWrap(true);
+    lineLabel =
+        displayLabel(display, "lineLabel", QStringLiteral("---"), QStringLiteral("Lyrics"), 11);
+    lineLabel->setGeometry(8, 26, 222, 74);
+    lineLabel->setAlignment(Qt::AlignCenter);
+    lineLabel->setWordWrap(true);
 }
 
-QString TestPlayerWindow::lrcName() const
+QString TestPlayerWindow::lyricBaseName() const
 {
-    return s.host.documentPart();
+    // Only the file's own extension goes: a folder may be named old.lrc.
+    const QString name = s.host.lyricName();
+    return name.endsWith(Lrc) ? name.chopped(Lrc.size()) : name;
 }
 
 QString TestPlayerWindow::markerPath(const char* name) const
@@ -130,78 +140,53 @@ QString TestPlayerWindow::markerPath(const char* name) const
     return QDir(s.host.programFolder()).filePath(QLatin1String(name));
 }
 
-void TestPlayerWindow::playerFileName(const QString& name)
+void TestPlayerWindow::takeNames(const QString& title)
 {
-    MMC_->setFileName(workingFolder_.isEmpty() ? name : QDir(workingFolder_).filePath(name));
+    const QString audio = s.host.audioPath();
+    audioFileName = QFileInfo(audio).fileName();
+    audioFolder = audio.chopped(audioFileName.size());
+    lineLabel->setText(lyricBaseName());
+    if (!title.isNull())
+        setWindowTitle(title);
+    formatLabel->setText(QFileInfo(audio).suffix().toUpper());
+    audioPlayer_->setFileName(audio);
 }
 
 void TestPlayerWindow::openWindow()
 {
-    const QString programFolder = s.host.programFolder();
-    bool automatic = true;
-    if (s.host.load_file() != u"1") {
-        workingFolder_ = programFolder;
-        // The welcome demonstration leaves this marker for the window.
-        automatic = s.files.remove(markerPath("frst002.tmp"));
-    } else {
-        s.host.setLoad_file(QStringLiteral("0"));
-    }
+    // A start with a file plays at once; so does the welcome
+    // demonstration, which leaves this marker for the window.
+    const bool automatic =
+        s.host.takeCommandLineFile() || s.files.remove(markerPath("frst002.tmp"));
 
     // The lines are ready before anything plays.
-    lines_.start(lrc::lyricSheet(s.host.timeCodes(), s.host.textCodes(), s.host.car()));
+    lines_.start(s.host.lyricLines());
     if (!automatic)
         return;
-
-    const QString lrc = lrcName();
-    const QString format = s.host.panelText(2);
-    audioFileName = QString(lrc).replace(Lrc, u'.' + format);
-    NOME_FILE->setText(QString(lrc).remove(Lrc));
-    setWindowTitle(versionedTitleStart() + lrc);
-    EST_FILE->setText(format);
-    audioFolder = programFolder;
-    workingFolder_ = programFolder;
-    playerFileName(s.host.panelText(1).replace(Lrc, u'.' + format));
-
-    playingFlag = QStringLiteral("1");
-    MMC_->open();
-    MMC_->play();
-    STATUS->setText(QStringLiteral("Play"));
-    startTimers();
+    takeNames(versionedTitleStart() + s.host.lyricName());
+    startPlaying();
 }
 
 void TestPlayerWindow::setUpForTestCommand()
 {
-    const QString lrc = lrcName();
-    const QString format = s.host.panelText(2);
-    audioFileName = QString(lrc).replace(Lrc, u'.' + format);
-    NOME_FILE->setText(QString(lrc).remove(Lrc));
+    QString title;
     switch (localisation::messageLanguage(s.settings)) {
     case localisation::MessageLanguage::English:
-        setWindowTitle(TitleStart + lrc);
+        title = TitleStart + s.host.lyricName();
         break;
     case localisation::MessageLanguage::Italian:
-        setWindowTitle(localisation::lookup(localisation::Caption::TestTitle, s.locale) + lrc);
+        title =
+            localisation::lookup(localisation::Caption::TestTitle, s.locale) + s.host.lyricName();
         break;
     case localisation::MessageLanguage::Neither:
-        break;
+        break; // the caption stays
     }
-    EST_FILE->setText(format.toUpper());
-    audioFolder = s.host.filepath();
-    workingFolder_ = audioFolder;
-    playerFileName(audioFileName);
+    takeNames(title);
 }
 
 void TestPlayerWindow::setUpForHandOver()
 {
-    const QString lrc = lrcName();
-    const QString format = s.host.panelText(2);
-    audioFileName = QString(lrc).replace(Lrc, u'.' + format);
-    NOME_FILE->setText(QString(lrc).remove(Lrc));
-    setWindowTitle(versionedTitleStart() + lrc);
-    EST_FILE->setText(format.toUpper());
-    audioFolder = s.host.filepath();
-    workingFolder_ = s.host.programFolder();
-    playerFileName(audioFileName);
+    takeNames(versionedTitleStart() + s.host.lyricName());
 }
 
 bool TestPlayerWindow::awake() const
@@ -209,20 +194,25 @@ bool TestPlayerWindow::awake() const
     return wake_->isActive();
 }
 
+void TestPlayerWindow::startPlaying()
+{
+    playing = true;
+    // A paused file resumes where it paused.
+    audioPlayer_->open();
+    audioPlayer_->play();
+    statusLabel->setText(QStringLiteral("Play"));
+    startFollowing();
+}
+
 void TestPlayerWindow::clickPlayer()
 {
-    if (playingFlag == u"0") {
-        playingFlag = QStringLiteral("1");
-        // A paused file resumes where it paused.
-        MMC_->open();
-        MMC_->play();
-        STATUS->setText(QStringLiteral("Play"));
-        startTimers();
+    if (!playing) {
+        startPlaying();
     } else {
-        playingFlag = QStringLiteral("0");
-        stopTimers();
-        MMC_->pause();
-        STATUS->setText(QStringLiteral("Pause"));
+        playing = false;
+        stopFollowing();
+        audioPlayer_->pause();
+        statusLabel->setText(QStringLiteral("Pause"));
     }
 }
 
@@ -234,43 +224,54 @@ void TestPlayerWindow::doubleClickPlayer()
 
 void TestPlayerWindow::onPlayerStatus()
 {
-    if (MMC_->position() != MMC_->length())
+    if (audioPlayer_->position() != audioPlayer_->length())
         return;
     // The end of the track.
-    NOME_FILE->setText(lrcName().remove(Lrc));
+    lineLabel->setText(lyricBaseName());
     stopAll();
     close();
 }
 
+void TestPlayerWindow::onPlayerError()
+{
+    const platform::AudioError error = audioPlayer_->error();
+    if (!error.failed() || unloaded_)
+        return;
+    const QString audio = audioPlayer_->fileName();
+    stopAll();
+    close(); // the editor comes back
+    s.host.audioFailed(audio, error);
+}
+
 void TestPlayerWindow::stopAll()
 {
-    stopTimers();
-    playingFlag = QStringLiteral("0");
-    MMC_->stop();
-    MMC_->close();
-    STATUS->setText(QStringLiteral("Stop"));
+    stopFollowing();
+    playing = false;
+    audioPlayer_->stop();
+    audioPlayer_->close();
+    statusLabel->setText(QStringLiteral("Stop"));
     lines_.clear();
 }
 
-void TestPlayerWindow::startTimers()
+void TestPlayerWindow::startFollowing()
 {
-    timersOn_ = true;
+    following_ = true;
     stepDue_ = true;
     lastPosition_ = -1;
     wake_->start(NextStepMs);
 }
 
-void TestPlayerWindow::stopTimers()
+void TestPlayerWindow::stopFollowing()
 {
-    timersOn_ = false;
+    following_ = false;
     wake_->stop();
 }
 
 void TestPlayerWindow::wake()
 {
-    // Timer: the position display.
-    if (timersOn_) {
-        const qint32 position = MMC_->position();
+    // The position display.
+    if (following_) {
+        const qint32 position = audioPlayer_->position();
         moved_ = position != lastPosition_;
         lastPosition_ = position;
         const QString text = lrc::positionText(position);
@@ -279,12 +280,12 @@ void TestPlayerWindow::wake()
             stepDue_ = true;
         }
     }
-    // karaoke: the line step, which only a new display or a line just shown
-    // can move on.
-    if (timersOn_ && stepDue_) {
+    // The line step, which only a new display or a line just shown can
+    // move on.
+    if (following_ && stepDue_) {
         stepDue_ = false;
         if (const auto line = lines_.step(positionLabel->text())) {
-            NOME_FILE->setText(*line);
+            lineLabel->setText(*line);
             stepDue_ = true;
         }
     }
@@ -293,9 +294,9 @@ void TestPlayerWindow::wake()
 
 void TestPlayerWindow::schedule()
 {
-    if (timersOn_ && stepDue_ && !lines_.finished())
+    if (following_ && stepDue_ && !lines_.finished())
         wake_->start(NextStepMs);
-    else if (timersOn_)
+    else if (following_)
         wake_->start(msToNextSecond(lastPosition_, moved_));
     else
         wake_->stop();
@@ -303,10 +304,9 @@ void TestPlayerWindow::schedule()
 
 void TestPlayerWindow::closeWindow()
 {
-    stopTimers();
-    MMC_->stop();
-    MMC_->close();
-    workingFolder_ = s.host.programFolder();
+    stopFollowing();
+    audioPlayer_->stop();
+    audioPlayer_->close();
     // The welcome demonstration leaves this marker to be reset at its end.
     if (s.files.remove(markerPath("frst003.tmp")))
         s.host.resetAfterDemonstration();

@@ -19,11 +19,13 @@ Transport::Transport(platform::AudioPlayer& player, platform::Timers& timers, QO
 {
     followTimer->setHandler([this] { followTick(); });
     audioPlayer.setStatusHandler([this] { onPlayerStatus(); });
+    audioPlayer.setErrorHandler([this] { onPlayerError(); });
 }
 
 Transport::~Transport()
 {
     audioPlayer.setStatusHandler({});
+    audioPlayer.setErrorHandler({});
 }
 
 bool Transport::following() const
@@ -46,10 +48,14 @@ void Transport::attach(const QString& audioPath)
 {
     // The file playing now is going: follow nothing while the new one opens.
     followTimer->stop();
-    audioPlayer.setTimeFormat(platform::AudioPlayer::TimeFormat::Milliseconds);
+    // Released first, so even the file playing now opens again at 0.
+    audioPlayer.close();
     audioPlayer.setFileName(audioPath);
     audioPlayer.open();
     setSliderMaximum(audioPlayer.length() / 1000);
+    // The new file stands at its start, whatever the last one showed.
+    setSliderValue(0);
+    setPositionText(lrc::positionText(audioPlayer.position()));
     apply(TransportEvent::Attach);
     follow();
 }
@@ -88,7 +94,7 @@ void Transport::releaseSlider()
     if (!apply(TransportEvent::SliderReleased))
         return;
     audioPlayer.pause();
-    audioPlayer.seek();
+    audioPlayer.seek(value_ * 1000);
     emit focusToLyrics();
 }
 
@@ -117,12 +123,25 @@ void Transport::followTick()
 
 void Transport::onPlayerStatus()
 {
-    if (audioPlayer.lastCommand() == QLatin1String("Seek") && apply(TransportEvent::SeekResumed)) {
-        audioPlayer.playFrom(value_ * 1000);
+    // A seek is done once the player's next status event comes: playback
+    // goes on from there.
+    if (audioPlayer.lastCommand() == platform::AudioCommand::Seek
+        && apply(TransportEvent::SeekResumed)) {
+        audioPlayer.play();
         follow();
     }
     if (audioPlayer.position() == audioPlayer.length() && apply(TransportEvent::TrackEnded))
         closeTrack();
+}
+
+void Transport::onPlayerError()
+{
+    const platform::AudioError error = audioPlayer.error();
+    if (!error.failed())
+        return;
+    apply(TransportEvent::Failed);
+    closeTrack();
+    emit playbackFailed(audioPlayer.fileName(), error);
 }
 
 void Transport::closeTrack()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audioplayer.h"
 #include "player/transportrules.h"
 
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <memory>
 
 namespace platform {
-class AudioPlayer;
 class Timer;
 class Timers;
 } // namespace platform
@@ -16,10 +16,14 @@ class Timers;
 namespace player {
 
 // The editor's transport without its widgets: the player `audioPlayer`, the
-// position slider `positionSlider` in whole seconds, the display `positionLabel` and the
-// buttons Play (`playButton`), Pause (`pauseButton`) and Stop (`stopButton`). The strip
-// binds its widgets to the getters and signals and passes the user's
-// actions in; the enabled states come from transportrules.h.
+// position slider `positionSlider` in whole seconds, the display
+// `positionLabel` and the buttons Play (`playButton`), Pause (`pauseButton`)
+// and Stop (`stopButton`). The strip binds its widgets to the getters and
+// signals and passes the user's actions in; the enabled states come from
+// transportrules.h.
+//
+// A file the player cannot open or play closes the track as Stop does and
+// is reported through playbackFailed(), whose listener tells the user.
 //
 // The follow timer `followTimer` makes the slider follow the player. While it
 // is on and the player plays, it wakes at each whole second of the
@@ -33,7 +37,8 @@ public:
     ~Transport() override;
 
     // Attach's part here: opens the file (a full path) stopped at 0, the
-    // slider's maximum becomes its length in whole seconds, Play is enabled.
+    // slider's maximum becomes its length in whole seconds, the slider and
+    // the display show 0, Play is enabled.
     void attach(const QString& audioPath);
 
     void play();  // Play
@@ -44,10 +49,11 @@ public:
     // The user moved the slider to this value.
     void moveSlider(int value);
 
-    // The follow timer's tick and the player's status event; the
-    // transport connects both itself, tests may call them too.
+    // The follow timer's tick and the player's status and error events;
+    // the transport connects them itself, tests may call them too.
     void followTick();
     void onPlayerStatus();
+    void onPlayerError();
 
     [[nodiscard]] const TransportStatus& status() const { return status_; }
     [[nodiscard]] TransportState state() const { return status_.state; }
@@ -66,6 +72,9 @@ signals:
     void positionChanged(const QString& text);
     // A release of the slider gives the keyboard focus back to the lyrics.
     void focusToLyrics();
+    // The file (a full path) could not be opened or played on; the strip
+    // is back in its stopped state.
+    void playbackFailed(const QString& audioPath, const platform::AudioError& error);
 
 private:
     // Runs the event if the strip accepts it now.
@@ -78,8 +87,8 @@ private:
     // Wakes the follow timer when it is on and something plays; puts it to
     // sleep otherwise.
     void follow();
-    // Stop and the end of the track: the player closed, the display and the
-    // slider back at 0.
+    // Stop, the end of the track and a failure: the player closed, the
+    // display and the slider back at 0.
     void closeTrack();
 
     platform::AudioPlayer& audioPlayer;

@@ -29,6 +29,7 @@ constexpr std::array Rules{
     Rule{E::SliderReleased,  Keep,  Keep,  Keep,  Keep,   Keep,   S::Seeking},
     Rule{E::SeekResumed,     Keep,  Keep,  Keep,  Keep,   On,     S::Playing},
     Rule{E::TrackEnded,      On,    Off,   Off,   Off,    Off,    S::Ended},
+    Rule{E::Failed,          On,    Off,   Off,   Off,    Off,    S::Stopped},
 };
 // clang-format on
 
@@ -56,6 +57,7 @@ bool accepts(const TransportStatus& status, TransportEvent event)
     case E::Attach:
     case E::SeekResumed:
     case E::TrackEnded:
+    case E::Failed:
         break;
     }
     return true;

@@ -10,7 +10,7 @@ enum class TransportState {
     Dragging, // playing while the user holds the slider
     Seeking,  // paused after a release, to resume at the next status event
     Paused,
-    Stopped, // closed by Stop
+    Stopped, // closed by Stop, or because the file could not be played
     Ended,   // closed at the end of the track
 };
 
@@ -23,6 +23,7 @@ enum class TransportEvent {
     SliderReleased,
     SeekResumed, // a status event after a seek: plays from the slider's second
     TrackEnded,  // a status event with the position at the length
+    Failed,      // the player could not open or play the file
 };
 
 // The enabled states of the strip's controls, and whether the follow timer

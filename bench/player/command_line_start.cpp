@@ -74,7 +74,7 @@ int main(int argc, char** argv)
             return;
         if (testShown < 0 && t->isVisible())
             testShown = processAgeMs();
-        if (t->MMC().position() > 0) {
+        if (t->audioPlayer().position() > 0) {
             playing = processAgeMs();
             QCoreApplication::exit(0); // without closing the editor, which would offer to save
         }

@@ -89,32 +89,32 @@ public:
 // The editor, as far as the test player asks: one line a second.
 class Host final : public player::TestHost {
 public:
-    Host(const QString& file, QString program) : program_{std::move(program)}
+    Host(QString file, QString program) : program_{std::move(program)}, audio_{std::move(file)}
     {
-        const QFileInfo info(file);
-        document_ = info.completeBaseName() + QStringLiteral(".lrc");
-        format_ = info.suffix().toUpper();
-        folder_ = info.absolutePath() + u'/';
+        lyrics_ = QFileInfo(audio_).completeBaseName() + QStringLiteral(".lrc");
         for (int s = 0; s < 100; ++s) {
             timeCodes_ += lrc::positionText(s * 1000);
             textCodes_ += QStringLiteral("Line %1\r\n").arg(s);
         }
     }
-    QString documentPart() const override { return document_; }
-    QString panelText(int panel) const override { return panel == 2 ? format_ : document_; }
-    QString filepath() const override { return folder_; }
+    QString lyricName() const override { return lyrics_; }
+    QString audioPath() const override { return audio_; }
     QString programFolder() const override { return program_; }
-    QString timeCodes() const override { return timeCodes_; }
-    QString textCodes() const override { return textCodes_; }
-    QString car() const override { return QString::number(textCodes_.size()); }
-    QString load_file() const override { return QStringLiteral("0"); }
-    void setLoad_file(const QString&) override {}
+    QList<lrc::SheetLine> lyricLines() const override
+    {
+        return lrc::lyricSheet(timeCodes_, textCodes_, QString::number(textCodes_.size()));
+    }
+    bool takeCommandLineFile() override { return false; }
     void enableTestMenuItems() override {}
     void resetAfterDemonstration() override {}
     void bringBack() override {}
+    void audioFailed(const QString& audioPath, const platform::AudioError&) override
+    {
+        std::fprintf(stderr, "Cannot play %s\n", qPrintable(audioPath));
+    }
 
 private:
-    QString program_, document_, format_, folder_, timeCodes_, textCodes_;
+    QString program_, audio_, lyrics_, timeCodes_, textCodes_;
 };
 
 // When each second was crossed, by the straight line through the two
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
     platform::LocalFileSystem files;
     platform::testing::MemorySettingsStore settings;
     platform::testing::FakeSystemLocale locale;
-    Host host(file, program.path());
+    Host host(QFileInfo(file).absoluteFilePath(), program.path());
     const auto openWindow = [&] {
         auto* window =
             new player::TestPlayerWindow({players, timers, files, settings, locale, host});
@@ -214,10 +214,10 @@ int main(int argc, char** argv)
             const double t = now();
             transportAudio.reading(t, audioPlayer->position());
             if (window) {
-                windowAudio.reading(t, window->MMC().position());
+                windowAudio.reading(t, window->audioPlayer().position());
                 windowShown.show(t, secondOf(window->positionLabel->text()));
-                if (window->NOME_FILE->text() != line) {
-                    line = window->NOME_FILE->text();
+                if (window->lineLabel->text() != line) {
+                    line = window->lineLabel->text();
                     lineShown.show(t, line.section(u' ', 1).toInt());
                 }
             }

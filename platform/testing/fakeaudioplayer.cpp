@@ -12,7 +12,7 @@ namespace {
 
 // The catalogue's name for a path: itself, or the one name in the same
 // folder that differs only in letter case.
-QString lookUp(const AudioCatalogue& files, const QString& path)
+template <typename Value> QString lookUp(const QMap<QString, Value>& files, const QString& path)
 {
     if (path.isEmpty() || files.contains(path))
         return path.isEmpty() ? QString() : path;
@@ -32,26 +32,40 @@ QString lookUp(const AudioCatalogue& files, const QString& path)
 
 } // namespace
 
-FakeAudioPlayer::FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const AudioCatalogue> files,
+FakeAudioPlayer::FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const AudioWorld> world,
                                  QStringList* log)
-    : clock_{clock}, files_{std::move(files)}, log_{log}, status_{clock.create()}
+    : clock_{clock}, world_{std::move(world)}, log_{log}, status_{clock.create()},
+      errorSoon_{clock.create()}
 {
     status_->setHandler([this] { statusTick(); });
+    errorSoon_->setHandler([this] {
+        if (errorHandler_)
+            errorHandler_();
+    });
 }
 
-void FakeAudioPlayer::setTimeFormat(TimeFormat)
+void FakeAudioPlayer::issue(AudioCommand command, const QString& text)
 {
-    commands.append(QStringLiteral("TimeFormat"));
+    commands.append(text);
     if (log_)
-        log_->append(commands.last());
+        log_->append(text);
+    lastCommand_ = command;
 }
 
-void FakeAudioPlayer::issue(const QString& command)
+void FakeAudioPlayer::fail(AudioError::Kind kind, const QString& detail)
 {
-    commands.append(command);
-    if (log_)
-        log_->append(command);
-    lastCommand_ = command.section(u' ', 0, 0);
+    error_ = {kind, detail};
+    errorSoon_->start(0);
+}
+
+void FakeAudioPlayer::failWhilePlaying(const QString& reason)
+{
+    if (!isOpen())
+        return;
+    base_ = length_; // it ends here
+    playing_ = false;
+    statusSoon();
+    fail(AudioError::Kind::Unplayable, reason);
 }
 
 bool FakeAudioPlayer::isPlaying() const
@@ -68,8 +82,9 @@ qint64 FakeAudioPlayer::runningPosition() const
 
 void FakeAudioPlayer::open()
 {
-    issue(QStringLiteral("Open"));
-    const QString file = lookUp(*files_, fileName_);
+    issue(AudioCommand::Open, QStringLiteral("Open"));
+    error_ = {};
+    const QString file = lookUp(world_->files, fileName_);
     if (isOpen() && file == openFile_) {
         statusSoon();
         return;
@@ -79,10 +94,14 @@ void FakeAudioPlayer::open()
     base_ = 0;
     length_ = 0;
     status_->stop();
+    if (world_->moduleMissing)
+        return fail(AudioError::Kind::ModuleMissing, QStringLiteral("songlade_audio.so: missing"));
+    if (const QString unplayable = lookUp(world_->unplayable, fileName_); !unplayable.isEmpty())
+        return fail(AudioError::Kind::Unplayable, world_->unplayable.value(unplayable));
     if (file.isEmpty())
-        return;
+        return fail(AudioError::Kind::FileMissing, {});
     openFile_ = file;
-    length_ = files_->value(file);
+    length_ = world_->files.value(file);
     statusSoon();
 }
 
@@ -98,22 +117,11 @@ qint32 FakeAudioPlayer::position() const
 
 void FakeAudioPlayer::play()
 {
-    issue(QStringLiteral("Play"));
+    issue(AudioCommand::Play, QStringLiteral("Play"));
     if (isOpen() && !playing_ && base_ < length_) {
         playing_ = true;
         startedAt_ = clock_.now();
     }
-    statusSoon();
-}
-
-void FakeAudioPlayer::playFrom(qint32 milliseconds)
-{
-    issue(QStringLiteral("Play %1").arg(milliseconds));
-    if (!isOpen())
-        return;
-    base_ = std::clamp<qint64>(milliseconds, 0, length_);
-    playing_ = base_ < length_;
-    startedAt_ = clock_.now();
     statusSoon();
 }
 
@@ -126,19 +134,19 @@ void FakeAudioPlayer::hold()
 
 void FakeAudioPlayer::pause()
 {
-    issue(QStringLiteral("Pause"));
+    issue(AudioCommand::Pause, QStringLiteral("Pause"));
     hold();
 }
 
 void FakeAudioPlayer::stop()
 {
-    issue(QStringLiteral("Stop"));
+    issue(AudioCommand::Stop, QStringLiteral("Stop"));
     hold();
 }
 
 void FakeAudioPlayer::close()
 {
-    issue(QStringLiteral("Close"));
+    issue(AudioCommand::Close, QStringLiteral("Close"));
     openFile_.clear();
     playing_ = false;
     base_ = 0;
@@ -146,9 +154,13 @@ void FakeAudioPlayer::close()
     status_->stop();
 }
 
-void FakeAudioPlayer::seek()
+void FakeAudioPlayer::seek(qint32 milliseconds)
 {
-    issue(QStringLiteral("Seek"));
+    issue(AudioCommand::Seek, QStringLiteral("Seek %1").arg(milliseconds));
+    if (!isOpen())
+        return;
+    base_ = std::clamp<qint64>(milliseconds, 0, length_);
+    playing_ = false;
     statusSoon();
 }
 
@@ -172,23 +184,33 @@ void FakeAudioPlayer::statusTick()
 }
 
 FakeAudioPlayers::FakeAudioPlayers(ScriptedClock& clock)
-    : clock_{clock}, files_{std::make_shared<AudioCatalogue>()}
+    : clock_{clock}, world_{std::make_shared<AudioWorld>()}
 {
 }
 
 void FakeAudioPlayers::addFile(const QString& path, qint32 lengthMs)
 {
-    files_->insert(path, lengthMs);
+    world_->files.insert(path, lengthMs);
 }
 
 void FakeAudioPlayers::removeFile(const QString& path)
 {
-    files_->remove(path);
+    world_->files.remove(path);
+}
+
+void FakeAudioPlayers::addUnplayableFile(const QString& path, const QString& reason)
+{
+    world_->unplayable.insert(path, reason);
+}
+
+void FakeAudioPlayers::setModuleMissing(bool missing)
+{
+    world_->moduleMissing = missing;
 }
 
 std::unique_ptr<AudioPlayer> FakeAudioPlayers::create()
 {
-    auto player = std::make_unique<FakeAudioPlayer>(clock_, files_, &commands);
+    auto player = std::make_unique<FakeAudioPlayer>(clock_, world_, &commands);
     made.append(player.get());
     return player;
 }

@@ -14,8 +14,17 @@ namespace platform::testing {
 class ScriptedClock;
 
 // The audio files a test's players can open, with their lengths in ms.
-// Any other name cannot be opened, as with a missing or unplayable file.
+// Any other name is a missing file.
 using AudioCatalogue = QMap<QString, qint32>;
+
+// What the players of a test know: the files they can open, the files that
+// are there but cannot be played (with the backend's reason), and whether
+// the audio module is missing, so that no Open succeeds.
+struct AudioWorld {
+    AudioCatalogue files;
+    QMap<QString, QString> unplayable;
+    bool moduleMissing = false;
+};
 
 // A player that plays in scripted time: its position runs with the
 // ScriptedClock, and its status events come from that clock's timers on
@@ -24,27 +33,32 @@ using AudioCatalogue = QMap<QString, qint32>;
 class FakeAudioPlayer final : public AudioPlayer {
 public:
     // log: where every command also goes, if anywhere.
-    FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const AudioCatalogue> files,
+    FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const AudioWorld> world,
                     QStringList* log = nullptr);
 
-    void setTimeFormat(TimeFormat format) override;
     void setFileName(const QString& path) override { fileName_ = path; }
     [[nodiscard]] QString fileName() const override { return fileName_; }
     void open() override;
     [[nodiscard]] qint32 length() const override;
     [[nodiscard]] qint32 position() const override;
     void play() override;
-    void playFrom(qint32 milliseconds) override;
     void pause() override;
     void stop() override;
     void close() override;
-    void seek() override;
-    [[nodiscard]] QString lastCommand() const override { return lastCommand_; }
+    void seek(qint32 milliseconds) override;
+    [[nodiscard]] AudioCommand lastCommand() const override { return lastCommand_; }
+    [[nodiscard]] AudioError error() const override { return error_; }
     void setStatusHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
+    void setErrorHandler(std::function<void()> handler) override
+    {
+        errorHandler_ = std::move(handler);
+    }
 
-    // Every command issued, oldest first: "Open", "Play", "Play 5000"
-    // (from a position), "Pause", "Stop", "Close", "Seek"; "TimeFormat" for
-    // the time unit.
+    // The open file fails as it plays: it ends there, with this reason.
+    void failWhilePlaying(const QString& reason);
+
+    // Every command issued, oldest first: "Open", "Play", "Pause", "Stop",
+    // "Close", "Seek 5000" (with its target).
     QStringList commands;
     [[nodiscard]] bool isOpen() const { return !openFile_.isEmpty(); }
     [[nodiscard]] bool isPlaying() const;
@@ -53,20 +67,24 @@ public:
     [[nodiscard]] int statusEvents() const { return statusEvents_; }
 
 private:
-    void issue(const QString& command);
+    void issue(AudioCommand command, const QString& text);
+    void fail(AudioError::Kind kind, const QString& detail);
     void hold();
     void statusSoon();
     void statusTick();
     [[nodiscard]] qint64 runningPosition() const;
 
     ScriptedClock& clock_;
-    std::shared_ptr<const AudioCatalogue> files_;
+    std::shared_ptr<const AudioWorld> world_;
     QStringList* log_;
     std::unique_ptr<Timer> status_;
+    std::unique_ptr<Timer> errorSoon_;
     std::function<void()> handler_;
+    std::function<void()> errorHandler_;
     QString fileName_;
     QString openFile_;
-    QString lastCommand_;
+    AudioCommand lastCommand_ = AudioCommand::None;
+    AudioError error_;
     qint32 length_ = 0;
     qint64 base_ = 0;      // position when playing last started or stopped
     qint64 startedAt_ = 0; // clock time playing started
@@ -82,6 +100,10 @@ public:
 
     void addFile(const QString& path, qint32 lengthMs);
     void removeFile(const QString& path);
+    // A file that is there but that the backend refuses, for this reason.
+    void addUnplayableFile(const QString& path, const QString& reason);
+    // No Open succeeds, as when the audio module cannot be loaded.
+    void setModuleMissing(bool missing);
 
     [[nodiscard]] std::unique_ptr<AudioPlayer> create() override;
     // The players made so far, oldest first; they belong to whoever asked
@@ -92,7 +114,7 @@ public:
 
 private:
     ScriptedClock& clock_;
-    std::shared_ptr<AudioCatalogue> files_;
+    std::shared_ptr<AudioWorld> world_;
 };
 
 } // namespace platform::testing

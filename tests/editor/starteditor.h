@@ -87,9 +87,10 @@ struct StartEditor : EditorDoubles {
         for (const char* marker : Markers)
             write(QStringLiteral("program/") + QLatin1String(marker), {});
     }
-    // A song in the music folder with its lyric file.
+    // A song in the music folder (or a folder of it) with its lyric file.
     void song(const QString& name, const QByteArray& lyrics, qint32 lengthMs = 6'000)
     {
+        QDir(path(QStringLiteral("music"))).mkpath(QFileInfo(name).path());
         write(QStringLiteral("music/") + name, "ID3");
         audio.addFile(path(QStringLiteral("music/") + name), lengthMs);
         if (!lyrics.isNull())

@@ -65,6 +65,8 @@ private slots:
     void refused();
     void cannotWrite();
     void secondFileWhilePlaying();
+    void audioThatCannotPlay_data();
+    void audioThatCannotPlay();
     void readsInACommonLrcReader_data();
     void readsInACommonLrcReader();
 };
@@ -159,8 +161,9 @@ void TestAttach::states()
                                     + items);
 
     // The transport: the file open at 0, Play enabled.
-    QCOMPARE(e.audioPlayer().commands, (QStringList{"TimeFormat", "Open"}));
+    QCOMPARE(e.audioPlayer().commands, (QStringList{"Close", "Open"}));
     QCOMPARE(e.audioPlayer().fileName(), e.music(name));
+    QCOMPARE(s.audioPath, e.music(name)); // what the test player plays
     QVERIFY(e.audioPlayer().isOpen());
     QCOMPARE(e.w->transport().state(), player::TransportState::Ready);
     QVERIFY(e.w->playButton->isEnabled());
@@ -343,7 +346,8 @@ void TestAttach::cannotWrite()
 }
 
 // A second Attach while the first song plays: the new file opens stopped
-// at 0 with its own length; Pause and Stop keep their states.
+// at 0 with its own length, and the slider and the display show 0; Pause
+// and Stop keep their states.
 void TestAttach::secondFileWhilePlaying()
 {
     AudioEditor e;
@@ -360,10 +364,98 @@ void TestAttach::secondFileWhilePlaying()
     QCOMPARE(e.audioPlayer().position(), 0);
     QVERIFY(!e.audioPlayer().isPlaying());
     QCOMPARE(e.w->positionSlider->maximum(), 30);
+    QCOMPARE(e.w->positionSlider->value(), 0);
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
+    e.advance(2'000);
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
     QVERIFY(e.w->playButton->isEnabled() && e.w->pauseButton->isEnabled()
             && e.w->stopButton->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - two.lrc"));
     QCOMPARE(e.w->state().panel2, QStringLiteral("WMA"));
+}
+
+// Audio that cannot be played: Attach still writes the lyric file, then
+// the editor says which file and why, and the strip is stopped with only
+// Play enabled. The reason is the player's own words where it gave any.
+void TestAttach::audioThatCannotPlay_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("failure"); // "refused: REASON", "no module", "gone"
+    QTest::addColumn<QString>("text");
+
+    const QString refused = QStringLiteral("refused: Could not determine type of stream.");
+    QTest::newRow("refused, English")
+        << "" << refused << "Cannot play song.mp3: Could not determine type of stream.";
+    QTest::newRow("refused, Italian")
+        << "Italian" << refused
+        << "Impossibile riprodurre song.mp3: Could not determine type of stream.";
+    QTest::newRow("refused without a reason, English")
+        << ""
+        << "refused: "
+        << "Cannot play song.mp3: not an audio file that can be played";
+    QTest::newRow("refused without a reason, Italian")
+        << "Italian"
+        << "refused: "
+        << "Impossibile riprodurre song.mp3: non è un file audio riproducibile";
+    QTest::newRow("no audio module, English")
+        << ""
+        << "no module"
+        << "Cannot play song.mp3: the audio module songlade_audio.so is missing or cannot be "
+           "loaded";
+    QTest::newRow("no audio module, Italian")
+        << "Italian"
+        << "no module"
+        << "Impossibile riprodurre song.mp3: il modulo audio songlade_audio.so manca o non può "
+           "essere caricato";
+    QTest::newRow("gone before Play, English") << ""
+                                               << "gone"
+                                               << "Cannot play song.mp3: the file does not exist";
+    QTest::newRow("gone before Play, Italian")
+        << "Italian"
+        << "gone"
+        << "Impossibile riprodurre song.mp3: il file non esiste";
+    QTest::newRow("another language value") << "it" << refused << "";
+}
+
+void TestAttach::audioThatCannotPlay()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, failure);
+    QFETCH(QString, text);
+
+    AudioEditor e;
+    openText(e, Lyrics.toLatin1());
+    e.setLang(lang);
+    const QString song = QStringLiteral("song.mp3");
+    e.song(song);
+    if (failure.startsWith(u"refused: "))
+        e.audio.addUnplayableFile(e.music(song), failure.mid(9));
+    e.audio.setModuleMissing(failure == u"no module");
+    e.w->show();
+    e.attach(song);
+    QCOMPARE(e.read(QStringLiteral("music/song.lrc")), Lyrics.toLatin1());
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
+    if (failure == u"gone") {
+        e.w->playButton->click();
+        e.advance(3'000);
+        e.w->stopButton->click();
+        e.audio.removeFile(e.music(song));
+        QVERIFY(e.messages.shown.isEmpty());
+        e.w->playButton->click();
+    }
+    QVERIFY(e.messages.shown.isEmpty()); // from the event loop, after the command
+    e.advance(1);
+
+    QCOMPARE(e.messages.shown,
+             QList<Message>{(Message{text, QStringLiteral("Songlade"), MessageIcon::Error})});
+    QCOMPARE(e.w->transport().state(), player::TransportState::Stopped);
+    QVERIFY(e.w->playButton->isEnabled() && !e.w->pauseButton->isEnabled()
+            && !e.w->stopButton->isEnabled() && !e.w->positionSlider->isEnabled());
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
+    QCOMPARE(e.w->positionSlider->value(), 0);
+    e.advance(5'000);
+    QCOMPARE(e.messages.shown.size(), 1);
+    QCOMPARE(e.audioClock.activeTimers(), 0);
 }
 
 // What ffmpeg's LRC reader makes of the lyric file: each line at its time,

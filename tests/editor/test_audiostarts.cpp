@@ -67,8 +67,8 @@ QStringList linesUntilClosed(StartEditor& e, int timeoutMs = 20'000)
     const bool closed = QTest::qWaitFor(
         [&] {
             const player::TestPlayerWindow* t = e.testPlayer();
-            if (t && (shown.isEmpty() || shown.last() != t->NOME_FILE->text()))
-                shown << t->NOME_FILE->text();
+            if (t && (shown.isEmpty() || shown.last() != t->lineLabel->text()))
+                shown << t->lineLabel->text();
             return t == nullptr;
         },
         timeoutMs);
@@ -87,6 +87,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*=false"));
     }
     void welcomeDemonstrationOnAShortTune();
+    void songOnTheCommandLine_data();
     void songOnTheCommandLine();
     void unplayableOnTheCommandLine();
     void unplayableAttached_data();
@@ -116,24 +117,33 @@ void TestAudioStarts::welcomeDemonstrationOnAShortTune()
     QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
 }
 
+void TestAudioStarts::songOnTheCommandLine_data()
+{
+    QTest::addColumn<QString>("song"); // in the music folder
+    QTest::newRow("song.wma") << "song.wma";
+    QTest::newRow("in a folder named old.lrc") << "old.lrc/song.wma";
+}
+
 void TestAudioStarts::songOnTheCommandLine()
 {
+    QFETCH(QString, song);
     StartEditor e;
     RealAudio real;
-    copyData(e, QStringLiteral("tone.wma"), QStringLiteral("music/song.wma"));
-    e.write(QStringLiteral("music/song.lrc"), "[00:00]one\r\n[00:02]two\r\n");
-    real.start(e, QStringLiteral("song.wma"));
+    QVERIFY(QDir(e.path(QStringLiteral("music"))).mkpath(QFileInfo(song).path()));
+    copyData(e, QStringLiteral("tone.wma"), QStringLiteral("music/") + song);
+    const QString lyrics = QStringLiteral("music/") + song.chopped(4);
+    e.write(lyrics + QStringLiteral(".lrc"), "[00:00]one\r\n[00:02]two\r\n");
+    real.start(e, song);
     QVERIFY(e.waitForTestPlayer());
     // The display starts with the lyric file's name, its full path.
-    QCOMPARE(linesUntilClosed(e),
-             (QStringList{e.path(QStringLiteral("music/song")), "one", "two"}));
+    QCOMPARE(linesUntilClosed(e), (QStringList{e.path(lyrics), "one", "two"}));
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
     QCOMPARE(e.w->textBox->lyricText(), QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
     QVERIFY(e.messages.shown.isEmpty());
 }
 
-// A text file named .mp3: the test player shows 00:00 and still closes by
-// a double click.
+// A text file named .mp3: the test player closes by itself, the editor
+// comes back and says why.
 void TestAudioStarts::unplayableOnTheCommandLine()
 {
     StartEditor e;
@@ -142,55 +152,70 @@ void TestAudioStarts::unplayableOnTheCommandLine()
     e.write(QStringLiteral("music/song.lrc"), "[00:00]one\r\n");
     real.start(e, QStringLiteral("song.mp3"));
     QVERIFY(e.waitForTestPlayer());
-    QTest::qWait(1'500);
-    player::TestPlayerWindow* t = e.testPlayer();
-    QVERIFY(t);
-    QCOMPARE(t->positionLabel->text(), QStringLiteral("00:00"));
-    t->clickPlayer();
-    t->doubleClickPlayer();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!e.testPlayer());
+    QVERIFY(QTest::qWaitFor([&] { return !e.testPlayer(); }, 10'000));
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QCOMPARE(e.messages.shown, (QList<platform::Message>{
+                                   {QStringLiteral("Cannot play song.mp3: Could not determine "
+                                                   "type of stream."),
+                                    QStringLiteral("Songlade"), platform::MessageIcon::Error}}));
 }
 
-// Attached audio that cannot be played: Play does nothing audible, the
-// display stays at 00:00, and Stop gives the strip back.
+// Attached audio that cannot be played: the editor says why, at the
+// Attach and again at Play, and the strip stays stopped. A truncated MP3
+// is a short one: it plays what it has and ends.
 void TestAudioStarts::unplayableAttached_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("name");
-    QTest::newRow("text renamed .mp3") << "notaudio.mp3"
-                                       << "song.mp3";
-    QTest::newRow("text renamed .wma") << "notaudio.mp3"
-                                       << "song.wma";
+    QTest::addColumn<QString>("text"); // the message; empty: none
+    QTest::newRow("text renamed .mp3")
+        << "notaudio.mp3"
+        << "song.mp3"
+        << "Cannot play song.mp3: Could not determine type of stream.";
+    QTest::newRow("text renamed .wma")
+        << "notaudio.mp3"
+        << "song.wma"
+        << "Cannot play song.wma: Could not determine type of stream.";
+    QTest::newRow("empty .mp3") << "EMPTY"
+                                << "song.mp3"
+                                << "Cannot play song.mp3: Stream contains no data.";
     QTest::newRow("truncated MP3") << "truncated.mp3"
-                                   << "song.mp3";
+                                   << "song.mp3" << QString();
 }
 
 void TestAudioStarts::unplayableAttached()
 {
     QFETCH(QString, fixture);
     QFETCH(QString, name);
+    QFETCH(QString, text);
     StartEditor e;
     RealAudio real;
-    copyData(e, fixture, QStringLiteral("music/") + name);
+    if (fixture == u"EMPTY")
+        e.write(QStringLiteral("music/") + name, {});
+    else
+        copyData(e, fixture, QStringLiteral("music/") + name);
     real.start(e);
     e.w->textBox->setLyricText(QStringLiteral("[00:00]one\r\n"));
     e.dialogs.answer(e.path(QStringLiteral("music/") + name));
     e.w->attachCommand().Attach();
     QVERIFY(e.w->playButton->isEnabled());
+    const platform::Message message{text, QStringLiteral("Songlade"), platform::MessageIcon::Error};
+    QTest::qWait(300);
+    QCOMPARE(e.messages.shown,
+             text.isEmpty() ? QList<platform::Message>{} : QList<platform::Message>{message});
     e.w->playButton->click();
-    QTest::qWait(2'000);
-    // A truncated file plays what it has, then ends; the others never start.
-    QVERIFY(QTest::qWaitFor([&] { return e.w->positionLabel->text() == u"00:00"; }, 10'000));
-    if (e.w->stopButton->isEnabled())
-        e.w->stopButton->click();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !e.w->stopButton->isEnabled() && e.w->positionLabel->text() == u"00:00"; },
+        10'000));
+    const QList<platform::Message> twice{message, message};
+    QCOMPARE(e.messages.shown, text.isEmpty() ? QList<platform::Message>{} : twice);
     QVERIFY(e.w->playButton->isEnabled() && !e.w->pauseButton->isEnabled());
     QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
 }
 
-// The song vanishes from the disk while it plays: it ends there, or plays
-// on from what was read; either way the editor answers and Stop works.
+// The song vanishes from the disk while it plays: it ends there (and the
+// editor may say so), or plays on from what was read; either way the
+// editor answers and Stop works.
 void TestAudioStarts::deletedWhilePlaying()
 {
     StartEditor e;
@@ -207,9 +232,13 @@ void TestAudioStarts::deletedWhilePlaying()
     if (e.w->stopButton->isEnabled())
         e.w->stopButton->click();
     QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
-    e.w->playButton->click(); // the file is gone: nothing plays
+    e.w->playButton->click(); // the file is gone: nothing plays, and the editor says so
     QTest::qWait(500);
     QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:00"));
+    QVERIFY(e.w->playButton->isEnabled() && !e.w->stopButton->isEnabled());
+    QVERIFY(!e.messages.shown.isEmpty());
+    QCOMPARE(e.messages.last().text,
+             QStringLiteral("Cannot play song.mp3: the file does not exist"));
 }
 
 QTEST_MAIN(TestAudioStarts)

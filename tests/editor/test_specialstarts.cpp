@@ -34,6 +34,7 @@ private slots:
     void welcomeDemonstration_data();
     void welcomeDemonstration();
     void demonstrationWithoutItsText();
+    void demonstrationWithAnUnplayableTune();
     void commandLine_data();
     void commandLine();
     void commandLineNotFound_data();
@@ -157,13 +158,13 @@ void TestSpecialStarts::welcomeDemonstration()
     QVERIFY(!e.w->testAction->isEnabled() && !e.w->transferAction->isEnabled());
     QCOMPARE(t.windowTitle(),
              QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> Welcome.lrc"));
-    QCOMPARE(t.STATUS->text(), QStringLiteral("Play"));
-    QCOMPARE(t.EST_FILE->text(), QStringLiteral("MP3"));
+    QCOMPARE(t.statusLabel->text(), QStringLiteral("Play"));
+    QCOMPARE(t.formatLabel->text(), QStringLiteral("MP3"));
     QVERIFY(e.audio.made.last()->isPlaying());
     QCOMPARE(e.audio.made.last()->openFile(), e.path(QStringLiteral("program/Welcome.MP3")));
     QCOMPARE(s.okText(), QStringLiteral("0")); // no pass counts during the demonstration
     e.play(2'100);
-    QCOMPARE(t.NOME_FILE->text(), QStringLiteral("second line"));
+    QCOMPARE(t.lineLabel->text(), QStringLiteral("second line"));
 
     if (doubleClick)
         t.doubleClickPlayer();
@@ -212,6 +213,34 @@ void TestSpecialStarts::demonstrationWithoutItsText()
     QVERIFY(e.w->textBox->isEnabled() && e.w->newButton->isEnabled() && e.w->fileMenu->isEnabled());
 }
 
+// The demonstration's tune cannot be played: the test player closes by
+// itself, the demonstration ends as it ends after its tune, and the editor,
+// back and empty, says why.
+void TestSpecialStarts::demonstrationWithAnUnplayableTune()
+{
+    StartEditor e;
+    e.install();
+    e.audio.addUnplayableFile(e.path(QStringLiteral("program/Welcome.MP3")),
+                              QStringLiteral("Could not determine type of stream."));
+    e.start();
+    QVERIFY(e.waitForTestPlayer());
+    QVERIFY(!e.w->isVisible());
+    e.play(1);
+
+    QVERIFY(!e.testPlayer());
+    QVERIFY(e.markersLeft().isEmpty());
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QVERIFY(e.w->textBox->isEmpty() && e.w->textBox->isEnabled());
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
+    QCOMPARE(e.messages.shown.size(), 2);
+    QCOMPARE(
+        e.messages.last(),
+        (Message{QStringLiteral("Cannot play Welcome.MP3: Could not determine type of stream."),
+                 QStringLiteral("Songlade"), MessageIcon::Error}));
+    e.play(10'000);
+    QCOMPARE(e.messages.shown.size(), 2);
+}
+
 // A file named on the command line, found: its lyrics load and are
 // recognised, and the test player opens with the song, playing.
 void TestSpecialStarts::commandLine_data()
@@ -224,6 +253,9 @@ void TestSpecialStarts::commandLine_data()
                               << "song.wma";
     QTest::newRow("spaces in the name") << "my old song.mp3"
                                         << "my old song.mp3";
+    // Only the song's own extension makes the lyric file's name.
+    QTest::newRow("a folder named old.lrc") << "MUSIC/old.lrc/song.mp3"
+                                            << "old.lrc/song.mp3";
 }
 
 void TestSpecialStarts::commandLine()
@@ -256,10 +288,11 @@ void TestSpecialStarts::commandLine()
     QCOMPARE(s.okText(), QStringLiteral("1"));
     QVERIFY(!e.w->isVisible());
     QCOMPARE(t.windowTitle(), QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> ") + lrc);
-    QCOMPARE(t.STATUS->text(), QStringLiteral("Play"));
+    QCOMPARE(t.statusLabel->text(), QStringLiteral("Play"));
     QCOMPARE(e.audio.made.last()->openFile(), e.path(QStringLiteral("music/") + song));
+    QCOMPARE(t.lineLabel->text(), lrc.chopped(4));
     e.play(2'100);
-    QCOMPARE(t.NOME_FILE->text(), QStringLiteral("two"));
+    QCOMPARE(t.lineLabel->text(), QStringLiteral("two"));
     e.play(2'000);
     QVERIFY(!e.testPlayer());
 

@@ -43,6 +43,9 @@ private slots:
     void menuItemAndOneAtATime();
     void editorsPlayerGoesOn();
     void programEndsWithTheWindowOpen();
+    void playsTheAttachedSongWithAnotherText();
+    void audioThatCannotPlay_data();
+    void audioThatCannotPlay();
 };
 
 void TestTestCommand::handsOverAndComesBack_data()
@@ -83,19 +86,20 @@ void TestTestCommand::handsOverAndComesBack()
 
     // The window, set up from the editor, waits for a click.
     QCOMPARE(t->windowTitle(), title);
-    QCOMPARE(t->audioFileName, QStringLiteral("song.MP3"));
-    QCOMPARE(t->NOME_FILE->text(), QStringLiteral("song"));
-    QCOMPARE(t->EST_FILE->text(), QStringLiteral("MP3"));
+    QCOMPARE(t->audioFileName, QStringLiteral("song.mp3"));
+    QCOMPARE(t->lineLabel->text(), QStringLiteral("song"));
+    QCOMPARE(t->formatLabel->text(), QStringLiteral("MP3"));
     QCOMPARE(t->audioFolder, e.w->state().filepath);
-    QCOMPARE(t->STATUS->text(), QStringLiteral("Stop"));
-    platform::testing::FakeAudioPlayer& MMC = *e.audio.made.last();
-    QVERIFY(!MMC.isOpen());
+    QCOMPARE(t->audioPlayer().fileName(), e.music(QStringLiteral("song.mp3")));
+    QCOMPARE(t->statusLabel->text(), QStringLiteral("Stop"));
+    platform::testing::FakeAudioPlayer& testPlayer = *e.audio.made.last();
+    QVERIFY(!testPlayer.isOpen());
 
     // One click plays the attached song; its lines come at their seconds.
     t->clickPlayer();
-    QCOMPARE(MMC.openFile(), e.music(QStringLiteral("song.mp3")));
+    QCOMPARE(testPlayer.openFile(), e.music(QStringLiteral("song.mp3")));
     e.advance(2'100);
-    QCOMPARE(t->NOME_FILE->text(), QStringLiteral("two"));
+    QCOMPARE(t->lineLabel->text(), QStringLiteral("two"));
 
     // The end of the track closes it, and the editor comes back as it was.
     e.advance(3'000);
@@ -149,6 +153,63 @@ void TestTestCommand::programEndsWithTheWindowOpen()
     e.w.reset();
     QVERIFY(t.isNull());
     e.advance(10'000);
+}
+
+// Lyrics opened after the song was attached play with that song.
+void TestTestCommand::playsTheAttachedSongWithAnotherText()
+{
+    AudioEditor e;
+    readyToTest(e);
+    e.write(QStringLiteral("work/other.lrc"), "[00:00]other\r\n");
+    e.open(QStringLiteral("work/other.lrc"));
+    e.w->recognizeButton->click();
+    QTRY_VERIFY(e.w->testButton->isEnabled());
+    e.w->testButton->click();
+    player::TestPlayerWindow* t = e.w->testCommand().window();
+    QVERIFY(t);
+    QCOMPARE(t->lineLabel->text(), QStringLiteral("other"));
+    t->clickPlayer();
+    QCOMPARE(e.audio.made.last()->openFile(), e.music(QStringLiteral("song.mp3")));
+    e.advance(100);
+    QCOMPARE(t->lineLabel->text(), QStringLiteral("other"));
+}
+
+// The song can no longer be played when Test plays it: the test player
+// closes, the editor comes back, and then it says which file and why.
+void TestTestCommand::audioThatCannotPlay_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << ""
+                             << "Cannot play song.mp3: Stream contains no data.";
+    QTest::newRow("Italian") << "Italian"
+                             << "Impossibile riprodurre song.mp3: Stream contains no data.";
+}
+
+void TestTestCommand::audioThatCannotPlay()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, text);
+    AudioEditor e;
+    readyToTest(e);
+    e.setLang(lang);
+    const QString before = e.w->state().enabled.toString();
+    e.audio.addUnplayableFile(e.music(QStringLiteral("song.mp3")),
+                              QStringLiteral("Stream contains no data."));
+    bool editorBackFirst = false;
+    e.messages.onShow(
+        [&](const platform::Message&) { editorBackFirst = e.w->isVisible() && e.w->isEnabled(); });
+    e.w->testButton->click();
+    e.w->testCommand().window()->clickPlayer();
+    e.advance(1);
+    letClosedWindowsGo();
+
+    QVERIFY(!e.w->testCommand().window());
+    QCOMPARE(e.messages.shown, (QList<platform::Message>{{text, QStringLiteral("Songlade"),
+                                                          platform::MessageIcon::Error}}));
+    QVERIFY(editorBackFirst);
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QCOMPARE(e.w->state().enabled.toString(), before);
 }
 
 QTEST_MAIN(TestTestCommand)

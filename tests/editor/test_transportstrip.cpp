@@ -48,7 +48,8 @@ QPoint pointOf(QSlider& slider, int value)
     return {x, slider.height() / 2};
 }
 
-// Steps: "attach", "play", "pause", "stop" (the buttons), "press N" (a
+// Steps: "attach" (song.mp3), "attach other" (other.wma), "play", "pause",
+// "stop" (the buttons), "press N" (a
 // press on the slider where it means second N), "move N" (the pressed
 // handle dragged there), "release", "wait MS".
 void run(AudioEditor& e, const QStringList& steps)
@@ -57,7 +58,8 @@ void run(AudioEditor& e, const QStringList& steps)
         const QString what = step.section(u' ', 0, 0);
         const int n = step.section(u' ', 1, 1).toInt();
         if (what == u"attach")
-            e.attach(QStringLiteral("song.mp3"));
+            e.attach(step == u"attach other" ? QStringLiteral("other.wma")
+                                             : QStringLiteral("song.mp3"));
         else if (what == u"play")
             e.w->playButton->click();
         else if (what == u"pause")
@@ -114,9 +116,10 @@ void TestTransportStrip::states_data()
                                              "press 40", "wait 1000", "move 45"}
                               << "Play- Pause+ Stop+ Slider+ followTimer-"
                               << "00:03" << 45 << 3500 << false;
+    // The player holds at the chosen second until the next status event.
     QTest::newRow("seeking") << QStringList{"attach", "play", "wait 2500", "press 40", "release"}
                              << "Play- Pause+ Stop+ Slider+ followTimer-"
-                             << "00:02" << 40 << 2500 << false;
+                             << "00:02" << 40 << 40'000 << false;
     QTest::newRow("resumed at the chosen second")
         << QStringList{"attach", "play", "wait 2500", "press 40", "release", "wait 1500"}
         << "Play- Pause+ Stop+ Slider+ followTimer+"
@@ -142,6 +145,16 @@ void TestTransportStrip::states_data()
         << QStringList{"attach", "play", "wait 66000", "play", "wait 2000"}
         << "Play- Pause+ Stop+ Slider+ followTimer+"
         << "00:02" << 2 << 2000 << false;
+    // A second Attach while playing: slider and display at 0 of the file
+    // attached, the same one again too.
+    QTest::newRow("another song attached while playing")
+        << QStringList{"attach", "play", "wait 9500", "attach other", "wait 100"}
+        << "Play+ Pause+ Stop+ Slider+ followTimer+"
+        << "00:00" << 0 << 0 << true;
+    QTest::newRow("the same song attached again while playing")
+        << QStringList{"attach", "play", "wait 9500", "attach", "wait 100"}
+        << "Play+ Pause+ Stop+ Slider+ followTimer+"
+        << "00:00" << 0 << 0 << true;
     QTest::newRow("past a minute")
         << QStringList{"attach", "play", "wait 65200"} << "Play- Pause+ Stop+ Slider+ followTimer+"
         << "01:05" << 65 << 65'200 << false;
@@ -158,6 +171,7 @@ void TestTransportStrip::states()
 
     AudioEditor e;
     e.song(QStringLiteral("song.mp3"), 65'500);
+    e.song(QStringLiteral("other.wma"), 30'000);
     e.w->show();
     run(e, steps);
 
@@ -181,13 +195,15 @@ void TestTransportStrip::seekResumesAtTheNextStatusEvent()
     run(e, {"attach", "play", "wait 2500", "press 30"});
     e.audioPlayer().commands.clear();
     run(e, {"release"});
-    QCOMPARE(e.audioPlayer().commands, (QStringList{"Pause", "Seek"}));
-    QCOMPARE(e.audioPlayer().lastCommand(), QStringLiteral("Seek"));
+    QCOMPARE(e.audioPlayer().commands, (QStringList{"Pause", "Seek 30000"}));
+    QCOMPARE(e.audioPlayer().lastCommand(), platform::AudioCommand::Seek);
     run(e, {"wait 49"});
-    QCOMPARE(e.audioPlayer().commands, (QStringList{"Pause", "Seek"}));
+    QCOMPARE(e.audioPlayer().commands, (QStringList{"Pause", "Seek 30000"}));
+    QVERIFY(!e.audioPlayer().isPlaying());
     run(e, {"wait 1"});
-    QCOMPARE(e.audioPlayer().commands, (QStringList{"Pause", "Seek", "Play 30000"}));
+    QCOMPARE(e.audioPlayer().commands, (QStringList{"Pause", "Seek 30000", "Play"}));
     QVERIFY(e.audioPlayer().isPlaying());
+    QCOMPARE(e.audioPlayer().position(), 30'000);
 }
 
 void TestTransportStrip::focusGoesBackToTheLyrics()

@@ -8,6 +8,8 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+Q_DECLARE_METATYPE(platform::AudioError::Kind)
+
 namespace {
 
 const QString Data = QStringLiteral(SONGLADE_TEST_DATA);
@@ -88,7 +90,8 @@ private slots:
         QVERIFY2(p.length() >= ShortestTone && p.length() <= LongestTone,
                  qPrintable(QString::number(p.length())));
         QCOMPARE(p.position(), 0);
-        QCOMPARE(p.lastCommand(), "Open");
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Open);
+        QCOMPARE(p.error(), platform::AudioError{});
         rig_->wait(200);
         QCOMPARE(p.position(), 0);
     }
@@ -100,7 +103,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         p.play();
-        QCOMPARE(p.lastCommand(), "Play");
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Play);
         qint32 last = 0;
         for (int i = 0; i < 40; ++i) {
             rig_->wait(10);
@@ -129,7 +132,7 @@ private slots:
         QCOMPARE(p.position(), held);
         p.open();
         QCOMPARE(p.position(), held);
-        QCOMPARE(p.lastCommand(), "Open");
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Open);
         p.play();
         QVERIFY(rig_->waitFor([&] { return p.position() > held + 100; }));
         QVERIFY(p.position() < held + 2000);
@@ -142,12 +145,12 @@ private slots:
         p.play();
         QVERIFY(rig_->waitFor([&] { return p.position() > 200; }));
         p.stop();
-        QCOMPARE(p.lastCommand(), "Stop");
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Stop);
         const qint32 stopped = p.position();
         rig_->wait(200);
         QCOMPARE(p.position(), stopped);
         p.close();
-        QCOMPARE(p.lastCommand(), "Close");
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Close);
         QCOMPARE(p.length(), 0);
         QCOMPARE(p.position(), 0);
         p.open();
@@ -155,25 +158,32 @@ private slots:
         QCOMPARE(p.position(), 0);
     }
 
-    void seekIsSeenUntilTheNextCommand_data() { rows(); }
-    void seekIsSeenUntilTheNextCommand()
+    // A seek moves to its target and holds there; it is seen at the next
+    // status event, and Play goes on from there.
+    void seekHoldsAtItsTarget_data() { rows(); }
+    void seekHoldsAtItsTarget()
     {
         platform::AudioPlayer& p = opened();
         p.play();
         QVERIFY(rig_->waitFor([&] { return p.position() > 100; }));
         p.pause();
-        const qint32 held = p.position();
         rig_->statusEvents = 0;
-        p.seek();
-        QCOMPARE(p.lastCommand(), "Seek");
-        // The seek shows at the next status event, and moves nothing.
+        p.seek(2000);
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Seek);
+        QCOMPARE(p.position(), 2000);
         QVERIFY(rig_->waitFor([&] { return rig_->statusEvents > 0; }));
-        QCOMPARE(p.lastCommand(), "Seek");
-        QCOMPARE(p.position(), held);
-        p.playFrom(2000);
-        QCOMPARE(p.lastCommand(), "Play");
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Seek);
+        QCOMPARE(p.position(), 2000);
+        p.play();
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Play);
         QVERIFY(p.position() >= 2000);
         QVERIFY(rig_->waitFor([&] { return p.position() > 2100; }));
+        // Backwards too.
+        p.seek(500);
+        QCOMPARE(p.position(), 500);
+        p.play();
+        QVERIFY(rig_->waitFor([&] { return p.position() > 600; }));
+        QVERIFY(p.position() < 2000);
     }
 
     void endOfTrack_data() { rows(); }
@@ -181,7 +191,8 @@ private slots:
     {
         platform::AudioPlayer& p = opened();
         const qint32 length = p.length();
-        p.playFrom(length - 400);
+        p.seek(length - 400);
+        p.play();
         QVERIFY(rig_->waitFor([&] { return p.position() == p.length(); }));
         QCOMPARE(p.length(), length);
         // The end is seen at a status event, then the events stop (the
@@ -244,43 +255,78 @@ private slots:
         QCOMPARE(p.fileName(), upper);
     }
 
-    void unplayableFilesDoNothing_data()
+    // A file that cannot be opened says why, once, from the event loop;
+    // the commands that follow do nothing.
+    void unplayableFilesSayWhy_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("text renamed .mp3") << data("notaudio.mp3");
-        QTest::newRow("missing") << data("missing.mp3");
-        QTest::newRow("a folder") << Data;
-        QTest::newRow("no name") << QString();
+        QTest::addColumn<platform::AudioError::Kind>("kind");
+        using Kind = platform::AudioError::Kind;
+        QTest::newRow("text renamed .mp3") << data("notaudio.mp3") << Kind::Unplayable;
+        QTest::newRow("empty") << QStringLiteral("EMPTY") << Kind::Unplayable;
+        QTest::newRow("unreadable") << QStringLiteral("UNREADABLE") << Kind::Unplayable;
+        QTest::newRow("missing") << data("missing.mp3") << Kind::FileMissing;
+        QTest::newRow("a folder") << Data << Kind::FileMissing;
+        QTest::newRow("no name") << QString() << Kind::FileMissing;
     }
-    void unplayableFilesDoNothing()
+    void unplayableFilesSayWhy()
     {
         QFETCH(QString, file);
+        QFETCH(platform::AudioError::Kind, kind);
+        QTemporaryDir dir;
+        if (file == u"EMPTY" || file == u"UNREADABLE") {
+            const bool unreadable = file == u"UNREADABLE";
+            file = dir.filePath(QStringLiteral("song.mp3"));
+            QVERIFY(QFile::copy(data(unreadable ? "tone.mp3" : "notaudio.mp3"), file));
+            QVERIFY(QFile::resize(file, unreadable ? QFileInfo(file).size() : 0));
+            if (unreadable) {
+                QVERIFY(QFile::setPermissions(file, {}));
+                if (QFile(file).open(QIODevice::ReadOnly))
+                    QSKIP("Root reads any file");
+            }
+        }
         RealRig rig;
+        int errors = 0;
         platform::AudioPlayer& p = rig.player();
+        p.setErrorHandler([&] { ++errors; });
         p.setFileName(file);
         p.open();
+        QCOMPARE(errors, 0); // not from inside the command
+        QCOMPARE(p.error().kind, kind);
         QCOMPARE(p.length(), 0);
         p.play();
-        QCOMPARE(p.lastCommand(), "Play");
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Play);
         rig.wait(300);
+        QCOMPARE(errors, 1);
         QCOMPARE(p.position(), 0);
-        p.playFrom(1000);
+        p.seek(1000);
+        p.play();
         p.pause();
-        p.seek();
         rig.wait(200);
         QCOMPARE(p.position(), 0);
         QCOMPARE(rig.statusEvents, 0);
+        QCOMPARE(errors, 1);
+        qInfo() << "reason:" << p.error().detail;
+
+        // The next Open that succeeds clears it.
+        p.setFileName(data("tone.mp3"));
+        p.open();
+        QCOMPARE(p.error(), platform::AudioError{});
+        QVERIFY(p.length() > 0);
     }
 
     // Its header promises three seconds: it plays what there is and ends.
     void truncatedFileEnds()
     {
         RealRig rig;
+        int errors = 0;
         platform::AudioPlayer& p = rig.player();
+        p.setErrorHandler([&] { ++errors; });
         p.setFileName(data("truncated.mp3"));
         p.open();
         p.play();
         QVERIFY(rig.waitFor([&] { return p.position() == p.length(); }));
+        qInfo() << "errors:" << errors << p.error().detail;
     }
 
     void fileDeletedWhilePlayingEnds()

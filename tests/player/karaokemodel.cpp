@@ -20,19 +20,19 @@ void KaraokeModel::start(const QString& timeCodes, const QString& textCodes, con
 {
     timeCodes_ = timeCodes;
     car_ = car;
-    time_pos = 1;
-    temp.clear();
-    tmp.clear();
+    timeCodePosition = 1;
+    awaitedTimeCode.clear();
+    nextLine.clear();
     lineText = textCodes;
     failed = !cut();
 }
 
-// n = InStr(lineText, CR); tmp = Left(lineText, n);
+// n = InStr(lineText, CR); nextLine = Left(lineText, n);
 // lineText = Mid(lineText, n + 2, car - n)
 bool KaraokeModel::cut()
 {
     const qsizetype n = inStr(1, lineText, QStringLiteral("\r"));
-    tmp = mid(lineText, 1, n);
+    nextLine = mid(lineText, 1, n);
     const qint64 count = val(car_) - n;
     if (count < 0)
         return false;
@@ -44,25 +44,25 @@ void KaraokeModel::tick(const QString& positionLabel)
 {
     if (failed)
         return;
-    temp = mid(timeCodes_, time_pos, 5);
-    if (right(positionLabel, 5) != temp)
+    awaitedTimeCode = mid(timeCodes_, timeCodePosition, 5);
+    if (right(positionLabel, 5) != awaitedTimeCode)
         return;
-    NOME_FILE = tmp;
-    time_pos += 5;
+    lineLabel = nextLine;
+    timeCodePosition += 5;
     if (!cut())
         failed = true;
 }
 
 TestWindowModel::TestWindowModel(const QString& baseName, qint32 length) : length_{length}
 {
-    lines.NOME_FILE = baseName;
+    lines.lineLabel = baseName;
 }
 
 void TestWindowModel::load(const QString& timeCodes, const QString& textCodes, const QString& car)
 {
-    const QString name = lines.NOME_FILE;
+    const QString name = lines.lineLabel;
     lines.start(timeCodes, textCodes, car);
-    lines.NOME_FILE = name;
+    lines.lineLabel = name;
 }
 
 qint64 TestWindowModel::position(qint64 t) const
@@ -74,26 +74,26 @@ void TestWindowModel::click(qint64 t)
 {
     if (playingFlag == u"0") {
         playingFlag = QStringLiteral("1");
-        karaokeOn = true;
+        lineStepOn = true;
         playing_ = true;
         startedAt_ = t;
-        STATUS = QStringLiteral("Play");
-        TimerOn = true;
+        statusLabel = QStringLiteral("Play");
+        positionTimerOn = true;
     } else {
         playingFlag = QStringLiteral("0");
-        TimerOn = false;
+        positionTimerOn = false;
         base_ = position(t);
         playing_ = false;
-        STATUS = QStringLiteral("Pause");
-        karaokeOn = false;
+        statusLabel = QStringLiteral("Pause");
+        lineStepOn = false;
     }
 }
 
 void TestWindowModel::tick(qint64 t)
 {
-    if (TimerOn)
+    if (positionTimerOn)
         positionLabel = lrc::positionText(position(t));
-    if (karaokeOn)
+    if (lineStepOn)
         lines.tick(positionLabel);
 }
 

@@ -15,15 +15,17 @@ qint64 val(const QString& text);
 
 class KaraokeModel {
 public:
-    // Window load, step 6: time_pos = 1, temp and tmp empty, lineText = textCodes,
-    // then the first line cut.
+    // Window load, step 6: timeCodePosition = 1, awaitedTimeCode and
+    // nextLine empty, lineText = textCodes, then the first line cut.
     void start(const QString& timeCodes, const QString& textCodes, const QString& car);
     // One tick of the line step against the position display.
     void tick(const QString& positionLabel);
 
-    QString NOME_FILE; // with the CR of its line, as cut
-    QString temp, tmp, lineText;
-    qsizetype time_pos = 1;
+    QString lineLabel;              // `NOME_FILE`: with the CR of its line, as cut
+    QString awaitedTimeCode;        // `temp`
+    QString nextLine;               // `tmp`: the next line to show, with its CR
+    QString lineText;               // `testo3`: the lines still to cut
+    qsizetype timeCodePosition = 1; // `time_pos`
     // A cut that cannot be made (Mid given a negative count) stops the
     // line step for good.
     bool failed = false;
@@ -42,14 +44,15 @@ public:
     void load(const QString& timeCodes, const QString& textCodes, const QString& car);
     // A click at time t.
     void click(qint64 t);
-    // The ticks of Timer and karaoke at time t, in that order.
+    // The ticks of the position display and the line step at time t, in
+    // that order.
     void tick(qint64 t);
 
     QString positionLabel = QStringLiteral("00:00");
-    QString STATUS = QStringLiteral("Stop");
-    QString playingFlag = QStringLiteral("0");
-    bool TimerOn = false;
-    bool karaokeOn = false;
+    QString statusLabel = QStringLiteral("Stop"); // `STATUS`
+    QString playingFlag = QStringLiteral("0");    // `Label5`
+    bool positionTimerOn = false;                 // `Timer`
+    bool lineStepOn = false;                      // `karaoke`
     KaraokeModel lines;
 
 private:

@@ -52,8 +52,8 @@ private slots:
                 if (const auto line = fast.step(label))
                     display = *line;
                 [&] {
-                    QCOMPARE(display, literal::shown(model.NOME_FILE));
-                    QCOMPARE(fast.time_pos(), model.time_pos);
+                    QCOMPARE(display, literal::shown(model.lineLabel));
+                    QCOMPARE(fast.timeCodePosition(), model.timeCodePosition);
                 }();
                 if (QTest::currentTestFailed()) {
                     report(seed, c);
@@ -101,9 +101,9 @@ private slots:
                 clock.advance(1);
                 model.tick(t + 1);
                 [&] {
-                    QCOMPARE(window->NOME_FILE->text(), literal::shown(model.lines.NOME_FILE));
+                    QCOMPARE(window->lineLabel->text(), literal::shown(model.lines.lineLabel));
                     QCOMPARE(window->positionLabel->text(), model.positionLabel);
-                    QCOMPARE(window->STATUS->text(), model.STATUS);
+                    QCOMPARE(window->statusLabel->text(), model.statusLabel);
                 }();
                 if (QTest::currentTestFailed()) {
                     qInfo() << "at" << t + 1 << "ms";

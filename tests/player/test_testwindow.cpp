@@ -24,9 +24,11 @@
 using platform::testing::FakeAudioPlayer;
 using player::TestPlayerWindow;
 
+Q_DECLARE_METATYPE(platform::AudioError)
+
 namespace {
 
-using Shown = QList<std::pair<qint64, QString>>; // time in ms, NOME_FILE
+using Shown = QList<std::pair<qint64, QString>>; // time in ms, lineLabel
 
 const QString Song = QStringLiteral("/music/song.mp3"); // as it lies on disk
 
@@ -62,16 +64,16 @@ struct Rig {
         window->setUpForTestCommand();
         return *window;
     }
-    FakeAudioPlayer& MMC() { return *players.made.last(); }
+    FakeAudioPlayer& player() { return *players.made.last(); }
     // Plays on in steps of a millisecond, noting each new line shown.
     Shown run(qint64 ms)
     {
         Shown shown;
         for (qint64 i = 0; i < ms && window; ++i) {
-            const QString before = window->NOME_FILE->text();
+            const QString before = window->lineLabel->text();
             clock.advance(1);
-            if (window && window->NOME_FILE->text() != before)
-                shown.append({clock.now(), window->NOME_FILE->text()});
+            if (window && window->lineLabel->text() != before)
+                shown.append({clock.now(), window->lineLabel->text()});
         }
         return shown;
     }
@@ -91,7 +93,7 @@ struct Rig {
 void doubleClick(TestPlayerWindow& w)
 {
     QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {},
-                       w.Picture2->mapTo(&w, w.Picture2->rect().center()));
+                       w.button->mapTo(&w, w.button->rect().center()));
 }
 
 QStringList lastCommands(const FakeAudioPlayer& p, int n)
@@ -112,7 +114,8 @@ private slots:
     void partsAndTexts()
     {
         Rig r;
-        r.window = new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+        r.window =
+            new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         TestPlayerWindow& w = *r.window;
         QCOMPARE(w.windowTitle(), "Dravik© Songlade -> Test LRC file -> ");
         QVERIFY(w.windowFlags() & Qt::Tool);
@@ -120,27 +123,27 @@ private slots:
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         const QList<std::tuple<QWidget*, const char*, QString>> parts{
-            {w.Picture1, "Picture1", "Redaziri VA3 Duzevo"},
-            {w.Picture2, "Picture2", "1 Click: Play-Pause | 2 Clicks: Stop-Close"},
-            {w.Frame1, "Frame1", "LCD Display"},
-            {w.STATUS, "STATUS", "Status"},
+            {w.body, "body", "Redaziri VA3 Duzevo"},
+            {w.button, "button", "1 Click: Play-Pause | 2 Clicks: Stop-Close"},
+            {w.display, "display", "LCD Display"},
+            {w.statusLabel, "statusLabel", "Status"},
             {w.positionLabel, "positionLabel", "Current position (MM:SS) of audio track"},
-            {w.EST_FILE, "EST_FILE", "Audio Format (MP3 or WMA)"},
-            {w.NOME_FILE, "NOME_FILE", "Lyrics"},
+            {w.formatLabel, "formatLabel", "Audio Format (MP3 or WMA)"},
+            {w.lineLabel, "lineLabel", "Lyrics"},
         };
         for (const auto& [widget, name, tip] : parts) {
             QCOMPARE(widget->objectName(), QLatin1String(name));
             QCOMPARE(widget->toolTip(), tip);
         }
-        QCOMPARE(w.STATUS->text(), "Stop");
+        QCOMPARE(w.statusLabel->text(), "Stop");
         QCOMPARE(w.positionLabel->text(), "00:00");
-        QCOMPARE(w.EST_FILE->text(), "---");
-        QCOMPARE(w.NOME_FILE->text(), "---");
-        QCOMPARE(w.playingFlag, "0");
+        QCOMPARE(w.formatLabel->text(), "---");
+        QCOMPARE(w.lineLabel->text(), "---");
+        QVERIFY(!w.playing);
         QCOMPARE(w.audioFileName, "file_play");
         QCOMPARE(w.audioFolder, "path_file");
         // The button lies at the left of the body, the display to its right.
-        QVERIFY(w.Picture2->geometry().right() < w.Frame1->geometry().left());
+        QVERIFY(w.button->geometry().right() < w.display->geometry().left());
         QCOMPARE(QColor(player::PlayerDisplay::Colour), QColor(0xC0, 0xFF, 0xFF));
     }
 
@@ -165,18 +168,16 @@ private slots:
         if (!lang.isEmpty())
             r.settings.save(localisation::SettingsApplication, localisation::SettingsSection,
                             localisation::LangKey, lang);
-        r.host.panel2 = QStringLiteral("mp3");
         TestPlayerWindow& w = r.open();
         QCOMPARE(w.windowTitle(), title);
         QCOMPARE(w.audioFileName, "song.mp3");
-        QCOMPARE(w.NOME_FILE->text(), "song");
-        QCOMPARE(w.EST_FILE->text(), "MP3");
+        QCOMPARE(w.lineLabel->text(), "song");
+        QCOMPARE(w.formatLabel->text(), "MP3");
         QCOMPARE(w.audioFolder, "/music/");
-        QCOMPARE(w.workingFolder(), "/music/");
-        QCOMPARE(r.MMC().fileName(), "/music/song.mp3");
+        QCOMPARE(r.player().fileName(), "/music/song.mp3");
         // Nothing plays and nothing ticks until the first click.
-        QVERIFY(r.MMC().commands.isEmpty());
-        QCOMPARE(w.STATUS->text(), "Stop");
+        QVERIFY(r.player().commands.isEmpty());
+        QCOMPARE(w.statusLabel->text(), "Stop");
         r.clock.advance(5000);
         QCOMPARE(r.clock.firings(), 0);
     }
@@ -184,28 +185,29 @@ private slots:
     void clickPlaysAndPauses()
     {
         Rig r;
+        r.host.audio = QStringLiteral("/music/song.MP3");
         TestPlayerWindow& w = r.open();
-        QCOMPARE(r.MMC().fileName(), "/music/song.MP3");
+        QCOMPARE(r.player().fileName(), "/music/song.MP3");
         w.clickPlayer();
-        QCOMPARE(r.MMC().commands, (QStringList{"Open", "Play"}));
-        QCOMPARE(r.MMC().openFile(), Song); // found whatever the letter case
-        QCOMPARE(w.STATUS->text(), "Play");
-        QCOMPARE(w.playingFlag, "1");
+        QCOMPARE(r.player().commands, (QStringList{"Open", "Play"}));
+        QCOMPARE(r.player().openFile(), Song); // found whatever the letter case
+        QCOMPARE(w.statusLabel->text(), "Play");
+        QVERIFY(w.playing);
         r.clock.advance(2500);
         QCOMPARE(w.positionLabel->text(), "00:02");
 
         w.clickPlayer();
-        QCOMPARE(r.MMC().commands.last(), "Pause");
-        QCOMPARE(w.STATUS->text(), "Pause");
-        QCOMPARE(w.playingFlag, "0");
-        QVERIFY(!w.TimerOn() && !w.karaokeOn());
+        QCOMPARE(r.player().commands.last(), "Pause");
+        QCOMPARE(w.statusLabel->text(), "Pause");
+        QVERIFY(!w.playing);
+        QVERIFY(!w.following());
         r.clock.advance(100);
         const qint64 firings = r.clock.firings();
         r.clock.advance(10'000); // nothing ticks while paused
         QCOMPARE(r.clock.firings(), firings);
 
         w.clickPlayer();
-        QCOMPARE(lastCommands(r.MMC(), 2), (QStringList{"Open", "Play"}));
+        QCOMPARE(lastCommands(r.player(), 2), (QStringList{"Open", "Play"}));
         r.clock.advance(499);
         QCOMPARE(w.positionLabel->text(), "00:02");
         r.clock.advance(1);
@@ -244,16 +246,17 @@ private slots:
     void endOfTheTrackCloses()
     {
         Rig r;
-        r.host.document = QStringLiteral("short.lrc");
+        r.host.lyrics = QStringLiteral("short.lrc");
+        r.host.audio = QStringLiteral("/music/short.mp3");
         r.lines(QStringLiteral("00:02"), QStringLiteral("Last\r\n"));
         TestPlayerWindow& w = r.open();
         w.clickPlayer();
         const Shown shown = r.run(3100);
         QCOMPARE(shown, (Shown{{2000, "Last"}, {3000, "short"}}));
         QVERIFY(!w.isVisible());
-        QCOMPARE(w.STATUS->text(), "Stop");
-        QCOMPARE(w.playingFlag, "0");
-        QCOMPARE(lastCommands(r.MMC(), 2), (QStringList{"Stop", "Close"}));
+        QCOMPARE(w.statusLabel->text(), "Stop");
+        QVERIFY(!w.playing);
+        QCOMPARE(lastCommands(r.player(), 2), (QStringList{"Stop", "Close"}));
         QCOMPARE(r.host.told, (QStringList{"enable test menu items", "bring back"}));
     }
 
@@ -262,24 +265,25 @@ private slots:
         Rig r;
         r.marker("frst002.tmp");
         r.marker("frst003.tmp");
-        r.host.document = r.host.panel1 = QStringLiteral("Welcome.lrc");
-        r.host.folder = QStringLiteral("file_path"); // nothing attached
+        r.host.lyrics = QStringLiteral("Welcome.lrc");
+        r.host.audio = QDir(r.program.path()).filePath(QStringLiteral("Welcome.MP3"));
         r.lines(QStringLiteral("00:00"), QStringLiteral("Hello\r\n"));
-        r.window = new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+        r.window =
+            new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         TestPlayerWindow& w = *r.window;
         QVERIFY(!r.hasMarker("frst002.tmp"));
         QCOMPARE(w.audioFileName, "Welcome.MP3");
-        QCOMPARE(w.EST_FILE->text(), "MP3");
-        QCOMPARE(w.audioFolder, r.program.path());
+        QCOMPARE(w.formatLabel->text(), "MP3");
+        QCOMPARE(w.audioFolder, r.program.path() + u'/');
         QCOMPARE(w.windowTitle(), "Dravik© Songlade v1.7 -> Test LRC file -> Welcome.lrc");
-        QCOMPARE(r.MMC().commands, (QStringList{"Open", "Play"}));
-        QCOMPARE(w.STATUS->text(), "Play");
+        QCOMPARE(r.player().commands, (QStringList{"Open", "Play"}));
+        QCOMPARE(w.statusLabel->text(), "Play");
 
         w.setUpForHandOver();
-        QCOMPARE(w.audioFolder, "file_path");
-        QCOMPARE(w.workingFolder(), r.program.path());
-        QCOMPARE(r.MMC().fileName(), QDir(r.program.path()).filePath("Welcome.MP3"));
-        QCOMPARE(w.NOME_FILE->text(), "Welcome");
+        QCOMPARE(w.audioFolder, r.program.path() + u'/');
+        QCOMPARE(r.player().fileName(), QDir(r.program.path()).filePath("Welcome.MP3"));
+        QCOMPARE(r.player().openFile(), QDir(r.program.path()).filePath("Welcome.mp3"));
+        QCOMPARE(w.lineLabel->text(), "Welcome");
         QCOMPARE(r.run(5), (Shown{{1, "Hello"}})); // "[00:00]Hello"
 
         w.doubleClickPlayer();
@@ -287,22 +291,47 @@ private slots:
         QCOMPARE(r.host.told, (QStringList{"reset", "bring back"}));
     }
 
+    // The editor gives the lyric file's name and the audio file's path;
+    // only the lyric file's own extension is taken off for the display.
+    void fileFromTheCommandLineStartsAtOnce_data()
+    {
+        QTest::addColumn<QString>("lyrics");
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("song.mp3") << "/music/song.lrc"
+                                  << "/music/song.mp3"
+                                  << "/music/song";
+        QTest::newRow("a folder named old.lrc") << "/music/old.lrc/song.lrc"
+                                                << "/music/old.lrc/song.mp3"
+                                                << "/music/old.lrc/song";
+        QTest::newRow("a folder named .lrc") << "/music/.lrc/song.lrc"
+                                             << "/music/.lrc/song.wma"
+                                             << "/music/.lrc/song";
+    }
     void fileFromTheCommandLineStartsAtOnce()
     {
+        QFETCH(QString, lyrics);
+        QFETCH(QString, audio);
+        QFETCH(QString, shown);
         Rig r;
+        r.players.addFile(audio, 4'000);
         r.marker("frst002.tmp");
-        r.host.loadFile = QStringLiteral("1");
-        r.host.document = r.host.panel1 = QStringLiteral("/music/song.lrc");
-        r.window = new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
-        QCOMPARE(r.host.loadFile, "0");
+        r.host.commandLineFile = true;
+        r.host.lyrics = lyrics;
+        r.host.audio = audio;
+        r.window =
+            new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+        QVERIFY(!r.host.commandLineFile);    // taken
         QVERIFY(r.hasMarker("frst002.tmp")); // not looked for
-        QCOMPARE(r.MMC().fileName(), "/music/song.MP3");
-        QCOMPARE(r.MMC().openFile(), Song);
+        QCOMPARE(r.player().openFile(), audio);
+        QVERIFY(r.player().isPlaying());
         r.window->setUpForHandOver();
-        QCOMPARE(r.window->windowTitle(),
-                 "Dravik© Songlade v1.7 -> Test LRC file -> /music/song.lrc");
-        QCOMPARE(r.window->NOME_FILE->text(), "/music/song");
-        QCOMPARE(r.MMC().fileName(), "/music/song.MP3");
+        QCOMPARE(r.window->windowTitle(), "Dravik© Songlade v1.7 -> Test LRC file -> " + lyrics);
+        QCOMPARE(r.window->lineLabel->text(), shown);
+        QCOMPARE(r.window->formatLabel->text(), audio.right(3).toUpper());
+        QCOMPARE(r.player().fileName(), audio);
+        r.clock.advance(1000);
+        QCOMPARE(r.window->positionLabel->text(), "00:01");
     }
 
     void lineStep_data()
@@ -355,28 +384,80 @@ private slots:
         for (const int at : clicks) {
             seen += r.run(at - r.clock.now());
             w.clickPlayer();
-            QCOMPARE(w.NOME_FILE->text(), seen.isEmpty() ? "song" : seen.last().second);
+            QCOMPARE(w.lineLabel->text(), seen.isEmpty() ? "song" : seen.last().second);
         }
         seen += r.run(8000 - r.clock.now());
         QCOMPARE(seen, shown);
     }
 
-    // A file that cannot be played leaves the display at 00:00; the lines
-    // of 00:00 still show, and a double click still closes the window.
-    void unplayableAudio()
+    // Audio that cannot be played: the window closes by itself, through
+    // its ordinary close (the editor comes back), and then tells the editor
+    // why, once.
+    void unplayableAudioCloses_data()
     {
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<bool>("automatic"); // the welcome demonstration's start
+        QTest::addColumn<bool>("whilePlaying");
+        QTest::addColumn<platform::AudioError>("error");
+        QTest::addColumn<QStringList>("told");
+        using Kind = platform::AudioError::Kind;
+        const QStringList test{"enable test menu items", "bring back"};
+        const QStringList demonstration{"reset", "bring back"};
+        QTest::newRow("missing") << "/music/gone.mp3" << false << false
+                                 << platform::AudioError{Kind::FileMissing, {}}
+                                 << test + QStringList{"cannot play /music/gone.mp3"};
+        QTest::newRow("refused") << "/music/notaudio.mp3" << false << false
+                                 << platform::AudioError{Kind::Unplayable, "Could not determine"}
+                                 << test + QStringList{"cannot play /music/notaudio.mp3"};
+        QTest::newRow("failing while it plays")
+            << Song << false << true
+            << platform::AudioError{Kind::Unplayable, "Internal data stream error"}
+            << test + QStringList{"cannot play /music/song.mp3"};
+        QTest::newRow("the demonstration's tune refused")
+            << "/music/notaudio.mp3" << true << false
+            << platform::AudioError{Kind::Unplayable, "Could not determine"}
+            << demonstration + QStringList{"cannot play /music/notaudio.mp3"};
+    }
+    void unplayableAudioCloses()
+    {
+        QFETCH(QString, audio);
+        QFETCH(bool, automatic);
+        QFETCH(bool, whilePlaying);
+        QFETCH(platform::AudioError, error);
+        QFETCH(QStringList, told);
         Rig r;
-        r.host.document = QStringLiteral("gone.lrc");
+        r.players.addUnplayableFile(QStringLiteral("/music/notaudio.mp3"),
+                                    QStringLiteral("Could not determine"));
+        r.host.audio = audio;
         r.lines(QStringLiteral("00:0000:01"), QStringLiteral("Start\r\nNever\r\n"));
-        TestPlayerWindow& w = r.open();
-        w.clickPlayer();
-        QCOMPARE(w.STATUS->text(), "Play");
-        QCOMPARE(r.run(5000), (Shown{{1, "Start"}}));
-        QCOMPARE(w.positionLabel->text(), "00:00");
-        QCOMPARE(r.MMC().statusEvents(), 0);
-        w.doubleClickPlayer();
-        QVERIFY(!w.isVisible());
-        QCOMPARE(r.host.told, (QStringList{"enable test menu items", "bring back"}));
+        if (automatic) {
+            r.marker("frst002.tmp");
+            r.marker("frst003.tmp");
+            r.window =
+                new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+            r.window->setUpForHandOver();
+        } else {
+            r.open();
+        }
+        r.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(r.window));
+        if (!automatic)
+            r.window->clickPlayer();
+        QCOMPARE(r.window->statusLabel->text(), "Play");
+        if (whilePlaying) {
+            r.run(2500);
+            r.player().failWhilePlaying(error.detail);
+        }
+        QVERIFY(r.host.told.isEmpty());
+        r.clock.advance(1);
+        QVERIFY(!r.window->isVisible());
+        QCOMPARE(r.window->statusLabel->text(), "Stop");
+        QCOMPARE(lastCommands(r.player(), 2), (QStringList{"Stop", "Close"}));
+        QCOMPARE(r.host.told, told);
+        QCOMPARE(r.host.failure, error);
+        QCOMPARE(r.clock.activeTimers(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(r.window.isNull());
     }
 
     // The real player: a three-second tone whose name asks for capitals.
@@ -390,8 +471,8 @@ private slots:
         platform::QtAudioPlayers players(QCoreApplication::applicationDirPath());
         TestHostDouble host;
         host.program = program.path();
-        host.document = QStringLiteral("tone.lrc");
-        host.folder = QStringLiteral(SONGLADE_TEST_DATA "/");
+        host.lyrics = QStringLiteral("tone.lrc");
+        host.audio = QStringLiteral(SONGLADE_TEST_DATA "/tone.MP3");
         host.timeCodesColumn = QStringLiteral("00:0000:0100:02");
         host.textCodesColumn = QStringLiteral("A\r\nB\r\nC\r\n");
         host.carColumn = QStringLiteral("9");
@@ -402,8 +483,8 @@ private slots:
         QStringList lines;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                if (window && (lines.isEmpty() || lines.last() != window->NOME_FILE->text()))
-                    lines << window->NOME_FILE->text();
+                if (window && (lines.isEmpty() || lines.last() != window->lineLabel->text()))
+                    lines << window->lineLabel->text();
                 return !window || !window->isVisible();
             },
             10'000));
@@ -413,7 +494,9 @@ private slots:
         delete window;
     }
 
-    void realUnplayableFileStillCloses()
+    // A text file named .mp3 on the real player: the window closes by
+    // itself, and the backend's reason reaches the editor.
+    void realUnplayableFileCloses()
     {
         QTemporaryDir program;
         platform::LocalFileSystem files;
@@ -423,19 +506,17 @@ private slots:
         platform::QtAudioPlayers players(QCoreApplication::applicationDirPath());
         TestHostDouble host;
         host.program = program.path();
-        host.document = QStringLiteral("notaudio.lrc");
-        host.folder = QStringLiteral(SONGLADE_TEST_DATA "/");
+        host.lyrics = QStringLiteral("notaudio.lrc");
+        host.audio = QStringLiteral(SONGLADE_TEST_DATA "/notaudio.mp3");
         QPointer window = new TestPlayerWindow({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();
         window->clickPlayer();
-        QTest::qWait(1500);
-        QCOMPARE(window->positionLabel->text(), "00:00");
-        QCOMPARE(window->STATUS->text(), "Play");
-        doubleClick(*window);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
-        QCOMPARE(host.told, (QStringList{"enable test menu items", "bring back"}));
+        QVERIFY(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 10'000));
+        QCOMPARE(host.told, (QStringList{"enable test menu items", "bring back",
+                                         "cannot play " + host.audio}));
+        QCOMPARE(host.failure.kind, platform::AudioError::Kind::Unplayable);
+        QVERIFY(!host.failure.detail.isEmpty());
         delete window;
     }
 };

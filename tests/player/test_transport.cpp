@@ -10,6 +10,8 @@
 using namespace player;
 using platform::testing::FakeAudioPlayer;
 
+Q_DECLARE_METATYPE(platform::AudioError)
+
 namespace {
 
 const QString Song = QStringLiteral("/music/song.mp3");
@@ -66,7 +68,6 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::newRow("65.5 seconds") << Song << 65;
         QTest::newRow("shorter than a second") << "/music/blip.mp3" << 0;
-        QTest::newRow("unplayable") << "/music/missing.mp3" << 0;
     }
     void attachOpensTheFileStoppedAtZero()
     {
@@ -74,7 +75,7 @@ private slots:
         QFETCH(int, maximum);
         Strip s;
         s.transport.attach(file);
-        QCOMPARE(s.audioPlayer().commands, (QStringList{"TimeFormat", "Open"}));
+        QCOMPARE(s.audioPlayer().commands, (QStringList{"Close", "Open"}));
         QCOMPARE(s.audioPlayer().fileName(), file);
         QCOMPARE(s.transport.sliderMaximum(), maximum);
         QCOMPARE(s.transport.state(), TransportState::Ready);
@@ -170,14 +171,15 @@ private slots:
         QCOMPARE(s.transport.state(), TransportState::Seeking);
         QCOMPARE(focus.size(), 1);
         QCOMPARE(s.audioPlayer().commands.mid(s.audioPlayer().commands.size() - 2),
-                 (QStringList{"Pause", "Seek"}));
-        QCOMPARE(s.audioPlayer().position(), 3510);
+                 (QStringList{"Pause", "Seek 40000"}));
+        QCOMPARE(s.audioPlayer().position(), 40'000);
+        QVERIFY(!s.audioPlayer().isPlaying());
         const int events = s.audioPlayer().statusEvents();
         while (s.audioPlayer().statusEvents() == events) {
-            QCOMPARE(s.audioPlayer().commands.last(), "Seek");
+            QCOMPARE(s.audioPlayer().lastCommand(), platform::AudioCommand::Seek);
             s.clock.advance(1);
         }
-        QCOMPARE(s.audioPlayer().commands.last(), "Play 40000");
+        QCOMPARE(s.audioPlayer().commands.last(), "Play");
         QCOMPARE(s.transport.state(), TransportState::Playing);
         QCOMPARE(s.transport.controls(), controls(false, true, true, true, true));
         s.clock.advance(1);
@@ -206,22 +208,37 @@ private slots:
         QCOMPARE(s.audioPlayer().position(), 500);
     }
 
-    void attachWhilePlayingOpensTheNewFileStopped()
+    // The new file, or the same one again, stands at 0, and so do the
+    // slider and the display.
+    void attachWhilePlayingOpensTheFileStoppedAtZero_data()
     {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("another file") << Other << 9;
+        QTest::newRow("the same file") << Song << 65;
+    }
+    void attachWhilePlayingOpensTheFileStoppedAtZero()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, maximum);
         Strip s;
         s.attachAndPlay();
         s.clock.advance(12'300);
-        s.transport.attach(Other);
-        QCOMPARE(s.audioPlayer().openFile(), Other);
+        s.transport.attach(second);
+        QCOMPARE(s.audioPlayer().openFile(), second);
         QCOMPARE(s.audioPlayer().position(), 0);
         QCOMPARE(s.transport.state(), TransportState::Ready);
         QCOMPARE(s.transport.controls(), controls(true, true, true, true, true));
-        QCOMPARE(s.transport.sliderMaximum(), 9);
-        QCOMPARE(s.transport.sliderValue(), 9); // the slider cannot pass its new end
-        QVERIFY(!s.transport.following());
-        s.transport.play();
-        s.clock.advance(1);
+        QCOMPARE(s.transport.sliderMaximum(), maximum);
+        QCOMPARE(s.transport.sliderValue(), 0);
         QCOMPARE(s.transport.positionText(), "00:00");
+        QVERIFY(!s.transport.following());
+        s.clock.advance(5000);
+        QCOMPARE(s.audioPlayer().position(), 0);
+        QCOMPARE(s.transport.positionText(), "00:00");
+        s.transport.play();
+        s.clock.advance(1500);
+        QCOMPARE(s.transport.positionText(), "00:01");
     }
 
     void anHourOrMoreCountsMinutes()
@@ -235,19 +252,66 @@ private slots:
         QCOMPARE(s.transport.positionText(), "75:30");
     }
 
-    // With nothing to play the strip still goes through its states, and
-    // the display stays at 00:00.
-    void unplayableFileShowsZero()
+    // A file the player cannot open or play on: the track closes, the strip
+    // stops with only Play enabled, and the failure is reported once with
+    // the player's reason. Play tries again.
+    void failureStopsAndIsReported_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("when"); // "attach", "play", "playing"
+        QTest::addColumn<platform::AudioError>("error");
+        using Kind = platform::AudioError::Kind;
+        QTest::newRow("missing, at Attach")
+            << "/music/missing.mp3"
+            << "attach" << platform::AudioError{Kind::FileMissing, {}};
+        QTest::newRow("refused, at Attach")
+            << "/music/notaudio.mp3"
+            << "attach" << platform::AudioError{Kind::Unplayable, "Could not determine type"};
+        QTest::newRow("refused, at Play")
+            << "/music/notaudio.mp3"
+            << "play" << platform::AudioError{Kind::Unplayable, "Could not determine type"};
+        QTest::newRow("no audio module")
+            << Song << "play"
+            << platform::AudioError{Kind::ModuleMissing, "songlade_audio.so: missing"};
+        QTest::newRow("failing while it plays")
+            << Song << "playing"
+            << platform::AudioError{Kind::Unplayable, "Internal data stream error"};
+    }
+    void failureStopsAndIsReported()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, when);
+        QFETCH(platform::AudioError, error);
         Strip s;
-        s.attachAndPlay(QStringLiteral("/music/missing.mp3"));
-        QCOMPARE(s.transport.state(), TransportState::Playing);
-        s.clock.advance(3000);
-        QCOMPARE(s.transport.positionText(), "00:00");
-        QCOMPARE(s.audioPlayer().statusEvents(), 0);
-        s.transport.stop();
+        s.players.addUnplayableFile(QStringLiteral("/music/notaudio.mp3"),
+                                    QStringLiteral("Could not determine type"));
+        s.players.setModuleMissing(error.kind == platform::AudioError::Kind::ModuleMissing);
+        QSignalSpy failed(&s.transport, &Transport::playbackFailed);
+        s.transport.attach(file);
+        if (when != u"attach")
+            s.transport.play();
+        if (when == u"playing") {
+            s.clock.advance(2500);
+            QCOMPARE(s.transport.positionText(), "00:02");
+            s.audioPlayer().failWhilePlaying(error.detail);
+        }
+        s.clock.advance(1);
+
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(), file);
+        QCOMPARE(failed.first().at(1).value<platform::AudioError>(), error);
         QCOMPARE(s.transport.state(), TransportState::Stopped);
+        QCOMPARE(s.transport.controls(), controls(true, false, false, false, false));
+        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(s.transport.sliderValue(), 0);
+        QVERIFY(!s.audioPlayer().isOpen());
+        s.clock.advance(5000);
         QCOMPARE(s.clock.activeTimers(), 0);
+        QCOMPARE(failed.size(), 1);
+
+        s.transport.play();
+        s.clock.advance(1);
+        QCOMPARE(failed.size(), when == u"playing" ? 1 : 2);
     }
 
     // Clicks on disabled controls do nothing.
