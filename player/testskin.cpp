@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWindow>
 
 namespace player {
 
@@ -36,6 +37,15 @@ void PlayerBody::paintEvent(QPaintEvent*)
     p.setPen(QPen(QColor(255, 255, 255, 50), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 20, 20);
+}
+
+void PlayerBody::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    // The window manager moves the window while the button is held.
+    if (QWindow* handle = window()->windowHandle())
+        handle->startSystemMove();
 }
 
 PlayerButton::PlayerButton(QWidget* parent) : QWidget{parent}

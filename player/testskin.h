@@ -9,6 +9,7 @@
 namespace player {
 
 // The player's body: a rounded case with a lanyard loop and a plug end.
+// The window has no title bar: a drag on the body moves it.
 class PlayerBody : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // The player's one button. A single click comes as clicked(); a double

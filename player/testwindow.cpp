@@ -38,8 +38,11 @@ QString versionedTitleStart()
 constexpr int NextStepMs = 1;
 
 // A fixed tool window without control box: no close, minimise or maximise
-// button; the double click and the end of the track close it.
-constexpr Qt::WindowFlags WindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// button; the double click and the end of the track close it. Window
+// managers that put those buttons on every title bar they draw (openbox
+// does) are asked for no frame at all: the skin is the frame, and a drag
+// on it moves the window.
+constexpr Qt::WindowFlags WindowFlags = Qt::Tool | Qt::FramelessWindowHint;
 
 QLabel* displayLabel(QWidget* parent, const char* name, const QString& text, const QString& tooltip,
                      int pointSize)

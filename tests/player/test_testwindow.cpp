@@ -118,8 +118,14 @@ private slots:
             new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         TestPlayerWindow& w = *r.window;
         QCOMPARE(w.windowTitle(), "Dravik© Songlade -> Test LRC file -> ");
-        QVERIFY(w.windowFlags() & Qt::Tool);
-        QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+        // A fixed tool window without control box, and without a title
+        // bar, on which some window managers always put the three buttons.
+        QCOMPARE(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.windowFlags()
+                     & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                        | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
+                 Qt::WindowFlags{});
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(w.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         const QList<std::tuple<QWidget*, const char*, QString>> parts{
