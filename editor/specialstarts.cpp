@@ -37,11 +37,11 @@ SpecialStarts::SpecialStarts(editor::EditorState& state, const EditorServices& s
 {
     // Rather than looking at the recogniser every millisecond, the hand-over
     // ticks once when it starts and once more when the recogniser is done.
-    first = new QTimer(this);
-    first->setObjectName(QStringLiteral("first"));
-    first->setSingleShot(true);
-    first->setInterval(0);
-    connect(first, &QTimer::timeout, this, &SpecialStarts::firstStartTick);
+    handOverTimer = new QTimer(this);
+    handOverTimer->setObjectName(QStringLiteral("handOverTimer"));
+    handOverTimer->setSingleShot(true);
+    handOverTimer->setInterval(0);
+    connect(handOverTimer, &QTimer::timeout, this, &SpecialStarts::handOverTick);
 }
 
 QString SpecialStarts::marker(const char* name) const
@@ -144,16 +144,16 @@ void SpecialStarts::commandLineOpen()
 void SpecialStarts::startHandOver()
 {
     pending_ = true;
-    first->start();
+    handOverTimer->start();
 }
 
 void SpecialStarts::scanEnded()
 {
     if (pending_)
-        first->start();
+        handOverTimer->start();
 }
 
-void SpecialStarts::firstStartTick()
+void SpecialStarts::handOverTick()
 {
     services_.files.remove(marker("frst001.tmp"));
     if (!pending_ || hooks_.scanRunning())
@@ -161,7 +161,7 @@ void SpecialStarts::firstStartTick()
     // Stopped before the test player opens: its own start waits for the
     // audio in a loop that runs timers, and a second tick would open a
     // second window.
-    first->stop();
+    handOverTimer->stop();
     pending_ = false;
     hooks_.openTestPlayer();
     state_.scan_pos = 1;

@@ -73,7 +73,9 @@ public:
     static inline const QString WelcomeLyrics = QStringLiteral("Welcome.lrc");
     static inline const QString WelcomeAudio = QStringLiteral("Welcome.MP3");
 
-    QTimer* first = nullptr; // the hand-over: waits for the recogniser, then opens the test player
+    // `first`: the hand-over, which waits for the recogniser, then opens
+    // the test player.
+    QTimer* handOverTimer = nullptr;
 
     // The start's first-run check: deletes "frst000.tmp" from the program
     // folder and, when it was there, runs the welcome demonstration.
@@ -81,8 +83,8 @@ public:
     // The start with the file named on the command line.
     void commandLineOpen();
 
-    // A tick of `first`; tests may call it.
-    void firstStartTick();
+    // A tick of the hand-over; tests may call it.
+    void handOverTick();
     // The recogniser's pass ended: a waiting hand-over goes on.
     void scanEnded();
 

@@ -58,8 +58,7 @@ public:
     QLabel* statusLabel = nullptr;    // `STATUS`: "Play", "Pause" or "Stop"
     QLabel* positionLabel = nullptr;  // `Label1`: playing position "MM:SS"
     QLabel* formatLabel = nullptr;    // `EST_FILE`: audio format, "MP3" or "WMA"
-    QLabel* lineLabel =
-        nullptr; // `NOME_FILE`: the lyric file's base name, then the line being sung
+    QLabel* lineLabel = nullptr;      // `NOME_FILE`: the file's base name, then the line sung
 
     // ---- Hidden fields ----
     bool playing = false;                                // `Label5`: playing now

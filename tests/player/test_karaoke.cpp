@@ -28,8 +28,8 @@ QString visible(const QString& text)
 
 void report(std::uint32_t seed, const SheetMaker::Columns& c)
 {
-    qInfo().noquote() << "seed" << seed << "tempo" << c.timeCodes << "testo" << visible(c.textCodes)
-                      << "car" << c.car;
+    qInfo().noquote() << "seed" << seed << "time codes" << c.timeCodes << "text codes"
+                      << visible(c.textCodes) << "car" << c.car;
 }
 
 } // namespace
