@@ -36,7 +36,7 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services{s}, fileDialog{s.dialogs, s.home}
 {
-    setObjectName(QStringLiteral("MAIN"));
+    setObjectName(QStringLiteral("editorWindow"));
     setWindowIcon(pictures::programIcon());
     buildLayout();
     buildMenus();

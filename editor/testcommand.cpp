@@ -64,7 +64,7 @@ QString TestCommand::panelText(int panel) const
 
 QString TestCommand::filepath() const
 {
-    return state_.filepath;
+    return state_.audioFolder;
 }
 
 QString TestCommand::programFolder() const
@@ -84,17 +84,17 @@ QString TestCommand::textCodes() const
 
 QString TestCommand::car() const
 {
-    return state_.carText();
+    return state_.textCodesLengthText();
 }
 
 QString TestCommand::load_file() const
 {
-    return state_.load_fileText();
+    return state_.fileWaitsForTestText();
 }
 
 void TestCommand::setLoad_file(const QString& value)
 {
-    state_.load_file = value == u"1";
+    state_.fileWaitsForTest = value == u"1";
 }
 
 void TestCommand::enableTestMenuItems()
@@ -106,7 +106,7 @@ void TestCommand::enableTestMenuItems()
 void TestCommand::resetAfterDemonstration()
 {
     // Later passes of the recogniser in this run unlock the commands again.
-    state_.example = false;
+    state_.demonstrationRunning = false;
     emit demonstrationEnded();
 }
 

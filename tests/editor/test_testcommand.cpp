@@ -86,7 +86,7 @@ void TestTestCommand::handsOverAndComesBack()
     QCOMPARE(t->audioFileName, QStringLiteral("song.MP3"));
     QCOMPARE(t->NOME_FILE->text(), QStringLiteral("song"));
     QCOMPARE(t->EST_FILE->text(), QStringLiteral("MP3"));
-    QCOMPARE(t->audioFolder, e.w->state().filepath);
+    QCOMPARE(t->audioFolder, e.w->state().audioFolder);
     QCOMPARE(t->STATUS->text(), QStringLiteral("Stop"));
     platform::testing::FakeAudioPlayer& MMC = *e.audio.made.last();
     QVERIFY(!MMC.isOpen());

@@ -112,7 +112,8 @@ private slots:
     void partsAndTexts()
     {
         Rig r;
-        r.window = new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+        r.window =
+            new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         TestPlayerWindow& w = *r.window;
         QCOMPARE(w.windowTitle(), "Dravik© Songlade -> Test LRC file -> ");
         QVERIFY(w.windowFlags() & Qt::Tool);
@@ -265,7 +266,8 @@ private slots:
         r.host.document = r.host.panel1 = QStringLiteral("Welcome.lrc");
         r.host.folder = QStringLiteral("file_path"); // nothing attached
         r.lines(QStringLiteral("00:00"), QStringLiteral("Hello\r\n"));
-        r.window = new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+        r.window =
+            new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         TestPlayerWindow& w = *r.window;
         QVERIFY(!r.hasMarker("frst002.tmp"));
         QCOMPARE(w.audioFileName, "Welcome.MP3");
@@ -293,7 +295,8 @@ private slots:
         r.marker("frst002.tmp");
         r.host.loadFile = QStringLiteral("1");
         r.host.document = r.host.panel1 = QStringLiteral("/music/song.lrc");
-        r.window = new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
+        r.window =
+            new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         QCOMPARE(r.host.loadFile, "0");
         QVERIFY(r.hasMarker("frst002.tmp")); // not looked for
         QCOMPARE(r.MMC().fileName(), "/music/song.MP3");
