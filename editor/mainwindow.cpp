@@ -16,8 +16,8 @@
 #include "platform/audioplayer.h"
 #include "platform/desktop.h"
 #include "player/transport.h"
-#include "widgets/plasma.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/animatedemblem.h"
+#include "widgets/progressbar.h"
 
 #include <QAction>
 #include <QCloseEvent>

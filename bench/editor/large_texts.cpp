@@ -19,7 +19,7 @@
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 
 #include "editor/textjobs.h"
 #include "editor/traycontrol.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QDirIterator>
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "editor/documentcommands.h"
 #include "editor/textjobs.h"
 #include "test_textjobs_window.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QAction>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/plasmadata.h"
+#include "widgets/emblemdata.h"
 
 #include <QImage>
 #include <QPointer>
@@ -24,9 +24,9 @@ public:
     // a disabled parent window does not turn it off.
     [[nodiscard]] bool ownEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
 
-    [[nodiscard]] const plasma::Map& map() const { return plasma::map(); }
-    [[nodiscard]] const plasma::Palette& colourPalette() const { return plasma::palette(); }
-    [[nodiscard]] const plasma::Palette& greyPalette() const { return plasma::greyPalette(); }
+    [[nodiscard]] const emblem::Map& map() const { return emblem::map(); }
+    [[nodiscard]] const emblem::Palette& colourPalette() const { return emblem::palette(); }
+    [[nodiscard]] const emblem::Palette& greyPalette() const { return emblem::greyPalette(); }
 
     // The current offset into the palette: 0 at creation, then 2, 4, ..., 254, 0.
     [[nodiscard]] int phase() const { return phase_; }
@@ -61,7 +61,7 @@ private:
     void updateTimer();
     void watchWindow();
 
-    QTimer* Draw; // `Draw`: the colour-cycle tick
+    QTimer* frameTimer; // `Draw`: the colour-cycle tick
     int phase_ = 0;
     QImage frame_;
     QPointer<QWidget> watchedWindow_;

@@ -1,8 +1,8 @@
-#include "widgets/plasmadata.h"
+#include "widgets/emblemdata.h"
 
 #include <cstddef>
 
-namespace plasma {
+namespace emblem {
 namespace {
 
 struct KeyEntry {
@@ -216,4 +216,4 @@ const Palette& greyPalette()
     return palettes().grey;
 }
 
-} // namespace plasma
+} // namespace emblem

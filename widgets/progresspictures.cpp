@@ -1,8 +1,8 @@
-#include "widgets/xppictures.h"
+#include "widgets/progresspictures.h"
 
 #include <QColor>
 
-namespace xp {
+namespace progresspictures {
 namespace {
 
 // Per-row shading of a block, top to bottom: positive values mix towards
@@ -137,4 +137,4 @@ const QImage& framePicture()
     return frame;
 }
 
-} // namespace xp
+} // namespace progresspictures

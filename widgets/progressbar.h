@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/xppictures.h"
+#include "widgets/progresspictures.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] int nextSegmentX() const { return next_x; }
     [[nodiscard]] int segmentCount() const { return seg_count; }
     // The three pictures in use: 2 the segment and leading marquee block.
-    [[nodiscard]] const xp::Look& pictures() const { return pc; }
+    [[nodiscard]] const progresspictures::Look& pictures() const { return pictures_; }
 
     [[nodiscard]] QSize sizeHint() const override { return {150, 17}; }
 
@@ -75,9 +75,9 @@ private:
     int look_ = 0;
     QImage surface_;
 
-    xp::Look pc;          // `pc`: the working pictures, filled from a look
-    int next_x = 4;       // `next_x`: left edge of the next segment
-    double threshold = 0; // `threshold`: part of the range already stepped through
-    int seg_count = 0;    // `seg_count`: segment steps taken
-    int marquee_x = 4;    // `marquee_x`: left edge of the marquee's first block
+    progresspictures::Look pictures_; // `pc`: the working pictures, filled from a look
+    int next_x = 4;                   // `next_x`: left edge of the next segment
+    double threshold = 0;             // `threshold`: part of the range already stepped through
+    int seg_count = 0;                // `seg_count`: segment steps taken
+    int marquee_x = 4;                // `marquee_x`: left edge of the marquee's first block
 };

@@ -1,4 +1,4 @@
-#include "widgets/plasma.h"
+#include "widgets/animatedemblem.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -13,14 +13,14 @@ constexpr int DefaultTickMs = 16;
 // A screen that claims a very high rate still gets no more than this.
 constexpr int MinTickMs = 8;
 
-QImage makeFrame(int phase, const plasma::Palette& colours)
+QImage makeFrame(int phase, const emblem::Palette& colours)
 {
-    const plasma::Map& map = plasma::map();
-    QImage image(plasma::MapSize, plasma::MapSize, QImage::Format_RGB32);
-    for (int y = 0; y < plasma::MapSize; ++y) {
+    const emblem::Map& map = emblem::map();
+    QImage image(emblem::MapSize, emblem::MapSize, QImage::Format_RGB32);
+    for (int y = 0; y < emblem::MapSize; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < plasma::MapSize; ++x)
-            line[x] = colours[plasma::paletteIndex(map[y][x], phase)];
+        for (int x = 0; x < emblem::MapSize; ++x)
+            line[x] = colours[emblem::paletteIndex(map[y][x], phase)];
     }
     return image;
 }
@@ -29,21 +29,21 @@ QImage makeFrame(int phase, const plasma::Palette& colours)
 // first time it is shown and kept, so start-up pays for one frame only.
 const QImage& cachedColourFrame(int phase)
 {
-    static std::array<QImage, plasma::PhaseCount> frames;
-    QImage& frame = frames[(phase / 2) % plasma::PhaseCount];
+    static std::array<QImage, emblem::PhaseCount> frames;
+    QImage& frame = frames[(phase / 2) % emblem::PhaseCount];
     if (frame.isNull())
-        frame = makeFrame(2 * ((phase / 2) % plasma::PhaseCount), plasma::palette());
+        frame = makeFrame(2 * ((phase / 2) % emblem::PhaseCount), emblem::palette());
     return frame;
 }
 
 } // namespace
 
-AnimatedEmblem::AnimatedEmblem(QWidget* parent) : QWidget(parent), Draw(new QTimer(this))
+AnimatedEmblem::AnimatedEmblem(QWidget* parent) : QWidget(parent), frameTimer(new QTimer(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMaximumSize(MaxSide, MaxSide);
-    Draw->setObjectName(QStringLiteral("Draw"));
-    connect(Draw, &QTimer::timeout, this, &AnimatedEmblem::tick);
+    frameTimer->setObjectName(QStringLiteral("frameTimer"));
+    connect(frameTimer, &QTimer::timeout, this, &AnimatedEmblem::tick);
     frame_ = cachedColourFrame(phase_);
     watchWindow();
 }
@@ -55,19 +55,19 @@ QImage AnimatedEmblem::colourFrame(int phase)
 
 QImage AnimatedEmblem::greyFrame(int phase)
 {
-    return makeFrame(phase, plasma::greyPalette());
+    return makeFrame(phase, emblem::greyPalette());
 }
 
 void AnimatedEmblem::tick()
 {
-    phase_ = plasma::nextPhase(phase_);
+    phase_ = emblem::nextPhase(phase_);
     frame_ = cachedColourFrame(phase_);
     update();
 }
 
 bool AnimatedEmblem::isAnimating() const
 {
-    return Draw->isActive();
+    return frameTimer->isActive();
 }
 
 int AnimatedEmblem::tickInterval() const
@@ -102,7 +102,7 @@ void AnimatedEmblem::showEvent(QShowEvent* event)
 void AnimatedEmblem::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    Draw->stop();
+    frameTimer->stop();
 }
 
 void AnimatedEmblem::changeEvent(QEvent* event)
@@ -156,9 +156,9 @@ void AnimatedEmblem::updateTimer()
     const bool run =
         ownEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
     if (!run) {
-        Draw->stop();
+        frameTimer->stop();
         return;
     }
-    if (!Draw->isActive())
-        Draw->start(tickInterval());
+    if (!frameTimer->isActive())
+        frameTimer->start(tickInterval());
 }

@@ -6,7 +6,7 @@
 
 // The emblem's fixed data: the cloud map and its two palettes. The colour
 // of a pixel is the palette entry of its map value plus the current phase.
-namespace plasma {
+namespace emblem {
 
 inline constexpr int MapSize = 50;
 inline constexpr int PaletteSize = 256;
@@ -47,4 +47,4 @@ void LoadLeft(Map& map);
 [[nodiscard]] const Palette& palette();
 [[nodiscard]] const Palette& greyPalette();
 
-} // namespace plasma
+} // namespace emblem

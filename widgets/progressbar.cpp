@@ -1,4 +1,4 @@
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,7 +14,7 @@ constexpr int MarqueePitch = 5;
 
 } // namespace
 
-ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent), pc(xp::look(0))
+ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent), pictures_(progresspictures::look(0))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -44,8 +44,8 @@ void ProgressBar::setStyle(int v)
 void ProgressBar::setProgressLook(int v)
 {
     look_ = v;
-    if (v >= 0 && v < xp::LookCount)
-        pc = xp::look(v);
+    if (v >= 0 && v < progresspictures::LookCount)
+        pictures_ = progresspictures::look(v);
     emit propertyChanged(QStringLiteral("ProgressLook"));
 }
 
@@ -90,9 +90,9 @@ void ProgressBar::clearBar()
     surface_ = QImage(qMax(w, 1), qMax(h, 1), QImage::Format_ARGB32_Premultiplied);
     surface_.fill(Qt::transparent);
 
-    const QImage& img = xp::framePicture();
-    const int right = xp::FrameWidth - Border;   // 56
-    const int bottom = xp::FrameHeight - Border; // 10
+    const QImage& img = progresspictures::framePicture();
+    const int right = progresspictures::FrameWidth - Border;   // 56
+    const int bottom = progresspictures::FrameHeight - Border; // 10
     struct Piece {
         QRect target;
         QRect source;
@@ -162,7 +162,7 @@ void ProgressBar::segmentedStep()
     const auto drawSegment = [this](int width) {
         QPainter painter;
         beginBlocks(painter);
-        drawBlock(painter, pc[2], next_x, width);
+        drawBlock(painter, pictures_[2], next_x, width);
     };
     if (next_x + SegmentPitch >= w) {
         // No room for a whole segment: a narrower last one, then start over.
@@ -187,17 +187,17 @@ void ProgressBar::marqueeStep()
     QPainter painter;
     beginBlocks(painter);
     if (p != 4 && p != 2)
-        drawBlock(painter, xp::blankBlock(), p - MarqueePitch, MarqueeBlockWidth);
+        drawBlock(painter, progresspictures::blankBlock(), p - MarqueePitch, MarqueeBlockWidth);
     if (p + 4 * MarqueePitch < w)
-        drawBlock(painter, pc[2], p + 2 * MarqueePitch, MarqueeBlockWidth);
+        drawBlock(painter, pictures_[2], p + 2 * MarqueePitch, MarqueeBlockWidth);
     if (p + 2 * MarqueePitch < w)
-        drawBlock(painter, pc[1], p + MarqueePitch, MarqueeBlockWidth);
+        drawBlock(painter, pictures_[1], p + MarqueePitch, MarqueeBlockWidth);
     if (p + MarqueePitch < w)
-        drawBlock(painter, pc[0], p, MarqueeBlockWidth);
+        drawBlock(painter, pictures_[0], p, MarqueeBlockWidth);
     if (p + MarqueePitch >= w) {
         const int rest = w - Border - p;
         if (rest > 0)
-            drawBlock(painter, xp::blankBlock(), p, rest);
+            drawBlock(painter, progresspictures::blankBlock(), p, rest);
         marquee_x = 2;
         return;
     }

@@ -1,4 +1,4 @@
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -159,10 +159,10 @@ void TestXpProgressBar::clearsToEmptyFrame()
             QCOMPARE(qAlpha(s.pixel(x, y)), 255);
     // The border: outline, light shadow, then the background.
     const int mid = s.height() / 2;
-    QCOMPARE(s.pixel(0, mid), xp::framePicture().pixel(0, 6));
-    QCOMPARE(s.pixel(59, mid), xp::framePicture().pixel(58, 6));
-    QCOMPARE(s.pixel(30, 0), xp::framePicture().pixel(30, 0));
-    QCOMPARE(s.pixel(30, 16), xp::framePicture().pixel(30, 12));
+    QCOMPARE(s.pixel(0, mid), progresspictures::framePicture().pixel(0, 6));
+    QCOMPARE(s.pixel(59, mid), progresspictures::framePicture().pixel(58, 6));
+    QCOMPARE(s.pixel(30, 0), progresspictures::framePicture().pixel(30, 0));
+    QCOMPARE(s.pixel(30, 16), progresspictures::framePicture().pixel(30, 12));
     QCOMPARE(s.pixel(30, mid), qRgb(255, 255, 255));
     QCOMPARE(b.bar.marqueeX(), 4);
 }
@@ -287,7 +287,7 @@ void TestXpProgressBar::segmentedMaxAndMin()
 void TestXpProgressBar::looks_data()
 {
     QTest::addColumn<int>("look");
-    for (int i = 0; i < xp::LookCount; ++i)
+    for (int i = 0; i < progresspictures::LookCount; ++i)
         QTest::addRow("look %d", i) << i;
 }
 
@@ -302,13 +302,13 @@ void TestXpProgressBar::looks()
     // The look applies to what is drawn next, not to what is there.
     QCOMPARE(b.bar.surface(), before);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(b.bar.pictures()[i], xp::look(look)[i]);
+        QCOMPARE(b.bar.pictures()[i], progresspictures::look(look)[i]);
         QCOMPARE(b.bar.pictures()[i].size(), QSize(8, 10));
     }
     // Each look has its own colour.
-    for (int other = 0; other < xp::LookCount; ++other)
+    for (int other = 0; other < progresspictures::LookCount; ++other)
         if (other != look)
-            QVERIFY(xp::look(other)[2] != xp::look(look)[2]);
+            QVERIFY(progresspictures::look(other)[2] != progresspictures::look(look)[2]);
 }
 
 void TestXpProgressBar::unknownLookKeepsPictures()
@@ -317,9 +317,9 @@ void TestXpProgressBar::unknownLookKeepsPictures()
     bar.setProgressLook(3);
     bar.setProgressLook(9);
     QCOMPARE(bar.ProgressLook(), 9);
-    QCOMPARE(bar.pictures()[2], xp::look(3)[2]);
+    QCOMPARE(bar.pictures()[2], progresspictures::look(3)[2]);
     bar.setProgressLook(-1);
-    QCOMPARE(bar.pictures()[0], xp::look(3)[0]);
+    QCOMPARE(bar.pictures()[0], progresspictures::look(3)[0]);
 }
 
 void TestXpProgressBar::valueBeforeFirstResize()
@@ -357,4 +357,4 @@ void TestXpProgressBar::tinyBars()
 }
 
 QTEST_MAIN(TestXpProgressBar)
-#include "test_xpprogressbar.moc"
+#include "test_progressbar.moc"

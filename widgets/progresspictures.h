@@ -6,7 +6,7 @@
 // The pictures the progress bar is drawn from. Blocks are 8 x 10 pixels and
 // are stretched into whatever area they fill; the frame is 59 x 13 with a
 // 3-pixel border, cut into nine pieces when drawn.
-namespace xp {
+namespace progresspictures {
 
 inline constexpr int BlockWidth = 8;
 inline constexpr int BlockHeight = 10;
@@ -28,4 +28,4 @@ using Look = std::array<QImage, 3>;
 // The frame picture: border and background.
 [[nodiscard]] const QImage& framePicture();
 
-} // namespace xp
+} // namespace progresspictures

@@ -1,4 +1,4 @@
-#include "widgets/plasma.h"
+#include "widgets/animatedemblem.h"
 
 #include <QTest>
 
@@ -62,14 +62,14 @@ void TestPlasma::paletteEntries()
 {
     QFETCH(int, entry);
     QFETCH(QColor, colour);
-    QCOMPARE(QColor(plasma::palette()[entry]), colour);
+    QCOMPARE(QColor(emblem::palette()[entry]), colour);
 }
 
 void TestPlasma::paletteSteps()
 {
     // Every channel a multiple of 4; between keys each channel moves one way.
-    const auto& pal = plasma::palette();
-    for (int i = 0; i < plasma::PaletteSize; ++i) {
+    const auto& pal = emblem::palette();
+    for (int i = 0; i < emblem::PaletteSize; ++i) {
         QCOMPARE(qRed(pal[i]) % 4, 0);
         QCOMPARE(qGreen(pal[i]) % 4, 0);
         QCOMPARE(qBlue(pal[i]) % 4, 0);
@@ -109,29 +109,29 @@ void TestPlasma::greyEntries()
 {
     QFETCH(int, entry);
     QFETCH(int, grey);
-    QCOMPARE(QColor(plasma::greyPalette()[entry]), QColor(grey, grey, grey));
+    QCOMPARE(QColor(emblem::greyPalette()[entry]), QColor(grey, grey, grey));
 }
 
 void TestPlasma::firstRow()
 {
-    const plasma::Map& map = plasma::map();
-    for (int x = 0; x < plasma::MapSize; ++x)
+    const emblem::Map& map = emblem::map();
+    for (int x = 0; x < emblem::MapSize; ++x)
         QCOMPARE(int(map[0][x]), Row0[x]);
 }
 
 void TestPlasma::mapShape()
 {
-    const plasma::Map& map = plasma::map();
+    const emblem::Map& map = emblem::map();
     long sum = 0;
-    for (int y = 0; y < plasma::MapSize; ++y) {
-        for (int x = 0; x < plasma::MapSize; ++x) {
+    for (int y = 0; y < emblem::MapSize; ++y) {
+        for (int x = 0; x < emblem::MapSize; ++x) {
             const int v = map[y][x];
             sum += v;
             QVERIFY2((v - 1) % 8 == 0 && v >= 1 && v <= 233 && v != 9,
                      qPrintable(QStringLiteral("%1 at %2,%3").arg(v).arg(x).arg(y)));
-            if (x + 1 < plasma::MapSize)
+            if (x + 1 < emblem::MapSize)
                 QVERIFY(qAbs(v - map[y][x + 1]) <= 48);
-            if (y + 1 < plasma::MapSize)
+            if (y + 1 < emblem::MapSize)
                 QVERIFY(qAbs(v - map[y + 1][x]) <= 48);
             if (v == 1)
                 QVERIFY2(x == 0 && y >= 15 && y <= 34, qPrintable(QString("%1,%2").arg(x).arg(y)));
@@ -142,7 +142,7 @@ void TestPlasma::mapShape()
     QCOMPARE(int(map[11][49]), 233);
     QCOMPARE(int(map[12][49]), 233);
     QCOMPARE(int(map[25][0]), 1);
-    const double mean = double(sum) / (plasma::MapSize * plasma::MapSize);
+    const double mean = double(sum) / (emblem::MapSize * emblem::MapSize);
     QVERIFY2(mean > 96 && mean < 108, qPrintable(QString::number(mean)));
 }
 
@@ -179,7 +179,7 @@ void TestPlasma::paletteIndex()
 {
     QFETCH(int, value);
     QFETCH(int, phase);
-    QTEST(plasma::paletteIndex(value, phase), "entry");
+    QTEST(emblem::paletteIndex(value, phase), "entry");
 }
 
 void TestPlasma::frameColours()
@@ -188,16 +188,16 @@ void TestPlasma::frameColours()
     tickTo(p, 254);
     const QImage& f = p.frame();
     QCOMPARE(f.size(), QSize(50, 50));
-    QCOMPARE(f.pixel(49, 11), plasma::palette()[232]);
-    QCOMPARE(f.pixel(0, 25), plasma::palette()[255]);
+    QCOMPARE(f.pixel(49, 11), emblem::palette()[232]);
+    QCOMPARE(f.pixel(0, 25), emblem::palette()[255]);
     // Entry 0 is never shown, at any phase.
     for (int phase = 0; phase < 256; phase += 2)
-        for (const auto& row : plasma::map())
+        for (const auto& row : emblem::map())
             for (auto v : row)
-                QVERIFY(plasma::paletteIndex(v, phase) >= 1);
+                QVERIFY(emblem::paletteIndex(v, phase) >= 1);
     p.tick();
-    QCOMPARE(p.frame().pixel(0, 0), plasma::palette()[97]);
-    QCOMPARE(p.frame().pixel(49, 11), plasma::palette()[233]);
+    QCOMPARE(p.frame().pixel(0, 0), emblem::palette()[97]);
+    QCOMPARE(p.frame().pixel(49, 11), emblem::palette()[233]);
 }
 
 void TestPlasma::sizeLimit_data()
@@ -236,7 +236,7 @@ void TestPlasma::disableShowsGreyStill()
     QVERIFY(!p.isAnimating());
     QCOMPARE(p.phase(), 40);
     QCOMPARE(p.frame(), AnimatedEmblem::greyFrame(40));
-    QCOMPARE(p.frame().pixel(0, 0), plasma::greyPalette()[plasma::paletteIndex(97, 40)]);
+    QCOMPARE(p.frame().pixel(0, 0), emblem::greyPalette()[emblem::paletteIndex(97, 40)]);
     QTest::qWait(60);
     QCOMPARE(p.phase(), 40);
 
@@ -304,4 +304,4 @@ void TestPlasma::timerFollowsVisibility()
 }
 
 QTEST_MAIN(TestPlasma)
-#include "test_plasma.moc"
+#include "test_animatedemblem.moc"
