@@ -101,8 +101,7 @@ int main(int argc, char** argv)
     const Case cases[] = {
         {"a roster of 20 slots", 20, 0},
         {"a roster full to slot 1000", 1000, 0},
-        {"the largest file read, of one-letter keys", 0,
-         platform::QtSettingsStore::MaxFileSize},
+        {"the largest file read, of one-letter keys", 0, platform::QtSettingsStore::MaxFileSize},
         {"a roster of 2,000,000 slots", 2'000'000, 0},
     };
     std::printf("%-44s %9s %9s %8s %8s\n", "settings work of the start on", "file KB", "time ms",
