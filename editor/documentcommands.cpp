@@ -339,15 +339,16 @@ QString DocumentCommands::writeBackup(const QByteArray& bytes)
         if (folder.isEmpty())
             continue;
         const QDir dir(folder);
-        // An earlier backup holds earlier work: it is never replaced.
+        // An earlier backup holds earlier work: it is never replaced, not
+        // even by another editor backing up at the same moment.
         for (int n = 0; n < BackupNames; ++n) {
             const QString path =
                 dir.absoluteFilePath(QStringLiteral("tmp%1.lrc").arg(n, 3, 10, QLatin1Char('0')));
-            if (files.lastModified(path).isValid())
-                continue;
-            if (files.writeAll(path, bytes).ok)
+            const platform::WriteResult written = files.writeNew(path, bytes);
+            if (written.ok)
                 return QDir::toNativeSeparators(path);
-            break; // this folder takes no file: try the next
+            if (!written.nameTaken)
+                break; // this folder takes no file: try the next
         }
     }
     return {};

@@ -9,9 +9,11 @@
 #include "platform/nodisplay.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QStringList>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -36,6 +38,13 @@ int main(int argc, char** argv)
     // files of the installation lie there.
     const QString programFolder = QCoreApplication::applicationDirPath();
     DesktopEditorServices desktop({}, programFolder);
+    // A settings file the store will not read (one grown to millions of
+    // entries, say) is left as it is; the editor starts without it, and
+    // says so where it was started from.
+    desktop.settings.onRefused = [](const platform::RefusedSettingsFile& refused) {
+        std::fprintf(stderr, "lyredit: %s is not read and is left as it is: %s\n",
+                     QFile::encodeName(refused.file).constData(), qPrintable(refused.reason));
+    };
     // The arguments arrive split at the spaces of the path; the editor
     // takes them as one text again.
     const EditorServices services =

@@ -31,6 +31,10 @@ public:
     {
         return local_.writeAll(path, bytes);
     }
+    platform::WriteResult writeNew(const QString& path, const QByteArray& bytes) override
+    {
+        return local_.writeNew(path, bytes);
+    }
     QDateTime lastModified(const QString& path) override { return local_.lastModified(path); }
     bool remove(const QString& path) override
     {

@@ -56,6 +56,7 @@ private slots:
     void newKeepsTheProcessFolder();
     void offeredSave_data();
     void offeredSave();
+    void backupRacedByAnotherEditor();
     void clearOnEmptyAsksNothing();
     void closing_data();
     void closing();
@@ -738,6 +739,30 @@ void TestDocuments::offeredSave()
         QCOMPARE(e.dialogs.shown[0].request.filter,
                  QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc"));
     }
+}
+
+// Another editor backs up at the same moment and writes tmp000.lrc between
+// this editor's look for a free name and its write: its backup stays as it
+// is, and this one takes the next number.
+void TestDocuments::backupRacedByAnotherEditor()
+{
+    DocumentsEditor e;
+    const QByteArray other("[00:01]the other editor's work\r\n");
+    e.files.racedIn = e.path(QStringLiteral("work/tmp000.lrc"));
+    e.files.otherBytes = other;
+    e.w->Text1->setLyricText(QStringLiteral("[00:01]mine"));
+    e.messages.answer(MessageAnswer::Yes);
+    e.dialogs.cancel();
+    e.w->Command8->click();
+
+    QCOMPARE(e.messages.last().text,
+             QStringLiteral("Your work is saved in this file: ")
+                 + QDir::toNativeSeparators(e.path(QStringLiteral("work/tmp001.lrc"))));
+    QCOMPARE(e.read(QStringLiteral("work/tmp000.lrc")), other);
+    QCOMPARE(e.read(QStringLiteral("work/tmp001.lrc")), "[00:01]mine\r\n");
+    QCOMPARE(QDir(e.folder(QStringLiteral("work")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"tmp000.lrc", "tmp001.lrc"}));
 }
 
 void TestDocuments::clearOnEmptyAsksNothing()
