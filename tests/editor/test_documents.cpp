@@ -750,10 +750,10 @@ void TestDocuments::backupRacedByAnotherEditor()
     const QByteArray other("[00:01]the other editor's work\r\n");
     e.files.racedIn = e.path(QStringLiteral("work/tmp000.lrc"));
     e.files.otherBytes = other;
-    e.w->Text1->setLyricText(QStringLiteral("[00:01]mine"));
+    e.w->textBox->setLyricText(QStringLiteral("[00:01]mine"));
     e.messages.answer(MessageAnswer::Yes);
     e.dialogs.cancel();
-    e.w->Command8->click();
+    e.w->clearButton->click();
 
     QCOMPARE(e.messages.last().text,
              QStringLiteral("Your work is saved in this file: ")
