@@ -6,7 +6,9 @@
 
 DesktopEditorServices::DesktopEditorServices(const QString& settingsFolder,
                                              const QString& audioModuleFolder)
-    : settings(settingsFolder), audio(audioModuleFolder)
+    : settings(settingsFolder),
+      editorFiles(files, editor::PerUserMarkers::userNoteFile(settingsFolder)),
+      audio(audioModuleFolder)
 {
 }
 
@@ -16,7 +18,7 @@ EditorServices DesktopEditorServices::services(const QString& programFolder,
     return {dialogs,
             messages,
             settings,
-            files,
+            editorFiles,
             tray,
             desktop.home,
             desktop.clock,

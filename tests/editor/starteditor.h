@@ -50,6 +50,9 @@ inline constexpr const char* Markers[] = {"frst000.tmp", "frst001.tmp", "frst002
 struct StartEditor : EditorDoubles {
     QTemporaryDir root;
     MarkerGuardFileSystem files;
+    // The files the window is started on: those above, unless a test puts
+    // a layer over them.
+    platform::FileSystem* startFiles = &files;
     std::unique_ptr<MAIN> w;
 
     // Folders under root: "program" (the installation), "music" (the
@@ -109,7 +112,8 @@ struct StartEditor : EditorDoubles {
     // Builds the window and runs the start.
     void start(const QString& commandLine = {})
     {
-        w = std::make_unique<MAIN>(services(files, path(QStringLiteral("program")), commandLine));
+        w = std::make_unique<MAIN>(
+            services(*startFiles, path(QStringLiteral("program")), commandLine));
         startUp(*w);
     }
     [[nodiscard]] player::test* testPlayer() const { return w->testCommand().window(); }
