@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QIcon>
-#include <QSize>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QString>
 
 namespace platform {
@@ -10,15 +12,23 @@ namespace platform {
 // (cmake/programicons.cmake).
 inline constexpr int WindowIconSides[] = {16, 22, 24, 32, 48, 64};
 
-// A program's icon, the same pictures its menu entry shows. The pictures
-// are compiled in and decoded only when a window or the notification area
-// asks for one, so building the icon costs nothing at start-up.
+// A program's icon, the same pictures its menu entry shows. They are
+// compiled in as plain RGBA pixels (assets/icons/make_icons.py): decoding
+// an image file would first have Qt look through its image plugins, which
+// costs the start-up several milliseconds.
 [[nodiscard]] inline QIcon programIcon(const QString& program)
 {
     QIcon icon;
-    for (const int side : WindowIconSides)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(side).arg(program),
-                     QSize(side, side));
+    for (const int side : WindowIconSides) {
+        const QResource pixels(QStringLiteral(":/icons/%1-%2.rgba").arg(program).arg(side));
+        const QByteArray bytes = pixels.uncompressedData();
+        if (bytes.size() != qsizetype(side) * side * 4)
+            continue;
+        // The image only looks at bytes; the pixmap is a copy of its own.
+        const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), side, side, side * 4,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

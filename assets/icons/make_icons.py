@@ -7,14 +7,22 @@ at the usual sizes of the desktop's icon theme.
 
 It writes hicolor/scalable/apps/PROGRAM.svg and
 hicolor/NxN/apps/PROGRAM.png beside itself, laid out as they are installed
-under share/icons. The outputs are committed, so a build needs no converter;
-run it again only to change the drawing.
+under share/icons, and the window icons' pixels: window/PROGRAM-N.rgba, the
+PNG's pixels as they are (RGBA, 8 bits each, rows top to bottom), which a
+program takes without decoding an image file while it starts. The outputs
+are committed, so a build needs no converter; run it again only to change
+the drawing.
 """
 import os
+import struct
 import subprocess
 import sys
+import zlib
 
 SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+# The sizes compiled into the programs for their windows
+# (cmake/programicons.cmake, platform/programicon.h).
+WINDOW_SIZES = [16, 22, 24, 32, 48, 64]
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The tile every program wears: (top colour, bottom colour, edge colour).
@@ -101,6 +109,48 @@ def svg(program):
     )
 
 
+def png_pixels(path):
+    """The RGBA pixels of an 8-bit RGBA PNG without interlacing, as
+    rsvg-convert writes them."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos : pos + 8])
+        body = data[pos + 8 : pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert (depth, colour, interlace) == (8, 6, 0), path
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride, bpp = width * 4, 4
+    rows, prior = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1 : start + 1 + stride])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prior[i]
+            c = prior[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                predictor = a if pa <= pb and pa <= pc else b if pb <= pc else c
+                line[i] = (line[i] + predictor) & 0xFF
+        rows.append(bytes(line))
+        prior = line
+    return b"".join(rows)
+
+
 def main():
     for program in TILES:
         scalable = os.path.join(HERE, "hicolor", "scalable", "apps", program + ".svg")
@@ -114,6 +164,11 @@ def main():
                 ["rsvg-convert", "-w", str(size), "-h", str(size), "-o", png, scalable],
                 check=True,
             )
+            if size in WINDOW_SIZES:
+                pixels = os.path.join(HERE, "window", f"{program}-{size}.rgba")
+                os.makedirs(os.path.dirname(pixels), exist_ok=True)
+                with open(pixels, "wb") as out:
+                    out.write(png_pixels(png))
     return 0
 
 
