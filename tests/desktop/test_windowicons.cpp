@@ -31,9 +31,12 @@ private slots:
         for (const int side : platform::WindowIconSides) {
             const QString installed =
                 QStringLiteral(SONGLADE_ICONS "/%1x%1/apps/%2.png").arg(side).arg(program);
-            const QImage expected = QImage(installed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage expected =
+                QImage(installed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QVERIFY2(!expected.isNull(), qPrintable(installed));
-            QCOMPARE(icon.pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+            QCOMPARE(
+                icon.pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                expected);
         }
     }
 };
