@@ -20,6 +20,13 @@ packages=(
     xvfb openbox trayer xdotool x11-utils
     # A common LRC reader for the lyric files Attach writes.
     ffmpeg
+    # The desktop files' checks: menu entries, AppStream data, manual
+    # pages, the lyric file type and who opens it.
+    desktop-file-utils appstream man-db bsdextrautils file shared-mime-info
+    xdg-utils libfile-mimeinfo-perl
+    # The Debian package: CPack works out its dependencies with
+    # dpkg-shlibdeps; lintian checks it.
+    dpkg-dev lintian
 )
 
 missing=()

@@ -31,6 +31,8 @@ int main(int argc, char** argv)
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("lyredit"));
     QApplication::setApplicationVersion(version::longForm());
+    // The menu entry lyredit.desktop: the desktop ties the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("lyredit"));
     // Qt's own buttons and dialogs speak the desktop's language.
     localisation::installQtTranslations(app, QLocale::system());
 
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
         desktop.services(programFolder, QCoreApplication::arguments().mid(1).join(u' '));
 
     EditorWindow window(services);
+    // The test player, the transfer and the other windows wear it too.
+    QApplication::setWindowIcon(window.windowIcon());
     startUp(window);
     return QApplication::exec();
 }
