@@ -2,7 +2,7 @@
 // the pen drive, read back with mtools.
 #include "../support/fatimage.h"
 #include "../support/filebytes.h"
-#include "driveicon/set_icon.h"
+#include "driveicon/driveiconwindow.h"
 #include "platform/drivelist.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
@@ -50,24 +50,24 @@ void TestPenmarkFat::transferAndRemove()
     platform::LinuxDrives drives;
     platform::LocalFileCopier copier;
     platform::testing::FakeHomeFolder home;
-    driveicon::SET_ICON w({dialogs, messages, files, drives, copier, home});
-    const QList<platform::Drive> entries = w.PenDrive->entries();
+    driveicon::DriveIconWindow w({dialogs, messages, files, drives, copier, home});
+    const QList<platform::Drive> entries = w.driveList->entries();
     const auto ours = std::find_if(entries.begin(), entries.end(), [&](const platform::Drive& d) {
         return d.root == pen.mountPoint();
     });
     QVERIFY(ours != entries.end());
-    w.PenDrive->setCurrentIndex(int(ours - entries.begin()));
+    w.driveList->setCurrentIndex(int(ours - entries.begin()));
 
     dialogs.answer(iconPath);
-    w.Command2->click();
-    w.Command1->click();
+    w.openButton->click();
+    w.transferButton->click();
     QCOMPARE(messages.last().title, QStringLiteral("Transfer complete!"));
     QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("AUTORUN.INF"), QStringLiteral("ICON.ICO")}));
     QCOMPARE(pen.mcopy(QStringLiteral("AUTORUN.INF")),
              QByteArrayLiteral("[AUTORUN]\r\nICON=ICON.ICO\r\n"));
     QCOMPARE(pen.mcopy(QStringLiteral("ICON.ICO")), icon);
 
-    w.Command4->click();
+    w.removeButton->click();
     QCOMPARE(messages.last().title, QStringLiteral("Operation complete"));
     QCOMPARE(pen.mdir(), QStringList{});
     QCOMPARE(messages.shown.size(), 2);

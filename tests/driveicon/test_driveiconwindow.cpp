@@ -1,8 +1,8 @@
-// penmark's window SET_ICON, with the dialogs, messages and drives played by
+// penmark's window, with the dialogs, messages and drives played by
 // doubles and a folder standing in for the drive.
 #include "../support/filebytes.h"
+#include "driveicon/driveiconwindow.h"
 #include "driveicon/iconrules.h"
-#include "driveicon/set_icon.h"
 #include "platform/drivelist.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
@@ -20,13 +20,13 @@
 
 #include <cerrno>
 
-using driveicon::SetIconControls;
-using driveicon::SetIconTransition;
+using driveicon::CommandStates;
+using driveicon::CommandTransition;
 using platform::Message;
 using platform::MessageIcon;
 
-Q_DECLARE_METATYPE(SetIconControls)
-Q_DECLARE_METATYPE(SetIconTransition)
+Q_DECLARE_METATYPE(CommandStates)
+Q_DECLARE_METATYPE(CommandTransition)
 
 namespace {
 
@@ -60,7 +60,7 @@ struct IconWindow {
                           QStringLiteral("/media/anna/OTHER")};
     QByteArray icon = QByteArrayLiteral("\0\0\1\0\1\0 icon one");
     QByteArray secondIcon = QByteArrayLiteral("\0\0\1\0\1\0 the second icon");
-    std::unique_ptr<driveicon::SET_ICON> w;
+    std::unique_ptr<driveicon::DriveIconWindow> w;
 
     IconWindow()
     {
@@ -70,8 +70,8 @@ struct IconWindow {
         QVERIFY(write(dir.filePath(QStringLiteral("second.ico")), secondIcon));
         drives.setDrives({pen, other});
         home.folder = dir.filePath(QStringLiteral("home"));
-        w = std::make_unique<driveicon::SET_ICON>(
-            driveicon::SetIconServices{dialogs, messages, files, drives, copier, home});
+        w = std::make_unique<driveicon::DriveIconWindow>(
+            driveicon::DriveIconServices{dialogs, messages, files, drives, copier, home});
         w->show();
     }
 
@@ -87,14 +87,14 @@ struct IconWindow {
     void chooseIcon(const QString& name)
     {
         dialogs.answer(name.isEmpty() ? QString() : dir.filePath(name));
-        w->Command2->click();
+        w->openButton->click();
         QCOMPARE(dialogs.pending(), 0);
     }
 };
 
 } // namespace
 
-class TestSetIcon : public QObject {
+class TestDriveIconWindow : public QObject {
     Q_OBJECT
 private slots:
     void controls();
@@ -117,11 +117,11 @@ private slots:
     void commandLine();
 };
 
-void TestSetIcon::controls()
+void TestDriveIconWindow::controls()
 {
     IconWindow t;
-    driveicon::SET_ICON& w = *t.w;
-    QCOMPARE(w.objectName(), QStringLiteral("SET_ICON"));
+    driveicon::DriveIconWindow& w = *t.w;
+    QCOMPARE(w.objectName(), QStringLiteral("DriveIconWindow"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Setup Icon"));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -135,10 +135,11 @@ void TestSetIcon::controls()
         const char* tip;
         bool enabled;
     } buttons[] = {
-        {w.Command2, "Command2", "Open ICO icon file", "Open ICO file", true},
-        {w.Command4, "Command4", "Remove icon", "Remove Pen Drive icon", true},
-        {w.Command3, "Command3", "Exit", "Exit to Windows", true},
-        {w.Command1, "Command1", "Transfer to Pen Drive", "Transfer to Pen Drive", false},
+        {w.openButton, "openButton", "Open ICO icon file", "Open ICO file", true},
+        {w.removeButton, "removeButton", "Remove icon", "Remove Pen Drive icon", true},
+        {w.exitButton, "exitButton", "Exit", "Exit to Windows", true},
+        {w.transferButton, "transferButton", "Transfer to Pen Drive", "Transfer to Pen Drive",
+         false},
     };
     for (const auto& [button, name, text, tip, enabled] : buttons) {
         QCOMPARE(button->objectName(), QLatin1String(name));
@@ -146,45 +147,44 @@ void TestSetIcon::controls()
         QCOMPARE(button->toolTip(), QLatin1String(tip));
         QCOMPARE(button->isEnabled(), enabled);
     }
-    QCOMPARE(w.PenDrive->objectName(), QStringLiteral("PenDrive"));
-    QCOMPARE(w.PenDrive->toolTip(), QStringLiteral("Select Pen Drive"));
-    QCOMPARE(w.PenDrive->current(), t.pen);
-    QVERIFY(w.Image3->isVisible());
-    QVERIFY(!w.Image1->isVisible());
-    QVERIFY(!w.Image2->isVisible());
+    QCOMPARE(w.driveList->objectName(), QStringLiteral("driveList"));
+    QCOMPARE(w.driveList->toolTip(), QStringLiteral("Select Pen Drive"));
+    QCOMPARE(w.driveList->current(), t.pen);
+    QVERIFY(w.statusPicture->isVisible());
+    QVERIFY(!w.idlePicture->isVisible());
+    QVERIFY(!w.busyPicture->isVisible());
     QVERIFY(!w.showsBusyPicture());
-    QVERIFY(w.Image1->pixmap().toImage() != w.Image2->pixmap().toImage());
+    QVERIFY(w.idlePicture->pixmap().toImage() != w.busyPicture->pixmap().toImage());
     QCOMPARE(w.chosenIcon(), QString());
     QCOMPARE(w.autorun(), QStringLiteral("[AUTORUN]\r\nICON=ICON.ICO"));
     QCOMPARE(driveicon::autorunBytes(w.autorun()), Autorun);
     QCOMPARE(Autorun.size(), 26);
 }
 
-void TestSetIcon::transitions_data()
+void TestDriveIconWindow::transitions_data()
 {
-    QTest::addColumn<SetIconControls>("before");
-    QTest::addColumn<SetIconTransition>("transition");
-    QTest::addColumn<SetIconControls>("after");
+    QTest::addColumn<CommandStates>("before");
+    QTest::addColumn<CommandTransition>("transition");
+    QTest::addColumn<CommandStates>("after");
     // Transfer, Open, Exit, Remove, drive list
-    const SetIconControls start{false, true, true, true, true};
-    const SetIconControls chosen{true, true, true, true, true};
-    QTest::newRow("load") << chosen << SetIconTransition::Load << start;
-    QTest::newRow("icon chosen") << start << SetIconTransition::IconChosen << chosen;
-    QTest::newRow("command ended") << chosen << SetIconTransition::CommandEnded << start;
+    const CommandStates start{false, true, true, true, true};
+    const CommandStates chosen{true, true, true, true, true};
+    QTest::newRow("load") << chosen << CommandTransition::Load << start;
+    QTest::newRow("icon chosen") << start << CommandTransition::IconChosen << chosen;
+    QTest::newRow("command ended") << chosen << CommandTransition::CommandEnded << start;
     QTest::newRow("command ended, list re-enabled")
-        << SetIconControls{true, true, true, true, false} << SetIconTransition::CommandEnded
-        << start;
+        << CommandStates{true, true, true, true, false} << CommandTransition::CommandEnded << start;
 }
 
-void TestSetIcon::transitions()
+void TestDriveIconWindow::transitions()
 {
-    QFETCH(SetIconControls, before);
-    QFETCH(SetIconTransition, transition);
-    QFETCH(SetIconControls, after);
+    QFETCH(CommandStates, before);
+    QFETCH(CommandTransition, transition);
+    QFETCH(CommandStates, after);
     QVERIFY(driveicon::after(transition, before) == after);
 }
 
-void TestSetIcon::openIco_data()
+void TestDriveIconWindow::openIco_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("accepted");
@@ -196,7 +196,7 @@ void TestSetIcon::openIco_data()
     QTest::newRow("cancel") << "" << false << "";
 }
 
-void TestSetIcon::openIco()
+void TestDriveIconWindow::openIco()
 {
     QFETCH(QString, name);
     QFETCH(bool, accepted);
@@ -214,7 +214,7 @@ void TestSetIcon::openIco()
     QVERIFY(busyWhileOpen);
     QVERIFY(!t.w->showsBusyPicture());
     QCOMPARE(t.w->dialog().FileName, QString());
-    QCOMPARE(t.w->Command1->isEnabled(), accepted);
+    QCOMPARE(t.w->transferButton->isEnabled(), accepted);
     QCOMPARE(t.w->chosenIcon(), accepted ? t.dir.filePath(name) : QString());
     if (refused.isEmpty()) {
         QVERIFY(t.messages.shown.isEmpty());
@@ -229,7 +229,7 @@ void TestSetIcon::openIco()
 }
 
 // The second transfer replaces both files; the drive holds nothing else.
-void TestSetIcon::transferTwice()
+void TestDriveIconWindow::transferTwice()
 {
     IconWindow t;
     for (const auto& [name, bytes] :
@@ -237,7 +237,7 @@ void TestSetIcon::transferTwice()
         t.chooseIcon(QLatin1String(name));
         bool busyWhileShown = false;
         t.messages.onShow([&](const Message&) { busyWhileShown = t.w->showsBusyPicture(); });
-        t.w->Command1->click();
+        t.w->transferButton->click();
         QCOMPARE(t.messages.last(), Transferred);
         QVERIFY(busyWhileShown);
         QVERIFY(!t.w->showsBusyPicture());
@@ -245,53 +245,54 @@ void TestSetIcon::transferTwice()
         QCOMPARE(read(t.onDrive("AUTORUN.INF")), Autorun);
         QCOMPARE(t.onDriveNames(),
                  (QStringList{QStringLiteral("AUTORUN.INF"), QStringLiteral("ICON.ICO")}));
-        QVERIFY(!t.w->Command1->isEnabled());
-        QVERIFY(t.w->PenDrive->isEnabled());
+        QVERIFY(!t.w->transferButton->isEnabled());
+        QVERIFY(t.w->driveList->isEnabled());
         QCOMPARE(t.w->chosenIcon(), QString());
     }
     QCOMPARE(t.messages.shown.size(), 2);
 }
 
-void TestSetIcon::autorunReplacedWhole()
+void TestDriveIconWindow::autorunReplacedWhole()
 {
     IconWindow t;
     QVERIFY(
         write(t.onDrive("AUTORUN.INF"),
               QByteArrayLiteral("[autorun]\r\nopen=setup.exe\r\nlabel=Songs\r\nicon=old.ico\r\n")));
     t.chooseIcon(QStringLiteral("photo.ico"));
-    t.w->Command1->click();
+    t.w->transferButton->click();
     QCOMPARE(t.messages.last(), Transferred);
     QCOMPARE(read(t.onDrive("AUTORUN.INF")), Autorun);
 }
 
 // AUTORUN.INF cannot be written (a folder of that name is in the way):
 // the drive message, and ICON.ICO stays; the path stays chosen.
-void TestSetIcon::autorunNotWritable()
+void TestDriveIconWindow::autorunNotWritable()
 {
     IconWindow t;
     QVERIFY(QDir(t.drivePath()).mkdir(QStringLiteral("AUTORUN.INF")));
     t.chooseIcon(QStringLiteral("photo.ico"));
-    t.w->Command1->click();
+    t.w->transferButton->click();
     QCOMPARE(t.messages.shown, QList<Message>{DriveMessage});
     QCOMPARE(read(t.onDrive("ICON.ICO")), t.icon);
     QCOMPARE(t.w->chosenIcon(), t.dir.filePath(QStringLiteral("photo.ico")));
-    QVERIFY(!t.w->Command1->isEnabled());
+    QVERIFY(!t.w->transferButton->isEnabled());
     QVERIFY(!t.w->showsBusyPicture());
 }
 
-void TestSetIcon::transferWithoutIcon()
+void TestDriveIconWindow::transferWithoutIcon()
 {
     IconWindow t;
-    t.w->Command1->setEnabled(true); // never so without an icon, but the command checks anyway
-    t.w->Command1->click();
+    t.w->transferButton->setEnabled(
+        true); // never so without an icon, but the command checks anyway
+    t.w->transferButton->click();
     QCOMPARE(t.messages.shown,
              (QList<Message>{{QStringLiteral("Choose another icon and try again!"),
                               QStringLiteral("Setup Icon"), MessageIcon::Information}}));
     QVERIFY(t.onDriveNames().isEmpty());
-    QVERIFY(!t.w->Command1->isEnabled());
+    QVERIFY(!t.w->transferButton->isEnabled());
 }
 
-void TestSetIcon::remove_data()
+void TestDriveIconWindow::remove_data()
 {
     QTest::addColumn<bool>("icon");
     QTest::addColumn<bool>("autorun");
@@ -304,7 +305,7 @@ void TestSetIcon::remove_data()
     QTest::newRow("none") << false << false << AlreadyRemoved << QStringList{};
 }
 
-void TestSetIcon::remove()
+void TestDriveIconWindow::remove()
 {
     QFETCH(bool, icon);
     QFETCH(bool, autorun);
@@ -317,17 +318,17 @@ void TestSetIcon::remove()
     if (autorun)
         QVERIFY(write(t.onDrive("AUTORUN.INF"), Autorun));
     t.chooseIcon(QStringLiteral("photo.ico"));
-    QVERIFY(t.w->Command1->isEnabled());
+    QVERIFY(t.w->transferButton->isEnabled());
 
-    t.w->Command4->click();
+    t.w->removeButton->click();
     QCOMPARE(t.messages.shown, QList<Message>{message});
     left.append(QStringLiteral("keep.mp3"));
     QCOMPARE(t.onDriveNames(), left);
-    QVERIFY(!t.w->Command1->isEnabled());
+    QVERIFY(!t.w->transferButton->isEnabled());
     QVERIFY(!t.w->showsBusyPicture());
 }
 
-void TestSetIcon::driveGoesAway_data()
+void TestDriveIconWindow::driveGoesAway_data()
 {
     QTest::addColumn<bool>("transfer"); // else Remove
     QTest::newRow("transfer") << true;
@@ -336,54 +337,54 @@ void TestSetIcon::driveGoesAway_data()
 
 // The chosen drive is pulled out: it stays chosen, and the command says
 // it is gone instead of writing anywhere else.
-void TestSetIcon::driveGoesAway()
+void TestDriveIconWindow::driveGoesAway()
 {
     QFETCH(bool, transfer);
     IconWindow t;
     QVERIFY(write(t.onDrive("ICON.ICO"), t.icon));
     t.chooseIcon(QStringLiteral("photo.ico"));
     t.drives.setDrives({t.other});
-    QCOMPARE(t.w->PenDrive->current(), t.pen);
+    QCOMPARE(t.w->driveList->current(), t.pen);
     QVERIFY(t.messages.shown.isEmpty());
 
-    (transfer ? t.w->Command1 : t.w->Command4)->click();
+    (transfer ? t.w->transferButton : t.w->removeButton)->click();
     QCOMPARE(t.messages.shown, QList<Message>{DriveMessage});
     QCOMPARE(t.onDriveNames(), QStringList{QStringLiteral("ICON.ICO")});
-    QVERIFY(!t.w->Command1->isEnabled());
+    QVERIFY(!t.w->transferButton->isEnabled());
     QCOMPARE(t.w->chosenIcon(), t.dir.filePath(QStringLiteral("photo.ico")));
 }
 
-void TestSetIcon::pickingADrive()
+void TestDriveIconWindow::pickingADrive()
 {
     IconWindow t;
     t.drives.setNotReady(t.other.root, platform::FileError::fromErrno(ENOMEDIUM));
-    t.w->PenDrive->setCurrentIndex(1);
+    t.w->driveList->setCurrentIndex(1);
     QCOMPARE(t.messages.shown, QList<Message>{DriveMessage});
-    QCOMPARE(t.w->PenDrive->current(), t.other);
-    t.w->PenDrive->setCurrentIndex(0);
+    QCOMPARE(t.w->driveList->current(), t.other);
+    t.w->driveList->setCurrentIndex(0);
     QCOMPARE(t.messages.shown.size(), 1);
 }
 
-void TestSetIcon::exit_data()
+void TestDriveIconWindow::exit_data()
 {
     QTest::addColumn<bool>("escape");
     QTest::newRow("Exit") << false;
     QTest::newRow("Escape") << true;
 }
 
-void TestSetIcon::exit()
+void TestDriveIconWindow::exit()
 {
     QFETCH(bool, escape);
     IconWindow t;
     if (escape)
         QTest::keyClick(t.w.get(), Qt::Key_Escape);
     else
-        t.w->Command3->click();
+        t.w->exitButton->click();
     QVERIFY(!t.w->isVisible());
     QVERIFY(t.messages.shown.isEmpty());
 }
 
-void TestSetIcon::commandLine_data()
+void TestDriveIconWindow::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
@@ -399,7 +400,7 @@ void TestSetIcon::commandLine_data()
                                  << "penmark: unexpected argument 'drive'\nTry 'penmark --help'.\n";
 }
 
-void TestSetIcon::commandLine()
+void TestDriveIconWindow::commandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
@@ -416,5 +417,5 @@ void TestSetIcon::commandLine()
         QVERIFY2(complained.endsWith(err), qPrintable(complained));
 }
 
-QTEST_MAIN(TestSetIcon)
-#include "test_set_icon.moc"
+QTEST_MAIN(TestDriveIconWindow)
+#include "test_driveiconwindow.moc"

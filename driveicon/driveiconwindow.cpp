@@ -1,4 +1,4 @@
-#include "driveicon/set_icon.h"
+#include "driveicon/driveiconwindow.h"
 
 #include "driveicon/iconrules.h"
 #include "platform/drivelist.h"
@@ -23,131 +23,131 @@ const QString DriveTitle = QStringLiteral("I/O Error");
 
 } // namespace
 
-SET_ICON::SET_ICON(const SetIconServices& services, QWidget* parent)
+DriveIconWindow::DriveIconWindow(const DriveIconServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      services_{services}, Dialogo{services.dialogs, services.home}
+      services_{services}, iconDialog_{services.dialogs, services.home}
 {
     buildControls();
     // Load
-    Label1 = QString();
-    Text1 = autorunText();
-    apply(SetIconTransition::Load);
+    iconPath_ = QString();
+    autorunText_ = autorunText();
+    apply(CommandTransition::Load);
 
-    connect(Command1, &QPushButton::clicked, this, &SET_ICON::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &SET_ICON::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &SET_ICON::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &SET_ICON::Command4_Click);
-    connect(PenDrive, &platform::DriveList::driveChanged, this, &SET_ICON::PenDrive_Change);
+    connect(transferButton, &QPushButton::clicked, this, &DriveIconWindow::transferIcon);
+    connect(openButton, &QPushButton::clicked, this, &DriveIconWindow::chooseIcon);
+    connect(exitButton, &QPushButton::clicked, this, &DriveIconWindow::exitProgram);
+    connect(removeButton, &QPushButton::clicked, this, &DriveIconWindow::removeIcon);
+    connect(driveList, &platform::DriveList::driveChanged, this, &DriveIconWindow::checkNewDrive);
 }
 
-void SET_ICON::apply(SetIconTransition transition)
+void DriveIconWindow::apply(CommandTransition transition)
 {
-    controls_ = after(transition, controls_);
-    Command1->setEnabled(controls_.Command1);
-    Command2->setEnabled(controls_.Command2);
-    Command3->setEnabled(controls_.Command3);
-    Command4->setEnabled(controls_.Command4);
-    PenDrive->setEnabled(controls_.PenDrive);
+    commands_ = after(transition, commands_);
+    transferButton->setEnabled(commands_.transfer);
+    openButton->setEnabled(commands_.open);
+    exitButton->setEnabled(commands_.exit);
+    removeButton->setEnabled(commands_.remove);
+    driveList->setEnabled(commands_.driveList);
 }
 
-void SET_ICON::showPicture(const QLabel* picture)
+void DriveIconWindow::showPicture(const QLabel* picture)
 {
-    Image3->setPixmap(picture->pixmap());
+    statusPicture->setPixmap(picture->pixmap());
 }
 
-bool SET_ICON::showsBusyPicture() const
+bool DriveIconWindow::showsBusyPicture() const
 {
-    return Image3->pixmap().cacheKey() == Image2->pixmap().cacheKey();
+    return statusPicture->pixmap().cacheKey() == busyPicture->pixmap().cacheKey();
 }
 
-void SET_ICON::showMessage(const QString& text, const QString& title, MessageIcon icon)
+void DriveIconWindow::showMessage(const QString& text, const QString& title, MessageIcon icon)
 {
     services_.messages.show(this, {text, title, icon, platform::MessageButtons::Ok});
 }
 
-void SET_ICON::showDriveMessage()
+void DriveIconWindow::showDriveMessage()
 {
     showMessage(DriveMessage, DriveTitle, MessageIcon::Warning);
 }
 
-QString SET_ICON::readyRoot()
+QString DriveIconWindow::readyRoot()
 {
-    const platform::Drive drive = PenDrive->current();
+    const platform::Drive drive = driveList->current();
     if (drive.root.isEmpty() || !services_.drives.notReady(drive).ok())
         return {};
     return drive.root;
 }
 
 // Open ICO icon file
-void SET_ICON::Command2_Click()
+void DriveIconWindow::chooseIcon()
 {
-    showPicture(Image2);
-    Dialogo.DialogTitle = QStringLiteral("Open ICO file...");
-    Dialogo.Filter = QStringLiteral("ICO file (*.ico)|*.ico");
-    if (Dialogo.ShowOpen(this)) {
-        const QString path = Dialogo.FileName;
+    showPicture(busyPicture);
+    iconDialog_.DialogTitle = QStringLiteral("Open ICO file...");
+    iconDialog_.Filter = QStringLiteral("ICO file (*.ico)|*.ico");
+    if (iconDialog_.ShowOpen(this)) {
+        const QString path = iconDialog_.FileName;
         if (!isIcoPath(path)) {
             showMessage(formatUnsupportedText(path), QStringLiteral("Format unsupported"),
                         MessageIcon::Error);
         } else {
-            apply(SetIconTransition::IconChosen);
-            Label1 = path;
+            apply(CommandTransition::IconChosen);
+            iconPath_ = path;
         }
     }
-    Dialogo.FileName.clear();
-    showPicture(Image1);
+    iconDialog_.FileName.clear();
+    showPicture(idlePicture);
 }
 
 // Transfer to Pen Drive
-void SET_ICON::Command1_Click()
+void DriveIconWindow::transferIcon()
 {
-    showPicture(Image2);
-    if (Label1.isEmpty()) {
+    showPicture(busyPicture);
+    if (iconPath_.isEmpty()) {
         showMessage(QStringLiteral("Choose another icon and try again!"),
                     QStringLiteral("Setup Icon"), MessageIcon::Information);
     } else if (const QString root = readyRoot(); root.isEmpty() || !writeIcon(root)) {
         showDriveMessage();
     } else {
-        Dialogo.FileName.clear();
-        Label1.clear();
+        iconDialog_.FileName.clear();
+        iconPath_.clear();
         showMessage(QStringLiteral(
                         "Operation complete! Remove and reconnect your Pen Drive for apply icon."),
                     QStringLiteral("Transfer complete!"), MessageIcon::Information);
     }
-    showPicture(Image1);
-    apply(SetIconTransition::CommandEnded);
+    showPicture(idlePicture);
+    apply(CommandTransition::CommandEnded);
 }
 
 // ICON.ICO first: a failure while writing AUTORUN.INF leaves it on the
 // drive. Both are on the device before the user is told to pull it out.
-bool SET_ICON::writeIcon(const QString& root)
+bool DriveIconWindow::writeIcon(const QString& root)
 {
     const QDir folder(root);
-    if (!services_.copier.copy(Label1, folder.filePath(QLatin1String(IconFileName))).ok())
+    if (!services_.copier.copy(iconPath_, folder.filePath(QLatin1String(IconFileName))).ok())
         return false;
     if (!services_.files
-             .writeAll(folder.filePath(QLatin1String(AutorunFileName)), autorunBytes(Text1))
+             .writeAll(folder.filePath(QLatin1String(AutorunFileName)), autorunBytes(autorunText_))
              .ok)
         return false;
     return services_.copier.flushFolder(root).ok();
 }
 
 // Remove icon
-void SET_ICON::Command4_Click()
+void DriveIconWindow::removeIcon()
 {
-    showPicture(Image2);
+    showPicture(busyPicture);
     if (const QString root = readyRoot(); root.isEmpty())
         showDriveMessage();
     else
-        removeIcon(root);
-    showPicture(Image1);
-    apply(SetIconTransition::CommandEnded);
+        removeIconFrom(root);
+    showPicture(idlePicture);
+    apply(CommandTransition::CommandEnded);
 }
 
 // ICON.ICO first: when it is missing, AUTORUN.INF stays.
-void SET_ICON::removeIcon(const QString& root)
+void DriveIconWindow::removeIconFrom(const QString& root)
 {
     const QDir folder(root);
     for (const char* name : {IconFileName, AutorunFileName}) {
@@ -172,29 +172,29 @@ void SET_ICON::removeIcon(const QString& root)
 }
 
 // Exit
-void SET_ICON::Command3_Click()
+void DriveIconWindow::exitProgram()
 {
     close();
 }
 
-void SET_ICON::PenDrive_Change()
+void DriveIconWindow::checkNewDrive()
 {
     if (readyRoot().isEmpty())
         showDriveMessage();
 }
 
 // Escape is Exit.
-void SET_ICON::keyPressEvent(QKeyEvent* event)
+void DriveIconWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command3->click();
+        exitButton->click();
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void SET_ICON::showEvent(QShowEvent* event)
+void DriveIconWindow::showEvent(QShowEvent* event)
 {
     if (!centred_) {
         centred_ = true;
