@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -61,11 +63,21 @@ private:
     void apply(CommandTransition transition);
     void showPicture(const QLabel* picture);
     void showMessage(const QString& text, const QString& title, platform::MessageIcon icon);
+    void showMessage(const platform::Message& message);
     void showDriveMessage();
+    // A step on the drive failed: the drive message when the drive has
+    // gone meanwhile, else the failure's own message.
+    void showDriveFailure(const platform::Message& failure);
     // The chosen drive's root folder, or empty when it is not ready.
     [[nodiscard]] QString readyRoot();
-    [[nodiscard]] bool writeIcon(const QString& root);
-    void removeIconFrom(const QString& root);
+    // Why the file at path is not taken for an icon, if it is not.
+    [[nodiscard]] std::optional<platform::Message> iconRefusal(const QString& path);
+    // The steps of Transfer and Remove on a ready drive; each returns the
+    // message of the step that failed, if one did.
+    [[nodiscard]] std::optional<platform::Message> writeIcon(const QString& root);
+    [[nodiscard]] std::optional<platform::Message> writeAutorun(const QString& root);
+    [[nodiscard]] std::optional<platform::Message> removeIconFrom(const QString& root);
+    [[nodiscard]] std::optional<platform::Message> removeAutorunEntry(const QString& root);
 
     void chooseIcon();    // `Command2_Click`
     void transferIcon();  // `Command1_Click`

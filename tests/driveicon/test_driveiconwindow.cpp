@@ -1,8 +1,10 @@
 // penmark's window, with the dialogs, messages and drives played by
 // doubles and a folder standing in for the drive.
 #include "../support/filebytes.h"
+#include "../support/fulldisk.h"
 #include "driveicon/driveiconwindow.h"
 #include "driveicon/iconrules.h"
+#include "icofile.h"
 #include "platform/drivelist.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
@@ -58,8 +60,8 @@ struct IconWindow {
     platform::Drive pen;
     platform::Drive other{QStringLiteral("sdc1 (/media/anna/OTHER)"),
                           QStringLiteral("/media/anna/OTHER")};
-    QByteArray icon = QByteArrayLiteral("\0\0\1\0\1\0 icon one");
-    QByteArray secondIcon = QByteArrayLiteral("\0\0\1\0\1\0 the second icon");
+    QByteArray icon = icofile::file({QByteArrayLiteral("icon one")});
+    QByteArray secondIcon = icofile::file({QByteArrayLiteral("the"), QByteArrayLiteral("second")});
     std::unique_ptr<driveicon::DriveIconWindow> w;
 
     IconWindow()
@@ -103,11 +105,18 @@ private slots:
     void openIco_data();
     void openIco();
     void transferTwice();
-    void autorunReplacedWhole();
+    void notAnIcon_data();
+    void notAnIcon();
+    void iconSpoiltAfterChoice();
+    void autorunEdited_data();
+    void autorunEdited();
     void autorunNotWritable();
+    void fullDrive();
     void transferWithoutIcon();
     void remove_data();
     void remove();
+    void removeFromUsersAutorun_data();
+    void removeFromUsersAutorun();
     void driveGoesAway_data();
     void driveGoesAway();
     void pickingADrive();
@@ -252,31 +261,144 @@ void TestDriveIconWindow::transferTwice()
     QCOMPARE(t.messages.shown.size(), 2);
 }
 
-void TestDriveIconWindow::autorunReplacedWhole()
+void TestDriveIconWindow::notAnIcon_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // null: a folder named fake.ico
+    QTest::addColumn<Message>("message");
+    const auto notAnIcon = [](const char* reason) {
+        return Message{QStringLiteral("\"fake.ico\" is not an icon file: %1.\r\n"
+                                      "Choose an icon file and try again.")
+                           .arg(QLatin1String(reason)),
+                       QStringLiteral("Format unsupported"), MessageIcon::Error};
+    };
+    QTest::newRow("text") << QByteArray("I am a text file.\r\n")
+                          << notAnIcon("it does not start with an icon header");
+    QTest::newRow("empty") << QByteArray("") << notAnIcon("it does not start with an icon header");
+    QTest::newRow("cut short") << icofile::file({QByteArray(100, 'i')}).chopped(1)
+                               << notAnIcon("its image 1 runs past the end of the file");
+    QTest::newRow("a folder") << QByteArray()
+                              << Message{
+                                     QStringLiteral("fake.ico could not be read: It is a folder."),
+                                     QStringLiteral("File Error"), MessageIcon::Warning};
+}
+
+// A file named .ico that is no icon is refused when it is chosen: Transfer
+// stays disabled.
+void TestDriveIconWindow::notAnIcon()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Message, message);
+    IconWindow t;
+    if (bytes.isNull())
+        QVERIFY(QDir(t.dir.path()).mkdir(QStringLiteral("fake.ico")));
+    else
+        QVERIFY(write(t.dir.filePath(QStringLiteral("fake.ico")), bytes));
+    t.chooseIcon(QStringLiteral("fake.ico"));
+    QCOMPARE(t.messages.shown, QList<Message>{message});
+    QVERIFY(!t.w->transferButton->isEnabled());
+    QCOMPARE(t.w->chosenIcon(), QString());
+    QVERIFY(!t.w->showsBusyPicture());
+    QVERIFY(t.onDriveNames().isEmpty());
+}
+
+// The chosen file is overwritten with something else before Transfer:
+// nothing is written to the drive.
+void TestDriveIconWindow::iconSpoiltAfterChoice()
 {
     IconWindow t;
-    QVERIFY(
-        write(t.onDrive("AUTORUN.INF"),
-              QByteArrayLiteral("[autorun]\r\nopen=setup.exe\r\nlabel=Songs\r\nicon=old.ico\r\n")));
+    QVERIFY(write(t.onDrive("AUTORUN.INF"), QByteArrayLiteral("[autorun]\r\nlabel=Songs\r\n")));
+    t.chooseIcon(QStringLiteral("photo.ico"));
+    QVERIFY(write(t.dir.filePath(QStringLiteral("photo.ico")), QByteArrayLiteral("gone")));
+    t.w->transferButton->click();
+    QCOMPARE(t.messages.shown,
+             (QList<Message>{{QStringLiteral("\"photo.ico\" is not an icon file: it does not "
+                                             "start with an icon header.\r\n"
+                                             "Choose an icon file and try again."),
+                              QStringLiteral("Format unsupported"), MessageIcon::Error}}));
+    QCOMPARE(t.onDriveNames(), QStringList{QStringLiteral("AUTORUN.INF")});
+    QCOMPARE(read(t.onDrive("AUTORUN.INF")), QByteArrayLiteral("[autorun]\r\nlabel=Songs\r\n"));
+    QVERIFY(!t.w->transferButton->isEnabled());
+}
+
+void TestDriveIconWindow::autorunEdited_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("AUTORUN.INF")
+        << "AUTORUN.INF"
+        << QByteArray("[autorun]\r\nopen=setup.exe\r\nlabel=Songs\r\nicon=old.ico\r\n")
+        << QByteArray("[autorun]\r\nopen=setup.exe\r\nlabel=Songs\r\nicon=ICON.ICO\r\n");
+    QTest::newRow("autorun.inf")
+        << "autorun.inf"
+        << QByteArray("; mine\n[AutoRun]\nlabel=Songs\n\n[Content]\nMusicFiles=1\n")
+        << QByteArray("; mine\n[AutoRun]\nlabel=Songs\nICON=ICON.ICO\n\n[Content]\nMusicFiles=1\n");
+    QTest::newRow("Autorun.Inf")
+        << "Autorun.Inf" << QByteArray("\xEF\xBB\xBF[Content]\r\nMusicFiles=true\r\n")
+        << QByteArray("\xEF\xBB\xBF[Content]\r\nMusicFiles=true\r\n[AUTORUN]\r\nICON=ICON.ICO\r\n");
+}
+
+// The user's own AUTORUN.INF keeps its name and every line but the icon's.
+void TestDriveIconWindow::autorunEdited()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    IconWindow t;
+    const QString path = t.drivePath() + u'/' + name;
+    QVERIFY(write(path, before));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
     t.chooseIcon(QStringLiteral("photo.ico"));
     t.w->transferButton->click();
-    QCOMPARE(t.messages.last(), Transferred);
-    QCOMPARE(read(t.onDrive("AUTORUN.INF")), Autorun);
+    QCOMPARE(t.messages.shown, QList<Message>{Transferred});
+    QCOMPARE(read(path), after);
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    QStringList names{QStringLiteral("ICON.ICO"), name};
+    names.sort();
+    QCOMPARE(t.onDriveNames(), names);
+    QCOMPARE(read(t.onDrive("ICON.ICO")), t.icon);
 }
 
 // AUTORUN.INF cannot be written (a folder of that name is in the way):
-// the drive message, and ICON.ICO stays; the path stays chosen.
+// the message says why, and ICON.ICO stays; the path stays chosen.
 void TestDriveIconWindow::autorunNotWritable()
 {
     IconWindow t;
     QVERIFY(QDir(t.drivePath()).mkdir(QStringLiteral("AUTORUN.INF")));
     t.chooseIcon(QStringLiteral("photo.ico"));
     t.w->transferButton->click();
-    QCOMPARE(t.messages.shown, QList<Message>{DriveMessage});
+    QCOMPARE(t.messages.shown,
+             (QList<Message>{{QStringLiteral("AUTORUN.INF could not be written to the drive: "
+                                             "It is a folder."),
+                              DriveMessage.title, MessageIcon::Warning}}));
     QCOMPARE(read(t.onDrive("ICON.ICO")), t.icon);
     QCOMPARE(t.w->chosenIcon(), t.dir.filePath(QStringLiteral("photo.ico")));
     QVERIFY(!t.w->transferButton->isEnabled());
     QVERIFY(!t.w->showsBusyPicture());
+}
+
+// A drive without room for the icon is there all the same: the message
+// gives the reason, not the drive's absence.
+void TestDriveIconWindow::fullDrive()
+{
+    FullDisk disk;
+    if (!disk.ok())
+        QSKIP(disk.why());
+    IconWindow t;
+    const platform::Drive full{QStringLiteral("FULL (%1)").arg(disk.folder()), disk.folder()};
+    t.drives.setDrives({t.pen, full});
+    t.w->driveList->setCurrentIndex(1);
+    t.chooseIcon(QStringLiteral("photo.ico"));
+    t.w->transferButton->click();
+    QCOMPARE(t.messages.shown,
+             (QList<Message>{{QStringLiteral("ICON.ICO could not be written to the drive: "
+                                             "No space left on device."),
+                              DriveMessage.title, MessageIcon::Warning}}));
+    QCOMPARE(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("filler")});
+    QCOMPARE(t.w->chosenIcon(), t.dir.filePath(QStringLiteral("photo.ico")));
+    QVERIFY(!t.w->transferButton->isEnabled());
 }
 
 void TestDriveIconWindow::transferWithoutIcon()
@@ -326,6 +448,44 @@ void TestDriveIconWindow::remove()
     QCOMPARE(t.onDriveNames(), left);
     QVERIFY(!t.w->transferButton->isEnabled());
     QVERIFY(!t.w->showsBusyPicture());
+}
+
+void TestDriveIconWindow::removeFromUsersAutorun_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after"); // empty: the file is gone
+    QTest::addColumn<Message>("message");
+    QTest::newRow("other entries stay")
+        << "AUTORUN.INF" << QByteArray("[autorun]\r\nlabel=Songs\r\nicon=ICON.ICO\r\n")
+        << QByteArray("[autorun]\r\nlabel=Songs\r\n") << Removed;
+    QTest::newRow("other sections stay, in a name of small letters")
+        << "autorun.inf" << QByteArray("[AutoRun]\nIcon=ICON.ICO\n[Content]\nMusicFiles=1\n")
+        << QByteArray("[AutoRun]\n[Content]\nMusicFiles=1\n") << Removed;
+    QTest::newRow("nothing else: the file goes")
+        << "Autorun.Inf" << QByteArray("\r\n[autorun]\r\nicon=ICON.ICO\r\n\r\n") << QByteArray()
+        << Removed;
+    QTest::newRow("no icon entry: the file stays as it is")
+        << "autorun.inf" << QByteArray("[autorun]\r\nlabel=Songs\r\n")
+        << QByteArray("[autorun]\r\nlabel=Songs\r\n") << AlreadyRemoved;
+}
+
+// Remove icon takes the icon entry out of the user's own AUTORUN.INF and
+// deletes the file only when nothing else is left in it.
+void TestDriveIconWindow::removeFromUsersAutorun()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(Message, message);
+    IconWindow t;
+    const QString path = t.drivePath() + u'/' + name;
+    QVERIFY(write(path, before));
+    QVERIFY(write(t.onDrive("ICON.ICO"), t.icon));
+    t.w->removeButton->click();
+    QCOMPARE(t.messages.shown, QList<Message>{message});
+    QCOMPARE(t.onDriveNames(), after.isEmpty() ? QStringList{} : QStringList{name});
+    QCOMPARE(read(path), after);
 }
 
 void TestDriveIconWindow::driveGoesAway_data()
