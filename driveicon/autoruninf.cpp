@@ -34,9 +34,9 @@ Units decode(QByteArrayView inf)
         for (qsizetype i = 0; i < pairs; ++i) {
             const auto first = static_cast<unsigned char>(body[2 * i]);
             const auto second = static_cast<unsigned char>(body[2 * i + 1]);
-            units.text.push_back(static_cast<char16_t>(
-                units.spelling == Spelling::Utf16LittleEndian ? first | second << 8
-                                                              : first << 8 | second));
+            units.text.push_back(static_cast<char16_t>(units.spelling == Spelling::Utf16LittleEndian
+                                                           ? first | second << 8
+                                                           : first << 8 | second));
         }
         if (body.size() % 2)
             units.oddByte = body.last(1).toByteArray();

@@ -10,10 +10,10 @@ namespace driveicon {
 
 enum class IcoFault {
     None,
-    NoHeader,      // too short, or the reserved word is not 0 or the type not 1
-    NoImage,       // the header lists no image
-    ListPastEnd,   // the list of images, 16 bytes each, runs past the end
-    ImagePastEnd,  // an image's offset and size run past the end
+    NoHeader,     // too short, or the reserved word is not 0 or the type not 1
+    NoImage,      // the header lists no image
+    ListPastEnd,  // the list of images, 16 bytes each, runs past the end
+    ImagePastEnd, // an image's offset and size run past the end
 };
 
 struct IcoCheck {

@@ -64,21 +64,22 @@ void TestAutorunInf::setIcon_data()
                "; made by hand\r\n[Content]\r\nMusicFiles=true\r\n[AUTORUN]\r\nICON=ICON.ICO\r\n");
     QTest::newRow("LF breaks") << QByteArray("[autorun]\nlabel=Songs\n")
                                << QByteArray("[autorun]\nlabel=Songs\nICON=ICON.ICO\n");
-    QTest::newRow("lone CR breaks") << QByteArray("[autorun]\rlabel=A\r")
-                                    << QByteArray("[autorun]\rlabel=A\rICON=ICON.ICO\r");
+    QTest::newRow("lone CR breaks")
+        << QByteArray("[autorun]\rlabel=A\r") << QByteArray("[autorun]\rlabel=A\rICON=ICON.ICO\r");
     QTest::newRow("mixed breaks: added lines take the first")
         << QByteArray("[x]\nk=v\r\n[autorun]\r\nlabel=A")
         << QByteArray("[x]\nk=v\r\n[autorun]\r\nlabel=A\nICON=ICON.ICO\n");
     QTest::newRow("last line without a break")
-        << QByteArray("[autorun]\r\nlabel=Songs") << QByteArray("[autorun]\r\nlabel=Songs\r\nICON=ICON.ICO\r\n");
+        << QByteArray("[autorun]\r\nlabel=Songs")
+        << QByteArray("[autorun]\r\nlabel=Songs\r\nICON=ICON.ICO\r\n");
     QTest::newRow("section added after a last line without a break")
         << QByteArray("[x]\r\nk=v") << QByteArray("[x]\r\nk=v\r\n[AUTORUN]\r\nICON=ICON.ICO\r\n");
     QTest::newRow("UTF-8 mark and text kept")
         << QByteArray("\xEF\xBB\xBF[autorun]\r\nlabel=Canzoni d'\xC3\xA8state\r\n")
         << QByteArray(
                "\xEF\xBB\xBF[autorun]\r\nlabel=Canzoni d'\xC3\xA8state\r\nICON=ICON.ICO\r\n");
-    QTest::newRow("UTF-8 mark alone") << QByteArray("\xEF\xBB\xBF")
-                                      << QByteArray("\xEF\xBB\xBF[AUTORUN]\r\nICON=ICON.ICO\r\n");
+    QTest::newRow("UTF-8 mark alone")
+        << QByteArray("\xEF\xBB\xBF") << QByteArray("\xEF\xBB\xBF[AUTORUN]\r\nICON=ICON.ICO\r\n");
     QTest::newRow("Windows-1252 bytes kept")
         << QByteArray("[autorun]\r\nlabel=Caff\xE8\r\nicon=\xE8.ico\r\n")
         << QByteArray("[autorun]\r\nlabel=Caff\xE8\r\nicon=ICON.ICO\r\n");
@@ -110,9 +111,8 @@ void TestAutorunInf::removeIcon_data()
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<bool>("nothingElse"); // left: the file can go
 
-    QTest::newRow("the file penmark writes")
-        << QByteArray("[AUTORUN]\r\nICON=ICON.ICO\r\n") << true << QByteArray("[AUTORUN]\r\n")
-        << true;
+    QTest::newRow("the file penmark writes") << QByteArray("[AUTORUN]\r\nICON=ICON.ICO\r\n") << true
+                                             << QByteArray("[AUTORUN]\r\n") << true;
     QTest::newRow("other entries kept")
         << QByteArray("[autorun]\r\nlabel=Songs\r\nicon=ICON.ICO\r\naction=Play\r\n") << true
         << QByteArray("[autorun]\r\nlabel=Songs\r\naction=Play\r\n") << false;
@@ -122,25 +122,24 @@ void TestAutorunInf::removeIcon_data()
     QTest::newRow("blank lines and empty sections")
         << QByteArray("\r\n[autorun]\r\n \t\r\nicon=ICON.ICO\r\n\r\n[Autorun]\r\n") << true
         << QByteArray("\r\n[autorun]\r\n \t\r\n\r\n[Autorun]\r\n") << true;
-    QTest::newRow("a comment is kept")
-        << QByteArray("; mine\r\n[autorun]\r\nicon=ICON.ICO\r\n") << true
-        << QByteArray("; mine\r\n[autorun]\r\n") << false;
+    QTest::newRow("a comment is kept") << QByteArray("; mine\r\n[autorun]\r\nicon=ICON.ICO\r\n")
+                                       << true << QByteArray("; mine\r\n[autorun]\r\n") << false;
     QTest::newRow("last line without a break")
         << QByteArray("[autorun]\nlabel=A\nicon=ICON.ICO") << true
         << QByteArray("[autorun]\nlabel=A\n") << false;
     QTest::newRow("no icon key") << QByteArray("[autorun]\r\nlabel=A\r\n") << false
                                  << QByteArray("[autorun]\r\nlabel=A\r\n") << false;
-    QTest::newRow("commented icon key")
-        << QByteArray("[autorun]\r\n;icon=ICON.ICO\r\n") << false
-        << QByteArray("[autorun]\r\n;icon=ICON.ICO\r\n") << false;
+    QTest::newRow("commented icon key") << QByteArray("[autorun]\r\n;icon=ICON.ICO\r\n") << false
+                                        << QByteArray("[autorun]\r\n;icon=ICON.ICO\r\n") << false;
     QTest::newRow("another section only")
         << QByteArray("[other]\r\n") << false << QByteArray("[other]\r\n") << false;
     QTest::newRow("empty file") << QByteArray() << false << QByteArray() << true;
     QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF[autorun]\r\nicon=ICON.ICO\r\n") << true
                                 << QByteArray("\xEF\xBB\xBF[autorun]\r\n") << true;
-    QTest::newRow("UTF-16")
-        << utf16(QStringLiteral("[autorun]\r\nicon=ICON.ICO\r\nlabel=\u00e8\r\n"), true) << true
-        << utf16(QStringLiteral("[autorun]\r\nlabel=\u00e8\r\n"), true) << false;
+    QTest::newRow("UTF-16") << utf16(
+        QStringLiteral("[autorun]\r\nicon=ICON.ICO\r\nlabel=\u00e8\r\n"), true)
+                            << true << utf16(QStringLiteral("[autorun]\r\nlabel=\u00e8\r\n"), true)
+                            << false;
     QTest::newRow("UTF-16, nothing else left")
         << utf16(QStringLiteral("[autorun]\r\nicon=ICON.ICO\r\n"), false) << true
         << utf16(QStringLiteral("[autorun]\r\n"), false) << true;

@@ -37,8 +37,7 @@ void TestIcoHeader::check_data()
         << icofile::header(0, 1, 1, {{1, 22}}) + 'x' << IcoFault::None << 0;
 
     QTest::newRow("empty file") << QByteArray() << IcoFault::NoHeader << 0;
-    QTest::newRow("text file") << QByteArray("This is not an icon.\r\n") << IcoFault::NoHeader
-                               << 0;
+    QTest::newRow("text file") << QByteArray("This is not an icon.\r\n") << IcoFault::NoHeader << 0;
     QTest::newRow("picture of another format")
         << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << IcoFault::NoHeader << 0;
     QTest::newRow("five bytes") << one.left(5) << IcoFault::NoHeader << 0;
