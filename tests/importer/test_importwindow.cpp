@@ -1,7 +1,7 @@
 #include "../support/fulldisk.h"
 #include "../support/hostilefiles.h"
 #include "conversioncases.h"
-#include "importer/txt_lrc.h"
+#include "importer/importwindow.h"
 #include "platform/filesystem.h"
 #include "platform/testing/fakes.h"
 
@@ -43,9 +43,9 @@ struct Buttons {
     friend bool operator==(const Buttons&, const Buttons&) = default;
 };
 
-Buttons buttons(const TXT_LRC& w)
+Buttons buttons(const ImportWindow& w)
 {
-    return {w.Command1->isEnabled(), w.Command2->isEnabled(), w.Command3->isEnabled()};
+    return {w.importButton->isEnabled(), w.openButton->isEnabled(), w.exitButton->isEnabled()};
 }
 
 } // namespace
@@ -58,14 +58,14 @@ template <> inline char* toString(const Buttons& b)
 }
 } // namespace QTest
 
-class TestTxtLrc : public QObject {
+class TestImportWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
     ScriptedFileDialogs dialogs_;
     RecordingMessageBoxes messages_;
     platform::LocalFileSystem files_;
-    std::unique_ptr<TXT_LRC> window_;
+    std::unique_ptr<ImportWindow> window_;
 
     QString path(const QString& name) const { return dir_.filePath(name); }
 
@@ -73,14 +73,14 @@ class TestTxtLrc : public QObject {
     void openAndConvert(const QString& file)
     {
         dialogs_.answer(file);
-        window_->Command2->click();
+        window_->openButton->click();
         QTRY_VERIFY(!window_->running());
     }
 
     void importTo(const QString& file)
     {
         dialogs_.answer(file);
-        window_->Command1->click();
+        window_->importButton->click();
     }
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(dir_.isValid());
         dialogs_ = {};
         messages_.shown.clear();
-        window_ = std::make_unique<TXT_LRC>(dialogs_, messages_, files_);
+        window_ = std::make_unique<ImportWindow>(dialogs_, messages_, files_);
     }
     void cleanup()
     {
@@ -100,9 +100,9 @@ private slots:
 
     void startState()
     {
-        TXT_LRC& w = *window_;
+        ImportWindow& w = *window_;
         QCOMPARE(w.windowTitle(), "TXT to LRC KaraOKe");
-        QCOMPARE(w.objectName(), "TXT_LRC");
+        QCOMPARE(w.objectName(), "ImportWindow");
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -114,10 +114,10 @@ private slots:
             const char* tip;
             bool enabled;
         } expected[] = {
-            {w.Command1, "Command1", "Import to LRC KaraOKe file",
+            {w.importButton, "importButton", "Import to LRC KaraOKe file",
              "Import TXT file to LRC KaraOKe file", false},
-            {w.Command2, "Command2", "Open TXT text file", "Open TXT file", true},
-            {w.Command3, "Command3", "Exit", "Exit to Windows", true},
+            {w.openButton, "openButton", "Open TXT text file", "Open TXT file", true},
+            {w.exitButton, "exitButton", "Exit", "Exit to Windows", true},
         };
         for (const auto& e : expected) {
             QCOMPARE(e.button->objectName(), e.name);
@@ -126,13 +126,13 @@ private slots:
             QCOMPARE(e.button->isEnabled(), e.enabled);
         }
 
-        QVERIFY(shows(w.Image3, w.Image1));
-        QVERIFY(!shows(w.Image1, w.Image2));
-        QVERIFY(w.Image3->frameShape() != QFrame::NoFrame);
+        QVERIFY(shows(w.statusPicture, w.idlePicture));
+        QVERIFY(!shows(w.idlePicture, w.busyPicture));
+        QVERIFY(w.statusPicture->frameShape() != QFrame::NoFrame);
         w.show();
-        QVERIFY(w.Image3->isVisible());
-        QVERIFY(!w.Image1->isVisible());
-        QVERIFY(!w.Image2->isVisible());
+        QVERIFY(w.statusPicture->isVisible());
+        QVERIFY(!w.idlePicture->isVisible());
+        QVERIFY(!w.busyPicture->isVisible());
         QVERIFY(!w.running());
         QVERIFY(w.heldText().isEmpty());
     }
@@ -145,7 +145,7 @@ private slots:
         writeFile(path("song.txt"), txt);
         openAndConvert(path("song.txt"));
         QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
-        QVERIFY(shows(window_->Image3, window_->Image1));
+        QVERIFY(shows(window_->statusPicture, window_->idlePicture));
 
         importTo(path("song.lrc"));
         QCOMPARE(readFile(path("song.lrc")), lrc);
@@ -174,9 +174,9 @@ private slots:
         importTo(path("one.lrc"));
         importTo(path("two.lrc"));
         dialogs_.answer({}); // cancelled Open
-        window_->Command2->click();
+        window_->openButton->click();
         dialogs_.answer(path("SONG.TXT")); // refused Open
-        window_->Command2->click();
+        window_->openButton->click();
         importTo(path("three.lrc"));
 
         const QByteArray expected = "[00:00]hello\r\n[00:00]world\r\n";
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, format);
         writeFile(path(name), "hello\r\n");
         dialogs_.answer(path(name));
-        window_->Command2->click();
+        window_->openButton->click();
 
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.last().title, "Format unsupported");
@@ -215,25 +215,25 @@ private slots:
         QVERIFY(!window_->running());
         QCOMPARE(buttons(*window_), (Buttons{false, true, true}));
         QVERIFY(window_->heldText().isEmpty());
-        QVERIFY(shows(window_->Image3, window_->Image1));
+        QVERIFY(shows(window_->statusPicture, window_->idlePicture));
     }
 
     void cancelledDialogsChangeNothing()
     {
         dialogs_.answer({});
-        window_->Command2->click();
+        window_->openButton->click();
         QVERIFY(!window_->running());
         QCOMPARE(buttons(*window_), (Buttons{false, true, true}));
 
         writeFile(path("song.txt"), "x\r\n");
         openAndConvert(path("song.txt"));
         dialogs_.answer({});
-        window_->Command1->click();
+        window_->importButton->click();
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"song.txt"});
         QCOMPARE(window_->heldText(), "[00:00]x\r\n");
         QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
         QVERIFY(messages_.shown.isEmpty());
-        QVERIFY(shows(window_->Image3, window_->Image1));
+        QVERIFY(shows(window_->statusPicture, window_->idlePicture));
     }
 
     // The busy picture is up while a dialog is open, and the idle one after.
@@ -241,18 +241,20 @@ private slots:
     {
         writeFile(path("song.txt"), "x\r\n");
         bool busyDuringOpen = false;
-        dialogs_.onShow([&] { busyDuringOpen = shows(window_->Image3, window_->Image2); });
+        dialogs_.onShow(
+            [&] { busyDuringOpen = shows(window_->statusPicture, window_->busyPicture); });
         dialogs_.answer(path("song.txt"));
-        window_->Command2->click();
+        window_->openButton->click();
         QVERIFY(busyDuringOpen);
-        QVERIFY(shows(window_->Image3, window_->Image1)); // idle while the run goes on
+        QVERIFY(shows(window_->statusPicture, window_->idlePicture)); // idle while the run goes on
         QTRY_VERIFY(!window_->running());
 
         bool busyDuringSave = false;
-        dialogs_.onShow([&] { busyDuringSave = shows(window_->Image3, window_->Image2); });
+        dialogs_.onShow(
+            [&] { busyDuringSave = shows(window_->statusPicture, window_->busyPicture); });
         importTo(path("song.lrc"));
         QVERIFY(busyDuringSave);
-        QVERIFY(shows(window_->Image3, window_->Image1));
+        QVERIFY(shows(window_->statusPicture, window_->idlePicture));
     }
 
     void buttonsLockedDuringRun()
@@ -262,11 +264,11 @@ private slots:
         window_->setPace({64, 0}); // 64 lines a tick: the run takes many ticks
         window_->show();
         dialogs_.answer(path("long.txt"));
-        window_->Command2->click();
+        window_->openButton->click();
 
         QVERIFY(window_->running());
         QCOMPARE(buttons(*window_), (Buttons{false, false, false}));
-        QCOMPARE(window_->line_pos(), qsizetype(0));
+        QCOMPARE(window_->linePosition(), qsizetype(0));
         QVERIFY(window_->normalisedText().isEmpty());
         QCOMPARE(window_->heldText(), QString::fromLatin1(longText(lines)));
 
@@ -274,8 +276,8 @@ private slots:
         QTRY_VERIFY(window_->normalisedText().size() > 0);
         QVERIFY(window_->running());
         QCOMPARE(buttons(*window_), (Buttons{false, false, false}));
-        QVERIFY(window_->line_pos() > 1);
-        QVERIFY(window_->normalisedText().endsWith(window_->stringa1() + "\r\n"));
+        QVERIFY(window_->linePosition() > 1);
+        QVERIFY(window_->normalisedText().endsWith(window_->lastLine() + "\r\n"));
         QVERIFY(window_->normalisedText().size() < longTextConverted(lines).size());
 
         // Escape is Exit, which is locked.
@@ -285,7 +287,7 @@ private slots:
         QTRY_VERIFY(!window_->running());
         QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
         QCOMPARE(window_->heldText(), QString::fromLatin1(longTextConverted(lines)));
-        QVERIFY(shows(window_->Image3, window_->Image1));
+        QVERIFY(shows(window_->statusPicture, window_->idlePicture));
     }
 
     // Closing during a run abandons it: no more ticks, nothing written.
@@ -295,7 +297,7 @@ private slots:
         window_->setPace({64, 0});
         window_->show();
         dialogs_.answer(path("long.txt"));
-        window_->Command2->click();
+        window_->openButton->click();
         QVERIFY(window_->close());
         QVERIFY(!window_->running());
         const QString partial = window_->normalisedText();
@@ -331,7 +333,7 @@ private slots:
         QVERIFY(hostile::makeSocket(path("socket.txt")));
 
         dialogs_.answer(path(name));
-        window_->Command2->click();
+        window_->openButton->click();
         QCOMPARE(messages_.shown.size(), 1);
         QCOMPARE(messages_.last().title, "File not readable");
         QCOMPARE(messages_.last().text,
@@ -339,7 +341,7 @@ private slots:
         QCOMPARE(messages_.last().icon, MessageIcon::Error);
         QVERIFY(!window_->running());
         QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
-        QVERIFY(shows(window_->Image3, window_->Image1));
+        QVERIFY(shows(window_->statusPicture, window_->idlePicture));
 
         // The earlier result is still the one Import writes.
         importTo(path("song.lrc"));
@@ -385,7 +387,7 @@ private slots:
         QVERIFY(hostile::devNullIntact());
         QCOMPARE(window_->heldText(), "[00:00]x\r\n");
         QCOMPARE(buttons(*window_), (Buttons{true, true, true}));
-        QVERIFY(shows(window_->Image3, window_->Image1));
+        QVERIFY(shows(window_->statusPicture, window_->idlePicture));
     }
 
     void importToFullDisk()
@@ -418,11 +420,11 @@ private slots:
         if (byKey)
             QTest::keyClick(window_.get(), Qt::Key_Escape);
         else
-            window_->Command3->click();
+            window_->exitButton->click();
         QVERIFY(!window_->isVisible());
         QVERIFY(messages_.shown.isEmpty());
     }
 };
 
-QTEST_MAIN(TestTxtLrc)
-#include "test_txt_lrc.moc"
+QTEST_MAIN(TestImportWindow)
+#include "test_importwindow.moc"
