@@ -85,7 +85,7 @@ void TestWelcomeState::eachUserOnce()
     e.play(5'000);
     QVERIFY(!e.testPlayer());
     // frst003.tmp counted: the demonstration's end gave an empty, ready editor.
-    QVERIFY(e.w->isVisible() && e.w->isEnabled() && e.w->Text1->isEmpty());
+    QVERIFY(e.w->isVisible() && e.w->isEnabled() && e.w->textBox->isEmpty());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
     QCOMPARE(e.markersLeft().size(), 4);
     QCOMPARE(listed(anna), markerPaths(e));
@@ -154,7 +154,7 @@ void TestWelcomeState::listThatCannotBeWritten()
     e.start();
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
-    QVERIFY(e.w->Text1->isEnabled() && e.w->Command4->isEnabled());
+    QVERIFY(e.w->textBox->isEnabled() && e.w->newButton->isEnabled());
     QCOMPARE(e.markersLeft().size(), 4);
 }
 
