@@ -30,4 +30,14 @@ QString formatUnsupportedText(const QString& path)
         .arg(refusedFormat(path));
 }
 
+QString notWrittenText(const QString& name, const QString& reason)
+{
+    return QStringLiteral("%1 could not be written to the drive: %2.").arg(name, reason);
+}
+
+QString notReadText(const QString& name, const QString& reason)
+{
+    return QStringLiteral("%1 could not be read: %2.").arg(name, reason);
+}
+
 } // namespace driveicon

@@ -25,4 +25,10 @@ inline constexpr auto AutorunFileName = "AUTORUN.INF";
 // The text of the "Format unsupported" message for a refused name.
 [[nodiscard]] QString formatUnsupportedText(const QString& path);
 
+// A file on the drive, or the icon file, that could not be written or
+// read; name is the file's name, reason the system's ("No space left on
+// device").
+[[nodiscard]] QString notWrittenText(const QString& name, const QString& reason);
+[[nodiscard]] QString notReadText(const QString& name, const QString& reason);
+
 } // namespace driveicon

@@ -1,5 +1,7 @@
 #include "driveicon/pictures.h"
 
+#include "platform/programicon.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -49,17 +51,6 @@ void drawLamp(QPainter& p, QPointF centre, qreal radius, QColor colour, bool lit
     p.drawEllipse(centre + QPointF(-radius * 0.3, -radius * 0.45), radius * 0.35, radius * 0.18);
 }
 
-void drawStar(QPainter& p, QPointF centre, qreal outer, qreal inner)
-{
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const qreal angle = qDegreesToRadians(-90.0 + i * 36.0);
-        const qreal r = i % 2 ? inner : outer;
-        star << centre + QPointF(r * qCos(angle), r * qSin(angle));
-    }
-    p.drawPolygon(star);
-}
-
 } // namespace
 
 QPixmap trafficLightPicture(Light lit, qreal devicePixelRatio)
@@ -90,38 +81,7 @@ QPixmap trafficLightPicture(Light lit, qreal devicePixelRatio)
 
 QIcon penmarkIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap = blankPixmap({side, side}, 1.0);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(side / 64.0, side / 64.0);
-
-        // The plug, with its two contacts.
-        p.setPen(QPen(QColor(90, 95, 105), 2));
-        p.setBrush(QColor(205, 210, 218));
-        p.drawRect(QRectF(22, 4, 20, 14));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(70, 75, 85));
-        p.drawRect(QRectF(26, 8, 4, 4));
-        p.drawRect(QRectF(34, 8, 4, 4));
-
-        // The body.
-        QLinearGradient body(QPointF(14, 0), QPointF(50, 0));
-        body.setColorAt(0.0, QColor(40, 110, 200));
-        body.setColorAt(1.0, QColor(20, 60, 130));
-        p.setPen(QPen(QColor(15, 40, 90), 2));
-        p.setBrush(body);
-        p.drawRoundedRect(QRectF(14, 18, 36, 42), 6, 6);
-
-        // The star it wears.
-        p.setPen(QPen(QColor(150, 100, 0), 1.5));
-        p.setBrush(QColor(255, 205, 40));
-        drawStar(p, {32, 40}, 13, 5.5);
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return platform::programIcon(QStringLiteral("penmark"));
 }
 
 } // namespace driveicon

@@ -67,13 +67,13 @@ void AttachCommand::Attach()
         !written.ok)
         return show(editor_messages::cannotWrite(services_.settings, lyricPath, written.error));
 
-    state_.ok2 = true;
+    state_.audioAttached = true;
     state_.enabled =
-        editor::afterAttach(state_.enabled, state_.ok == editor::TextStatus::Recognised);
+        editor::afterAttach(state_.enabled, state_.textStatus == editor::TextStatus::Recognised);
     state_.panel2 = title.right(3).toUpper();
     transport_.attach(path);
     state_.documentPart = lyricName;
-    state_.filepath = folder;
+    state_.audioFolder = folder;
     state_.audioPath = path;
     view_.showState();
     done();

@@ -96,9 +96,9 @@ Enablement afterAutoCheck(Enablement now, AutoCheckEnd end, bool resultNotEmpty)
 
 Enablement afterScan(Enablement now, ScanEnd end)
 {
-    if (end.example)
+    if (end.demonstrationRunning)
         return now;
-    if (end.completed && end.ok2)
+    if (end.completed && end.audioAttached)
         now = now.with({Test, Transfer, TransferItem, TestItem});
     return now.with(AfterJob).with({AutoCheck});
 }

@@ -114,9 +114,10 @@ enum class AutoCheckEnd {
 
 // The end of a recogniser pass.
 struct ScanEnd {
-    bool completed = false; // false: refused with a warning
-    bool example = false;   // the welcome demonstration is running: nothing is unlocked
-    bool ok2 = false;       // an audio file is attached: a completed pass opens Test and Transfer
+    bool completed = false;            // false: refused with a warning
+    bool demonstrationRunning = false; // the welcome demonstration runs: nothing is unlocked
+    bool audioAttached =
+        false; // an audio file is attached: a completed pass opens Test and Transfer
 };
 [[nodiscard]] Enablement afterScan(Enablement now, ScanEnd end);
 

@@ -6,7 +6,9 @@
 
 DesktopEditorServices::DesktopEditorServices(const QString& settingsFolder,
                                              const QString& audioModuleFolder)
-    : settings(settingsFolder), audio(audioModuleFolder)
+    : settings(settingsFolder),
+      editorFiles(files, editor::PerUserMarkers::userNoteFile(settingsFolder)),
+      audio(audioModuleFolder)
 {
 }
 
@@ -17,7 +19,7 @@ EditorServices DesktopEditorServices::services(const QString& programFolder,
         .dialogs = dialogs,
         .messages = messages,
         .settings = settings,
-        .files = files,
+        .files = editorFiles,
         .tray = tray,
         .home = desktop.home,
         .clock = desktop.clock,

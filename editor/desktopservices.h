@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editorservices.h"
+#include "editor/welcomestate.h"
 #include "platform/desktop.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
@@ -25,6 +26,10 @@ struct DesktopEditorServices {
     platform::QtMessageBoxes messages;
     platform::QtSettingsStore settings;
     platform::LocalFileSystem files;
+    // The files the editor works with: the local ones, with the first-run
+    // markers of a program folder the user cannot write kept per user, in
+    // the settings folder.
+    editor::PerUserMarkers editorFiles;
     platform::QtTrayIcon tray;
     platform::QtDesktop desktop;
     platform::QtAudioPlayers audio;

@@ -73,7 +73,7 @@ void DocumentCommands::changeRule()
     workCopyPending_ = true;
     state_.workCopy = QString();
     state_.enabled = editor::afterTextChange(state_.enabled, !view_.lyricTextIsEmpty());
-    state_.ok = TextStatus::Changed;
+    state_.textStatus = TextStatus::Changed;
     view_.showState();
 }
 
@@ -129,7 +129,7 @@ void DocumentCommands::New()
                                                          : editor::TemplateText::Empty;
 
     state_.enabled = editor::afterNew(before, found);
-    state_.ok = TextStatus::Loaded;
+    state_.textStatus = TextStatus::Loaded;
     view_.showState();
 }
 
@@ -186,7 +186,7 @@ void DocumentCommands::readingTick()
         return;
     }
     if (!opening_->read.waitFor(std::chrono::milliseconds{0})) {
-        editor::stepBusyAnimation(view_, state_.loading_step);
+        editor::stepBusyAnimation(view_, state_.busyStep);
         return;
     }
     finishOpen();
@@ -215,11 +215,11 @@ void DocumentCommands::finishOpen()
     state_.panel1 = open->title;
     state_.panel3 = editor::fileDateText(open->changed);
     state_.enabled = editor::afterOpen(open->before, notEmpty);
-    state_.scan_pos = 1;
+    state_.scanPosition = 1;
     state_.timeCodes.clear();
     state_.textCodes.clear();
-    state_.temp.clear();
-    state_.ok = TextStatus::Loaded;
+    state_.scanCharacter.clear();
+    state_.textStatus = TextStatus::Loaded;
     view_.showState();
     dialog_.FileName.clear();
 }
@@ -275,7 +275,7 @@ void DocumentCommands::Clear()
     if (!view_.lyricTextIsEmpty())
         offerSave();
     emptyDocument();
-    state_.scan_pos = 1;
+    state_.scanPosition = 1;
     state_.enabled = editor::afterClear(state_.enabled);
     resetProgressBar();
     dialog_.FileName.clear();
@@ -301,10 +301,10 @@ void DocumentCommands::emptyDocument()
     view_.setLyricText(QString());
     state_.lastTextCodes.clear();
     state_.lastTimeCodes.clear();
-    state_.temp.clear();
+    state_.scanCharacter.clear();
     state_.textCodes.clear();
     state_.timeCodes.clear();
-    state_.ok = TextStatus::Loaded;
+    state_.textStatus = TextStatus::Loaded;
 }
 
 void DocumentCommands::offerSave()
@@ -339,15 +339,16 @@ QString DocumentCommands::writeBackup(const QByteArray& bytes)
         if (folder.isEmpty())
             continue;
         const QDir dir(folder);
-        // An earlier backup holds earlier work: it is never replaced.
+        // An earlier backup holds earlier work: it is never replaced, not
+        // even by another editor backing up at the same moment.
         for (int n = 0; n < BackupNames; ++n) {
             const QString path =
                 dir.absoluteFilePath(QStringLiteral("tmp%1.lrc").arg(n, 3, 10, QLatin1Char('0')));
-            if (files.lastModified(path).isValid())
-                continue;
-            if (files.writeAll(path, bytes).ok)
+            const platform::WriteResult written = files.writeNew(path, bytes);
+            if (written.ok)
                 return QDir::toNativeSeparators(path);
-            break; // this folder takes no file: try the next
+            if (!written.nameTaken)
+                break; // this folder takes no file: try the next
         }
     }
     return {};

@@ -42,9 +42,9 @@ QString EditorState::panel(int number) const
     }
 }
 
-QString EditorState::carText() const
+QString EditorState::textCodesLengthText() const
 {
-    return car ? QString::number(*car) : QStringLiteral("car");
+    return textCodesLength ? QString::number(*textCodesLength) : QStringLiteral("car");
 }
 
 } // namespace editor

@@ -54,20 +54,22 @@ struct EditorState {
     Job job = Job::None;
 
     // ---- Flags ----
-    TextStatus ok = TextStatus::Loaded;
-    bool ok2 = false;       // an audio file has been attached in this run
-    bool example = false;   // the welcome demonstration has started in this run
-    bool load_file = false; // a file named on the command line waits for the test player
-    // The attached audio's folder, with its separator.
-    QString filepath = QStringLiteral("file_path");
+    TextStatus textStatus = TextStatus::Loaded; // `ok`
+    bool audioAttached = false; // `ok2`: an audio file has been attached in this run
+    bool demonstrationRunning =
+        false; // `example`: the welcome demonstration has started in this run
+    bool fileWaitsForTest =
+        false; // `load_file`: a file named on the command line waits for the test player
+    // `filepath`: the attached audio's folder, with its separator.
+    QString audioFolder = QStringLiteral("file_path");
     // The audio file the test player plays, a full path: the attached one,
     // or the one a start with a file or the welcome demonstration names.
     QString audioPath;
 
-    [[nodiscard]] QString okText() const { return toText(ok); }
-    [[nodiscard]] QString ok2Text() const { return toText(ok2); }
-    [[nodiscard]] QString exampleText() const { return toText(example); }
-    [[nodiscard]] QString load_fileText() const { return toText(load_file); }
+    [[nodiscard]] QString textStatusText() const { return toText(textStatus); }
+    [[nodiscard]] QString audioAttachedText() const { return toText(audioAttached); }
+    [[nodiscard]] QString demonstrationText() const { return toText(demonstrationRunning); }
+    [[nodiscard]] QString fileWaitsForTestText() const { return toText(fileWaitsForTest); }
 
     // ---- AutoCheck ----
     // The normaliser's input: a copy of the editor text, renewed on every
@@ -75,21 +77,23 @@ struct EditorState {
     QString workCopy;
     // The normaliser's result, kept for the windows that read it. `testo5`
     QString normalisedText;
-    QString stringa1;       // the last line the normaliser wrote
-    qsizetype line_pos = 0; // the next line's position in workCopy; 0 at the start
-    int loading_step = 0;   // the busy animation's step, 0 to 9
+    QString lastNormalisedLine; // `stringa1`: the last line the normaliser wrote
+    qsizetype nextLinePosition =
+        0;            // `line_pos`: the next line's position in workCopy; 0 at the start
+    int busyStep = 0; // `loading_step`: the busy animation's step, 0 to 9
 
     // ---- Recognize Text ----
-    QString temp;                 // the character at the scan position
-    QString timeCodes;            // `tempo`: the time codes gathered so far, five characters each
-    QString textCodes;            // `testo`: the text codes gathered so far, a line each
-    qsizetype scan_pos = 1;       // the scan position in the editor text, 1-based
-    std::optional<qsizetype> car; // the length of textCodes, set when a pass completes
-    QString lastTextCodes;        // `Text2`: the text codes of the last completed pass
-    QString lastTimeCodes;        // `Text3`: the time codes of the last completed pass
+    QString scanCharacter;      // `temp`: the character at the scan position
+    QString timeCodes;          // `tempo`: the time codes gathered so far, five characters each
+    QString textCodes;          // `testo`: the text codes gathered so far, a line each
+    qsizetype scanPosition = 1; // `scan_pos`: the scan position in the editor text, 1-based
+    // `car`: the length of textCodes, set when a pass completes.
+    std::optional<qsizetype> textCodesLength;
+    QString lastTextCodes; // `Text2`: the text codes of the last completed pass
+    QString lastTimeCodes; // `Text3`: the time codes of the last completed pass
 
     // "car" until the first completed pass, then the length in decimal.
-    [[nodiscard]] QString carText() const;
+    [[nodiscard]] QString textCodesLengthText() const;
 };
 
 } // namespace editor

@@ -1,7 +1,7 @@
 #include "editor/loadprogress.h"
 
 #include "editor/lyricedit.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <memory>
 #include <utility>

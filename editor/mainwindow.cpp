@@ -16,8 +16,8 @@
 #include "platform/audioplayer.h"
 #include "platform/desktop.h"
 #include "player/transport.h"
-#include "widgets/plasma.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/animatedemblem.h"
+#include "widgets/progressbar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -36,7 +36,7 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services{s}, fileDialog{s.dialogs, s.home}
 {
-    setObjectName(QStringLiteral("MAIN"));
+    setObjectName(QStringLiteral("editorWindow"));
     setWindowIcon(pictures::programIcon());
     buildLayout();
     buildMenus();

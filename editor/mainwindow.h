@@ -51,7 +51,7 @@ class Transport;
 //
 // The controls keep their names and stay public, so that tests and the
 // other windows can find them; only the window itself sets what they show.
-class EditorWindow : public QWidget, private editor::EditorView { // the form `MAIN`
+class EditorWindow : public QWidget, private editor::EditorView { // the form `EditorWindow`
     Q_OBJECT
 public:
     explicit EditorWindow(EditorServices services, QWidget* parent = nullptr);

@@ -5,9 +5,9 @@
 #include "editor/mainwindow.h"
 #include "editor/pictures.h"
 #include "editor/statusbar.h"
+#include "widgets/animatedemblem.h"
 #include "widgets/controls.h"
-#include "widgets/plasma.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QAction>
 #include <QGridLayout>

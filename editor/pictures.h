@@ -2,8 +2,8 @@
 
 #include <QIcon>
 
-// The editor's pictures, drawn in code: no image files to find or decode
-// while the program starts.
+// The editor's pictures: the transport symbols drawn in code, the program's
+// icon compiled in; no image files to find while the program starts.
 namespace pictures {
 
 enum class Transport { Play, Pause, Stop };
@@ -11,7 +11,8 @@ enum class Transport { Play, Pause, Stop };
 // The small symbol of a transport button.
 [[nodiscard]] QIcon transportIcon(Transport kind);
 
-// The program's icon: a note over lyric lines on a blue tile.
+// The program's icon, as its menu entry shows it: a note over lyric lines
+// on a blue tile.
 [[nodiscard]] QIcon programIcon();
 
 } // namespace pictures

@@ -7,6 +7,9 @@ namespace {
 // The search reads slots 1 to 199 but compares only up to 198.
 constexpr int LastReadSlot = 199;
 constexpr int LastComparedSlot = 198;
+// The search for an empty slot ends here, whatever the roster holds: each
+// slot is one read, and a start is not held by a roster of millions.
+constexpr int LastSearchedSlot = 1000;
 
 } // namespace
 
@@ -39,9 +42,11 @@ void registerInRoster(platform::SettingsStore& settings, const QString& name)
         if (firstEmpty == 0 && value.isEmpty())
             firstEmpty = slot;
     }
-    for (int slot = LastReadSlot + 1; firstEmpty == 0; ++slot) {
+    for (int slot = LastReadSlot + 1; firstEmpty == 0 && slot <= LastSearchedSlot; ++slot) {
         if (read(slot).isEmpty())
             firstEmpty = slot;
     }
+    if (firstEmpty == 0)
+        return; // full as far as it is searched: left as it is
     settings.save(RosterApplication, RosterSection, rosterKey(firstEmpty), name);
 }

@@ -19,8 +19,9 @@ inline const QString RosterSection = QStringLiteral("AppID");
 
 // Adds name to the roster unless it is already there. An empty Prog1 takes
 // the name at once. Otherwise slots 1 to 198 are searched; when the name is
-// in none of them it goes into the first empty slot from Prog1 upward, with
-// no upper bound. Slot 199 is read by the search but not compared, so a name
-// that sits only there is added a second time.
+// in none of them it goes into the first empty slot from Prog1 upward, up
+// to Prog1000: a roster with no empty slot up to there is left as it is.
+// Slot 199 is read by the search but not compared, so a name that sits only
+// there is added a second time.
 void registerInRoster(platform::SettingsStore& settings,
                       const QString& name = QStringLiteral("Songlade"));

@@ -57,7 +57,7 @@ void SpecialStarts::firstRunCheck()
 
 void SpecialStarts::welcomeDemonstration()
 {
-    state_.example = true;
+    state_.demonstrationRunning = true;
     services_.messages.show(view_.dialogParent(), editor_messages::welcome());
 
     emptyDocumentNamed(WelcomeLyrics, QStringLiteral("MP3"));
@@ -74,7 +74,7 @@ void SpecialStarts::welcomeDemonstration()
         return abandonDemonstration();
     hooks_.loadText(read.bytes);
 
-    state_.ok = editor::TextStatus::Loaded;
+    state_.textStatus = editor::TextStatus::Loaded;
     view_.showState();
     hooks_.startScan();
     startHandOver();
@@ -96,7 +96,7 @@ void SpecialStarts::abandonDemonstration()
 {
     for (const char* name : {"frst001.tmp", "frst002.tmp", "frst003.tmp"})
         services_.files.remove(marker(name));
-    state_.example = false;
+    state_.demonstrationRunning = false;
     hooks_.endDemonstration();
 }
 
@@ -108,7 +108,7 @@ void SpecialStarts::commandLineOpen()
 
     const auto fail = [&] {
         // Nothing waits for the test player any more.
-        state_.load_file = false;
+        state_.fileWaitsForTest = false;
         view_.showState();
         const platform::Message message = editor_messages::commandLineNotFound(
             services_.settings, named.audio, named.lyrics, state_.workCopy);
@@ -118,7 +118,7 @@ void SpecialStarts::commandLineOpen()
 
     if (!files.lastModified(named.audio).isValid())
         return fail();
-    state_.load_file = true;
+    state_.fileWaitsForTest = true;
     emptyDocumentNamed(named.lyrics, named.format.toUpper());
     state_.audioPath = named.audio;
     const QDateTime changed = files.lastModified(named.lyrics);
@@ -135,7 +135,7 @@ void SpecialStarts::commandLineOpen()
     }
     const bool notEmpty = hooks_.loadText(read.bytes);
     state_.enabled = editor::afterCommandLineOpen(before, true, notEmpty);
-    state_.ok = editor::TextStatus::Loaded;
+    state_.textStatus = editor::TextStatus::Loaded;
     view_.showState();
     hooks_.startScan();
     startHandOver();
@@ -164,5 +164,5 @@ void SpecialStarts::handOverTick()
     handOverTimer->stop();
     pending_ = false;
     hooks_.openTestPlayer();
-    state_.scan_pos = 1;
+    state_.scanPosition = 1;
 }

@@ -46,8 +46,10 @@ struct CommandLineFiles {
 // the demonstration), "frst001.tmp" (the hand-over: nothing),
 // "frst002.tmp" (the test player: start playing by itself) and
 // "frst003.tmp" (the test player closing: the demonstration is over). A
-// marker that cannot be deleted (a read-only installation) counts as
-// absent, so such a first start is a plain one.
+// marker that cannot be deleted counts as absent. The program's files keep
+// the markers of a folder the user cannot write per user instead
+// (editor/welcomestate.h), so each user of a system installation is
+// welcomed once.
 class SpecialStarts : public QObject {
     Q_OBJECT
 public:

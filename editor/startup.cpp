@@ -48,7 +48,7 @@ void startUp(EditorWindow& w)
 {
     auto& settings = w.services.settings;
     editor::EditorState& state = w.state();
-    state.line_pos = 0;
+    state.nextLinePosition = 0;
 
     // The window goes on screen before anything touches the disk: the
     // settings below are read by nothing during the start, so writing them
@@ -66,15 +66,15 @@ void startUp(EditorWindow& w)
     w.trayControl().addIcon();
     state.documentPart.clear();
     w.showState();
-    state.scan_pos = 1;
-    state.temp.clear();
+    state.scanPosition = 1;
+    state.scanCharacter.clear();
     state.timeCodes.clear();
     state.textCodes.clear();
     w.specialStarts().firstRunCheck();
 
     state.workCopy.clear();
     state.normalisedText.clear();
-    state.stringa1.clear();
+    state.lastNormalisedLine.clear();
 
     if (settings.get(localisation::SettingsApplication, localisation::SettingsSection,
                      localisation::LangKey)

@@ -73,12 +73,12 @@ QString TestCommand::programFolder() const
 
 QList<lrc::SheetLine> TestCommand::lyricLines() const
 {
-    return lrc::lyricSheet(state_.timeCodes, state_.textCodes, state_.carText());
+    return lrc::lyricSheet(state_.timeCodes, state_.textCodes, state_.textCodesLengthText());
 }
 
 bool TestCommand::takeCommandLineFile()
 {
-    return std::exchange(state_.load_file, false);
+    return std::exchange(state_.fileWaitsForTest, false);
 }
 
 void TestCommand::enableTestMenuItems()
@@ -90,7 +90,7 @@ void TestCommand::enableTestMenuItems()
 void TestCommand::resetAfterDemonstration()
 {
     // Later passes of the recogniser in this run unlock the commands again.
-    state_.example = false;
+    state_.demonstrationRunning = false;
     emit demonstrationEnded();
 }
 

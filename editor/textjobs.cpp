@@ -191,8 +191,8 @@ void TextJobs::syncNormaliserFields()
 {
     state_.workCopy = normaliser_.workCopy();
     state_.normalisedText = normaliser_.normalisedText();
-    state_.stringa1 = normaliser_.stringa1();
-    state_.line_pos = normaliser_.line_pos();
+    state_.lastNormalisedLine = normaliser_.stringa1();
+    state_.nextLinePosition = normaliser_.line_pos();
 }
 
 // ---- Recognize Text ----
@@ -263,11 +263,11 @@ void TextJobs::recogniserTick()
 
 void TextJobs::completeScan()
 {
-    state_.car = recogniser_.car().toLongLong();
+    state_.textCodesLength = recogniser_.car().toLongLong();
     state_.lastTimeCodes = state_.timeCodes;
     state_.lastTextCodes = state_.textCodes;
-    if (!state_.example)
-        state_.ok = editor::TextStatus::Recognised;
+    if (!state_.demonstrationRunning)
+        state_.textStatus = editor::TextStatus::Recognised;
     endScan(true);
 }
 
@@ -276,7 +276,8 @@ void TextJobs::endScan(bool completed)
     // The state holds the columns; the scanned text is the editor's.
     recogniser_.release();
     stopLoading();
-    state_.enabled = editor::afterScan(state_.enabled, {completed, state_.example, state_.ok2});
+    state_.enabled = editor::afterScan(
+        state_.enabled, {completed, state_.demonstrationRunning, state_.audioAttached});
     state_.job = Job::None;
     srcVal->stop();
     view_.showState();
@@ -285,17 +286,17 @@ void TextJobs::endScan(bool completed)
 
 void TextJobs::syncRecogniserFields()
 {
-    state_.temp = recogniser_.temp();
+    state_.scanCharacter = recogniser_.temp();
     state_.timeCodes = recogniser_.timeCodes();
     state_.textCodes = recogniser_.textCodes();
-    state_.scan_pos = recogniser_.scan_pos();
+    state_.scanPosition = recogniser_.scan_pos();
 }
 
 // ---- Both ----
 
 void TextJobs::loadingTick()
 {
-    editor::stepBusyAnimation(view_, state_.loading_step);
+    editor::stepBusyAnimation(view_, state_.busyStep);
 }
 
 void TextJobs::showNotStandard(bool wrongFormat)

@@ -44,7 +44,7 @@ QString TransferCommand::caption() const
 
 QString TransferCommand::filepath() const
 {
-    return state_.filepath;
+    return state_.audioFolder;
 }
 
 QString TransferCommand::audioKind() const

@@ -1,5 +1,7 @@
 #include "importer/pictures.h"
 
+#include "platform/programicon.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -99,40 +101,7 @@ QPixmap trafficLightPicture(Lamp lit, qreal devicePixelRatio)
 
 QIcon importerIcon()
 {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap = blankPixmap({side, side}, 1.0);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(side / 64.0, side / 64.0);
-
-        // The sheet, with a folded corner.
-        QPainterPath sheet;
-        sheet.moveTo(12, 4);
-        sheet.lineTo(42, 4);
-        sheet.lineTo(54, 16);
-        sheet.lineTo(54, 60);
-        sheet.lineTo(12, 60);
-        sheet.closeSubpath();
-        p.setPen(QPen(QColor(70, 80, 95), 2));
-        p.setBrush(QColor(250, 250, 246));
-        p.drawPath(sheet);
-        p.setBrush(QColor(210, 215, 225));
-        p.drawPolygon(QPolygonF{QPointF(42, 4), QPointF(42, 16), QPointF(54, 16)});
-
-        // Lines of lyrics, each behind a time tag.
-        p.setPen(Qt::NoPen);
-        for (int line = 0; line < 4; ++line) {
-            const qreal y = 22 + line * 9;
-            p.setBrush(QColor(40, 170, 70));
-            p.drawRoundedRect(QRectF(17, y, 11, 5), 1.5, 1.5);
-            p.setBrush(QColor(120, 130, 150));
-            p.drawRoundedRect(QRectF(31, y, line % 2 ? 14 : 18, 5), 1.5, 1.5);
-        }
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return platform::programIcon(QStringLiteral("lyrimport"));
 }
 
 } // namespace importer

@@ -4,8 +4,8 @@
 #include <QPixmap>
 #include <QSize>
 
-// The status pictures and the window icon, drawn rather than loaded so that
-// they stay sharp at any screen scale.
+// The status pictures, drawn rather than loaded so that they stay sharp at
+// any screen scale, and the window icon.
 namespace importer {
 
 enum class Lamp {
@@ -19,7 +19,7 @@ inline constexpr QSize TrafficLightSize{44, 104};
 // A two-lamp traffic light with one lamp lit.
 [[nodiscard]] QPixmap trafficLightPicture(Lamp lit, qreal devicePixelRatio);
 
-// A lyric sheet with time tags, in the usual icon sizes.
+// A lyric sheet with time tags: the icon of lyrimport's menu entry.
 [[nodiscard]] QIcon importerIcon();
 
 } // namespace importer

@@ -26,4 +26,24 @@ QString findFileIgnoringCase(const QString& path)
     return found;
 }
 
+QString findFileAsListed(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (names.contains(info.fileName()))
+        return folder.absoluteFilePath(info.fileName());
+    QString found;
+    for (const QString& name : names) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            return {};
+        found = folder.absoluteFilePath(name);
+    }
+    return found;
+}
+
 } // namespace platform

@@ -11,4 +11,10 @@ namespace platform {
 // several differ only in case.
 [[nodiscard]] QString findFileIgnoringCase(const QString& path);
 
+// The same file under the name its folder lists it by. A disk that does not
+// tell letter case apart (a FAT pen drive) opens AUTORUN.INF for a file
+// named autorun.inf, and a file written over it under the asked name would
+// take that name: this gives autorun.inf, so that the file keeps its own.
+[[nodiscard]] QString findFileAsListed(const QString& path);
+
 } // namespace platform

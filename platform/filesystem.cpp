@@ -37,6 +37,16 @@ WriteResult LocalFileSystem::writeAll(const QString& name, const QByteArray& byt
     return {true, {}};
 }
 
+WriteResult LocalFileSystem::writeNew(const QString& name, const QByteArray& bytes)
+{
+    const QString path = resolved(name);
+    ReplacingFile file;
+    if (!file.openNew(QFile::encodeName(path)) || !file.write(bytes.constData(), bytes.size())
+        || !file.commit())
+        return {false, file.error(), file.nameTaken()};
+    return {true, {}};
+}
+
 QDateTime LocalFileSystem::lastModified(const QString& path)
 {
     const QFileInfo info(resolved(path));

@@ -15,6 +15,7 @@ struct ReadResult {
 struct WriteResult {
     bool ok = false;
     QString error;
+    bool nameTaken = false; // writeNew(): something already had the name
 };
 
 // The files the programs read and write. Every write replaces a file only
@@ -29,6 +30,11 @@ public:
     virtual ~FileSystem() = default;
     [[nodiscard]] virtual ReadResult readAll(const QString& path) = 0;
     virtual WriteResult writeAll(const QString& path, const QByteArray& bytes) = 0;
+    // Writes a new file that replaces nothing: it appears complete under
+    // path only when nothing (no file, folder or link) has the name by
+    // then, else the result says nameTaken. Two programs that pick the same
+    // name at once cannot both have it.
+    virtual WriteResult writeNew(const QString& path, const QByteArray& bytes) = 0;
     // Invalid when the file does not exist.
     [[nodiscard]] virtual QDateTime lastModified(const QString& path) = 0;
     // Fails when the file does not exist.
@@ -45,6 +51,7 @@ public:
 
     [[nodiscard]] ReadResult readAll(const QString& path) override;
     WriteResult writeAll(const QString& path, const QByteArray& bytes) override;
+    WriteResult writeNew(const QString& path, const QByteArray& bytes) override;
     [[nodiscard]] QDateTime lastModified(const QString& path) override;
     bool remove(const QString& path) override;
     [[nodiscard]] QString currentFolder() override;

@@ -2,8 +2,12 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -75,7 +79,101 @@ QByteArray followLinks(QByteArray path)
     return {};
 }
 
+// A pending file's name: "." + the target's name (cut to leave room) + "."
+// + eight random letters and digits + ".new", within any file system's
+// longest name. The copier to drives has names of its own (".part").
+constexpr qsizetype PendingRandomLength = 8;
+constexpr char PendingSuffix[] = ".new";
+constexpr qsizetype PendingNameRoom =
+    MaxNameLength - 2 - PendingRandomLength - qsizetype(sizeof PendingSuffix - 1);
+
+QByteArray pendingPrefix(const QByteArray& targetName)
+{
+    return '.' + targetName.left(PendingNameRoom) + '.';
+}
+
+bool isPendingRandomChar(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+}
+
+QByteArray newPendingName(const QByteArray& targetName)
+{
+    static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    QByteArray random(PendingRandomLength, '0');
+    for (char& c : random)
+        c = Digits[QRandomGenerator::global()->bounded(36)];
+    return pendingPrefix(targetName) + random + PendingSuffix;
+}
+
+// A writer holds a lock on its pending file for as long as it lives, so a
+// pending file nobody holds was left by a writer that died. False only when
+// someone else holds it; a file system without locks is taken as it is.
+bool lockPending(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    return errno != EWOULDBLOCK && errno != EINTR;
+}
+
+// Removes the pending files of targetName in folder that earlier writers
+// left when they were killed. A file that cannot be opened or locked (a
+// live writer's, or one on a file system without locks) stays.
+void removeAbandonedPendingFiles(const QByteArray& folder, const QByteArray& targetName)
+{
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isPendingNameOf(QByteArray(entry->d_name), targetName))
+            continue;
+        constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = ::openat(dirFd, entry->d_name, O_RDONLY | Flags);
+        if (fd < 0)
+            fd = ::openat(dirFd, entry->d_name, O_WRONLY | Flags);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        struct stat named {};
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
+            && idOf(named).sameFile(idOf(opened)))
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Gives a file without a name (O_TMPFILE) a name; false with errno set.
+bool linkUnnamed(int fd, const QByteArray& name)
+{
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, proc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != ENOENT)
+        return false;
+    // Without /proc, the descriptor itself, which some systems allow only
+    // to privileged programs.
+    if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+        return true;
+    if (errno != EEXIST)
+        errno = ENOENT;
+    return false;
+}
+
 } // namespace
+
+bool isPendingNameOf(const QByteArray& entry, const QByteArray& targetName)
+{
+    const QByteArray prefix = pendingPrefix(targetName);
+    if (entry.size() != prefix.size() + PendingRandomLength + qsizetype(sizeof PendingSuffix - 1)
+        || !entry.startsWith(prefix) || !entry.endsWith(PendingSuffix))
+        return false;
+    const QByteArray random = entry.mid(prefix.size(), PendingRandomLength);
+    return std::all_of(random.cbegin(), random.cend(), isPendingRandomChar);
+}
 
 QString systemReason(int errorNumber)
 {
@@ -261,48 +359,91 @@ bool ReplacingFile::fail(int errorNumber)
     return false;
 }
 
-bool ReplacingFile::open(const QByteArray& path)
+bool ReplacingFile::open(const QByteArray& path, PendingFile pending)
 {
     cancel();
+    exclusive_ = false;
+    nameTaken_ = false;
     const ReplaceTarget target = inspectTarget(path);
     if (!target.ok) {
         error_ = target.error;
         return false;
     }
     target_ = target.path;
+    return start(pending);
+}
 
-    // A hidden name beside the target, short enough for any file system.
-    const QByteArray prefix =
-        folderOf(target_) + "/." + nameOf(target_).left(MaxNameLength - 16) + '.';
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary_ = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        // 0666 less the umask, as for any new file.
-        fd = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR) {
+bool ReplacingFile::openNew(const QByteArray& path, PendingFile pending)
+{
+    cancel();
+    exclusive_ = true;
+    nameTaken_ = false;
+    if (path.isEmpty())
+        return fail(ENOENT);
+    // Anything at the name takes it, a link that points nowhere included:
+    // nothing is followed, nothing is written through.
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0) {
+        nameTaken_ = true;
+        return fail(EEXIST);
+    }
+    if (errno != ENOENT)
+        return fail(errno);
+    target_ = path;
+    return start(pending);
+}
+
+bool ReplacingFile::start(PendingFile pending)
+{
+    const QByteArray folder = folderOf(target_);
+    const QByteArray name = nameOf(target_);
+    removeAbandonedPendingFiles(folder, name);
+
+    // An unnamed file needs /proc to be given its name later.
+    if (pending == PendingFile::UnnamedWherePossible && ::access("/proc/self/fd", X_OK) == 0) {
+        int fd = -1;
+        do {
+            // 0666 less the umask, as for any new file.
+            fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            fd_ = fd;
+            unnamed_ = true;
+            // Any name it gets later is guarded by this lock too.
+            lockPending(fd_);
+            return true;
+        }
+        // The file system has no unnamed files (FAT, FUSE, NFS...), or the
+        // kernel none at all: a named one. Any other error is the folder's.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return fail(errno);
+    }
+
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary_ = folder + '/' + newPendingName(name);
+        const int fd =
+            ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST || errno == EINTR)
+                continue;
             const int error = errno;
             temporary_.clear();
             return fail(error);
         }
-    }
-    if (fd < 0) {
-        temporary_.clear();
-        return fail(EEXIST);
-    }
-    fd_ = fd;
-
-    // A replaced file keeps its permissions (not set-user or set-group
-    // bits: a lyric file is no program) and, where we may, its owner.
-    struct stat st {};
-    if (target.exists && ::stat(target_.constData(), &st) == 0) {
-        // Only a privileged user may give a file to another owner; anyone
-        // else writes the file as their own, as any program would.
-        if (::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+        // Another writer of the same target, cleaning up, may have taken
+        // this file for an abandoned one before it was locked: then it is
+        // gone or going, and another name is tried.
+        struct stat st {};
+        if (!lockPending(fd) || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            ::close(fd);
+            ::unlink(temporary_.constData());
+            continue;
         }
-        if (::fchmod(fd_, st.st_mode & 0777) != 0) {
-        }
+        fd_ = fd;
+        return true;
     }
-    return true;
+    temporary_.clear();
+    return fail(EEXIST);
 }
 
 bool ReplacingFile::write(const char* data, qint64 size)
@@ -323,12 +464,11 @@ bool ReplacingFile::commit()
     // flush say so, and are taken as they are.
     if (::fsync(fd_) != 0 && !flushNotSupported(errno))
         return fail(errno);
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0 && errno != EINTR)
-        return fail(errno);
-    if (::rename(temporary_.constData(), target_.constData()) != 0)
-        return fail(errno);
-    temporary_.clear();
+    if (!(exclusive_ ? commitNew() : commitReplacing()))
+        return false;
+    // Closed only now: the lock guarded the pending name until it went.
+    ::close(std::exchange(fd_, -1));
+    unnamed_ = false;
     // The new name itself on the disk, where the folder can be flushed.
     const int folder = ::open(folderOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -338,10 +478,101 @@ bool ReplacingFile::commit()
     return true;
 }
 
+bool ReplacingFile::commitReplacing()
+{
+    // A replaced file keeps its permissions (not set-user or set-group
+    // bits: a lyric file is no program) and, where we may, its owner. They
+    // are set only now, so that the pending file stays its writer's to
+    // open (and to clean up) until then.
+    struct stat st {};
+    if (::stat(target_.constData(), &st) == 0) {
+        // Only a privileged user may give a file to another owner; anyone
+        // else writes the file as their own, as any program would.
+        if (::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+        }
+        if (::fchmod(fd_, st.st_mode & 0777) != 0) {
+        }
+    }
+    if (unnamed_) {
+        // A link cannot replace a file and a rename needs a name: the
+        // complete file gets a pending name first, for the moment of the
+        // rename.
+        const QByteArray folder = folderOf(target_);
+        const QByteArray name = nameOf(target_);
+        bool linked = false;
+        for (int attempt = 0; !linked && attempt < 100; ++attempt) {
+            temporary_ = folder + '/' + newPendingName(name);
+            linked = linkUnnamed(fd_, temporary_);
+            if (!linked && errno != EEXIST) {
+                const int error = errno;
+                temporary_.clear();
+                return fail(error);
+            }
+        }
+        if (!linked) {
+            temporary_.clear();
+            return fail(EEXIST);
+        }
+    }
+    if (::rename(temporary_.constData(), target_.constData()) != 0)
+        return fail(errno);
+    temporary_.clear();
+    return true;
+}
+
+bool ReplacingFile::commitNew()
+{
+    const auto taken = [this] {
+        nameTaken_ = true;
+        return fail(EEXIST);
+    };
+    if (unnamed_) {
+        // A link never replaces: it gives the name only when it is free.
+        if (linkUnnamed(fd_, target_))
+            return true;
+        return errno == EEXIST ? taken() : fail(errno);
+    }
+    if (::renameat2(AT_FDCWD, temporary_.constData(), AT_FDCWD, target_.constData(),
+                    RENAME_NOREPLACE)
+        == 0) {
+        temporary_.clear();
+        return true;
+    }
+    if (errno == EEXIST)
+        return taken();
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return fail(errno);
+    // No such rename on this file system: a second name, which link()
+    // gives only when it is free.
+    if (::link(temporary_.constData(), target_.constData()) == 0) {
+        ::unlink(std::exchange(temporary_, {}).constData());
+        return true;
+    }
+    if (errno == EEXIST)
+        return taken();
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+        return fail(errno);
+    // Nor links (FAT): the name is claimed by an empty file of our own,
+    // which the complete one then replaces.
+    const int claim =
+        ::open(target_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (claim < 0)
+        return errno == EEXIST ? taken() : fail(errno);
+    ::close(claim);
+    if (::rename(temporary_.constData(), target_.constData()) != 0) {
+        const int error = errno;
+        ::unlink(target_.constData());
+        return fail(error);
+    }
+    temporary_.clear();
+    return true;
+}
+
 void ReplacingFile::cancel()
 {
     if (fd_ >= 0)
         ::close(std::exchange(fd_, -1));
+    unnamed_ = false;
     if (!temporary_.isEmpty())
         ::unlink(std::exchange(temporary_, {}).constData());
 }

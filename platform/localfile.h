@@ -96,10 +96,25 @@ struct ReplaceTarget {
 // points nowhere yet, leads to the file it points to.
 [[nodiscard]] ReplaceTarget inspectTarget(const QByteArray& path);
 
+// Where a new file's content waits until it is complete.
+enum class PendingFile {
+    // A file without a name where the file system offers one (O_TMPFILE on
+    // ext4, tmpfs, xfs, btrfs): a write cut short by a crash or a kill
+    // leaves nothing behind. It gets a name only once it is complete. Where
+    // the file system has no such files, a named one, as below.
+    UnnamedWherePossible,
+    // Always a hidden named file beside the target, ".NAME.xxxxxxxx.new".
+    Named,
+};
+
 // Replaces a file with a complete new one, or leaves it as it was: writes
 // go to a new file beside the target, which takes the target's place only
 // when commit() has flushed it to the disk. A replaced file keeps its
 // permissions; a symbolic link stays and the file it points to is replaced.
+//
+// A named pending file that a killed program left behind is removed at the
+// next write of the same target. One still being written (another program
+// saving the same file) is locked by its writer and stays.
 class ReplacingFile {
 public:
     ReplacingFile() = default;
@@ -107,22 +122,43 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
     ~ReplacingFile(); // an unfinished write is cancelled
 
-    [[nodiscard]] bool open(const QByteArray& path);
+    [[nodiscard]] bool open(const QByteArray& path,
+                            PendingFile pending = PendingFile::UnnamedWherePossible);
+    // For a file that must not exist yet (a backup that never replaces an
+    // earlier one): commit() gives the new file the name only when nothing
+    // has taken it meanwhile, not even a link, and otherwise fails with
+    // nameTaken(). The file appears complete or not at all.
+    [[nodiscard]] bool openNew(const QByteArray& path,
+                               PendingFile pending = PendingFile::UnnamedWherePossible);
     [[nodiscard]] bool write(const char* data, qint64 size);
     [[nodiscard]] bool commit();
     // Removes the new file; the target stays as it was.
     void cancel();
 
     [[nodiscard]] const QString& error() const { return error_; }
+    // After openNew(): the name was taken before the new file could have it.
+    [[nodiscard]] bool nameTaken() const { return nameTaken_; }
+    // While open: whether the new content is in a file without a name.
+    [[nodiscard]] bool unnamed() const { return unnamed_; }
 
 private:
     bool fail(int errorNumber);
+    bool start(PendingFile pending);
+    bool commitReplacing();
+    bool commitNew();
 
     int fd_ = -1;
+    bool unnamed_ = false;
+    bool exclusive_ = false; // opened by openNew()
+    bool nameTaken_ = false;
     QByteArray target_;
-    QByteArray temporary_;
+    QByteArray temporary_; // the pending file's name, while it has one
     QString error_;
 };
+
+// The hidden name under which a file's new content waits beside it,
+// random part included, matches this pattern for that file's name only.
+[[nodiscard]] bool isPendingNameOf(const QByteArray& entry, const QByteArray& targetName);
 
 // Errors a flush may give where the file system has nothing to flush (a
 // folder on some file systems, or no flush at all): taken as flushed.

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config python3
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libbenchmark-dev libxdamage-dev
     qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
@@ -20,6 +20,13 @@ packages=(
     xvfb openbox trayer xdotool x11-utils
     # A common LRC reader for the lyric files Attach writes.
     ffmpeg
+    # The desktop files' checks: menu entries, AppStream data, manual
+    # pages, the lyric file type and who opens it.
+    desktop-file-utils appstream man-db bsdextrautils file shared-mime-info
+    xdg-utils libfile-mimeinfo-perl
+    # The Debian package: CPack works out its dependencies with
+    # dpkg-shlibdeps; lintian checks it.
+    dpkg-dev lintian
 )
 
 missing=()

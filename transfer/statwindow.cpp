@@ -4,7 +4,7 @@
 #include "localisation/language.h"
 #include "platform/desktop.h"
 #include "platform/settingsstore.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -9,9 +9,11 @@
 #include "platform/nodisplay.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QStringList>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -29,6 +31,8 @@ int main(int argc, char** argv)
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("lyredit"));
     QApplication::setApplicationVersion(version::longForm());
+    // The menu entry lyredit.desktop: the desktop ties the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("lyredit"));
     // Qt's own buttons and dialogs speak the desktop's language.
     localisation::installQtTranslations(app, QLocale::system());
 
@@ -36,12 +40,21 @@ int main(int argc, char** argv)
     // files of the installation lie there.
     const QString programFolder = QCoreApplication::applicationDirPath();
     DesktopEditorServices desktop({}, programFolder);
+    // A settings file the store will not read (one grown to millions of
+    // entries, say) is left as it is; the editor starts without it, and
+    // says so where it was started from.
+    desktop.settings.onRefused = [](const platform::RefusedSettingsFile& refused) {
+        std::fprintf(stderr, "lyredit: %s is not read and is left as it is: %s\n",
+                     QFile::encodeName(refused.file).constData(), qPrintable(refused.reason));
+    };
     // The arguments arrive split at the spaces of the path; the editor
     // takes them as one text again.
     const EditorServices services =
         desktop.services(programFolder, QCoreApplication::arguments().mid(1).join(u' '));
 
     EditorWindow window(services);
+    // The test player, the transfer and the other windows wear it too.
+    QApplication::setWindowIcon(window.windowIcon());
     startUp(window);
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 // The window half of lyrimport, loaded only when there is a window to show.
 #include "importer/importrules.h"
-#include "importer/txt_lrc.h"
+#include "importer/importwindow.h"
 #include "platform/filesystem.h"
 #include "platform/nodisplay.h"
 #include "platform/qtfiledialogs.h"
@@ -20,11 +20,12 @@ extern "C" Q_DECL_EXPORT int lyrimport_window_main(int& argc, char** argv)
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("lyrimport"));
     QApplication::setApplicationVersion(QLatin1String(importer::ProgramVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lyrimport"));
 
     platform::QtFileDialogs dialogs;
     platform::QtMessageBoxes messages;
     platform::LocalFileSystem files;
-    importer::TXT_LRC window(dialogs, messages, files);
+    importer::ImportWindow window(dialogs, messages, files);
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
     return app.exec();

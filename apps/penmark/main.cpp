@@ -1,7 +1,7 @@
 // penmark: gives a pen drive its own icon. --help and --version answer
 // without a display; otherwise it opens its window.
 #include "driveicon/commandline.h"
-#include "driveicon/set_icon.h"
+#include "driveicon/driveiconwindow.h"
 #include "platform/desktop.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("penmark"));
     QApplication::setApplicationVersion(QLatin1String(songlade_version::LongForm));
+    QGuiApplication::setDesktopFileName(QStringLiteral("penmark"));
     // The windowing system has taken its own options out of argv by now.
     if (const auto status = driveicon::refuseArguments(argc, argv, stderr))
         return *status;
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
     platform::LinuxDrives drives;
     platform::LocalFileCopier copier;
     platform::QtHomeFolder home;
-    driveicon::SET_ICON window({dialogs, messages, files, drives, copier, home});
+    driveicon::DriveIconWindow window({dialogs, messages, files, drives, copier, home});
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
     return QApplication::exec();

@@ -85,7 +85,7 @@ void RecognizeTextInWindow(benchmark::State& state)
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
     state.SetBytesProcessed(state.iterations() * input.size());
-    state.counters["car"] = double(w.state().car.value_or(0));
+    state.counters["car"] = double(w.state().textCodesLength.value_or(0));
 }
 
 // Setting the 10 MB text into the editor alone, for scale.

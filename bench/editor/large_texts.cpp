@@ -19,7 +19,7 @@
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -275,14 +275,14 @@ void heldBy(EditorWindow& w)
         const QString* text;
     };
     const editor::EditorState& st = w.state();
-    const Field fields[] = {{"testo4", &st.workCopy},
-                            {"testo5", &st.normalisedText},
-                            {"stringa1", &st.stringa1},
+    const Field fields[] = {{"workCopy", &st.workCopy},
+                            {"normalisedText", &st.normalisedText},
+                            {"lastNormalisedLine", &st.lastNormalisedLine},
                             {"lastTextCodes", &st.lastTextCodes},
                             {"lastTimeCodes", &st.lastTimeCodes},
-                            {"temp", &st.temp},
-                            {"testo", &st.textCodes},
-                            {"tempo", &st.timeCodes}};
+                            {"scanCharacter", &st.scanCharacter},
+                            {"textCodes", &st.textCodes},
+                            {"timeCodes", &st.timeCodes}};
     std::vector<const void*> seen{editor.constData()};
     for (const Field& field : fields) {
         if (field.text->isEmpty())
@@ -339,7 +339,8 @@ void memory()
     row("after Open", perChar(afterOpen), "B/char", "");
     row("after LRC AutoCheck", perChar(afterCheck), "B/char", "");
     row("after AutoCheck and Recognize Text", perChar(afterBoth), "B/char", "target <= 8");
-    row("... and an edit", perChar(afterEdit), "B/char", "(testo5 holds the old result)");
+    row("... and an edit", perChar(afterEdit), "B/char",
+        "(the normalised text holds the old result)");
     row("the text box's document alone", box * 1e6 / characters, "B/char", "");
 }
 

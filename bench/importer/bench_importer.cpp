@@ -1,7 +1,7 @@
 // How fast lyrimport converts: the whole file at once, piece by piece as
 // the command line streams it, and in the window's timer ticks.
 #include "core/importstream.h"
-#include "importer/txt_lrc.h"
+#include "importer/importwindow.h"
 #include "importer/txtconversion.h"
 #include "platform/filesystem.h"
 #include "platform/testing/fakes.h"
@@ -91,11 +91,11 @@ void windowRun(benchmark::State& state)
     platform::testing::ScriptedFileDialogs dialogs;
     platform::testing::RecordingMessageBoxes messages;
     platform::LocalFileSystem files;
-    importer::TXT_LRC window(dialogs, messages, files);
+    importer::ImportWindow window(dialogs, messages, files);
     qint64 loops = 0;
     for (auto _ : state) {
         dialogs.answer(path);
-        window.Command2->click();
+        window.openButton->click();
         while (window.running()) {
             QCoreApplication::processEvents();
             ++loops;

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The time from `lyredit song.mp3` to the test player playing the song, on
-# a private Xvfb display: the median of fresh runs, each timed from the
-# start of its process.
+# The time from `lyredit song.mp3` to the test player playing the song,
+# beside a bare Qt Multimedia window playing the same song
+# (bench_bare_player), on a private Xvfb display: the medians of
+# interleaved fresh runs, each timed from the start of its process, and the
+# editor's time to playing as a multiple of the bare window's (the target
+# is at most 1.2).
 #   bench/player/command_line_start.sh [BUILD_DIR] [RUNS]
 # The song is the welcome demonstration's 30 s tune with its lyrics, copied
 # to a scratch folder; settings go to a throw-away folder.
@@ -10,7 +13,9 @@ cd "$(dirname "$0")/../.."
 build=${1:-build}
 runs=${2:-10}
 bin=$build/bin
-[ -x "$bin/bench_command_line_start" ] || { echo "missing $bin/bench_command_line_start" >&2; exit 1; }
+for p in bench_command_line_start bench_bare_player; do
+    [ -x "$bin/$p" ] || { echo "missing $bin/$p (build first)" >&2; exit 1; }
+done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,9 +25,17 @@ cp assets/welcome/Welcome.lrc "$scratch/song.lrc"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     for ((i = 0; i < '"$runs"'; i++)); do
-        "'"$bin"'/bench_command_line_start" "'"$PWD/$bin"'" "'"$scratch"'/song.mp3"
-    done' | tee "$scratch/runs"
+        "'"$bin"'/bench_command_line_start" "'"$PWD/$bin"'" "'"$scratch"'/song.mp3" \
+            >>"'"$scratch"'/editor"
+        "'"$bin"'/bench_bare_player" "'"$scratch"'/song.mp3" >>"'"$scratch"'/bare"
+    done'
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-field() { awk -v f="$1" '{ print $f }' "$scratch/runs" | median; }
-echo "median of $(wc -l <"$scratch/runs") runs: editor shown $(field 3) ms," \
-    "test player shown $(field 8) ms, playing $(field 11) ms"
+field() { awk -v f="$2" '{ print $f }' "$scratch/$1" | median; }
+paste -d '|' "$scratch/editor" "$scratch/bare" | sed 's/|/   |   bare: /'
+editor_playing=$(field editor 11)
+bare_playing=$(field bare 6)
+echo "median of $(wc -l <"$scratch/editor") runs: lyredit song.mp3: editor shown $(field editor 3) ms," \
+    "test player shown $(field editor 8) ms, playing $editor_playing ms"
+echo "bare Qt Multimedia window: shown $(field bare 3) ms, playing $bare_playing ms"
+awk -v e="$editor_playing" -v b="$bare_playing" \
+    'BEGIN { r = e / b; printf "lyredit / bare: %.2f (target at most 1.20): %s\n", r, r <= 1.2 ? "within" : "OVER" }'

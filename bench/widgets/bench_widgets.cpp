@@ -1,6 +1,6 @@
 // Cost of one emblem tick and of one progress-bar write.
-#include "widgets/plasma.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/animatedemblem.h"
+#include "widgets/progressbar.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -30,7 +30,7 @@ void BM_PlasmaBuildFrame(benchmark::State& state)
     for (auto _ : state) {
         QImage frame = AnimatedEmblem::greyFrame(phase);
         benchmark::DoNotOptimize(frame.constBits());
-        phase = plasma::nextPhase(phase);
+        phase = emblem::nextPhase(phase);
     }
 }
 BENCHMARK(BM_PlasmaBuildFrame);

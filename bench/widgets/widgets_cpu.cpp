@@ -5,8 +5,8 @@
 //
 // --showcase adds a progress bar in every look and style, driven by a timer,
 // and keeps the window open (for screenshots); no measurement then.
-#include "widgets/plasma.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/animatedemblem.h"
+#include "widgets/progressbar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

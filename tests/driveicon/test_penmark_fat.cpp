@@ -2,7 +2,8 @@
 // the pen drive, read back with mtools.
 #include "../support/fatimage.h"
 #include "../support/filebytes.h"
-#include "driveicon/set_icon.h"
+#include "driveicon/driveiconwindow.h"
+#include "icofile.h"
 #include "platform/drivelist.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
@@ -18,6 +19,41 @@ namespace {
 
 using testfiles::write;
 
+// penmark's window on the real drives, the dialogs and messages played by
+// doubles; an icon file waits in a folder of the test.
+struct FatWindow {
+    QTemporaryDir icons;
+    platform::testing::ScriptedFileDialogs dialogs;
+    platform::testing::RecordingMessageBoxes messages;
+    platform::LocalFileSystem files;
+    platform::LinuxDrives drives;
+    platform::LocalFileCopier copier;
+    platform::testing::FakeHomeFolder home;
+    driveicon::DriveIconWindow w{{dialogs, messages, files, drives, copier, home}};
+
+    // Picks the drive mounted at root in the list.
+    [[nodiscard]] bool chooseDrive(const QString& root)
+    {
+        const QList<platform::Drive> entries = w.driveList->entries();
+        const auto ours = std::find_if(entries.begin(), entries.end(),
+                                       [&](const platform::Drive& d) { return d.root == root; });
+        if (ours == entries.end())
+            return false;
+        w.driveList->setCurrentIndex(int(ours - entries.begin()));
+        return true;
+    }
+    // Chooses an icon file holding bytes.
+    [[nodiscard]] bool chooseIcon(const QByteArray& bytes)
+    {
+        const QString path = icons.filePath(QStringLiteral("star.ico"));
+        if (!write(path, bytes))
+            return false;
+        dialogs.answer(path);
+        w.openButton->click();
+        return dialogs.pending() == 0 && w.chosenIcon() == path;
+    }
+};
+
 } // namespace
 
 class TestPenmarkFat : public QObject {
@@ -25,6 +61,8 @@ class TestPenmarkFat : public QObject {
 private slots:
     void initTestCase();
     void transferAndRemove();
+    void usersAutorunKept();
+    void fullDrive();
 };
 
 void TestPenmarkFat::initTestCase()
@@ -37,40 +75,68 @@ void TestPenmarkFat::transferAndRemove()
 {
     FatImage pen(1024);
     QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
-    QTemporaryDir icons;
-    const QString iconPath = icons.filePath(QStringLiteral("star.ico"));
-    QByteArray icon(4286, Qt::Uninitialized);
-    for (qsizetype i = 0; i < icon.size(); ++i)
-        icon[i] = char(i * 7);
-    QVERIFY(write(iconPath, icon));
+    FatWindow t;
+    QVERIFY(t.chooseDrive(pen.mountPoint()));
+    const QByteArray icon = icofile::file({testfiles::randomBytes(4264)});
+    QVERIFY(t.chooseIcon(icon));
 
-    platform::testing::ScriptedFileDialogs dialogs;
-    platform::testing::RecordingMessageBoxes messages;
-    platform::LocalFileSystem files;
-    platform::LinuxDrives drives;
-    platform::LocalFileCopier copier;
-    platform::testing::FakeHomeFolder home;
-    driveicon::SET_ICON w({dialogs, messages, files, drives, copier, home});
-    const QList<platform::Drive> entries = w.PenDrive->entries();
-    const auto ours = std::find_if(entries.begin(), entries.end(), [&](const platform::Drive& d) {
-        return d.root == pen.mountPoint();
-    });
-    QVERIFY(ours != entries.end());
-    w.PenDrive->setCurrentIndex(int(ours - entries.begin()));
-
-    dialogs.answer(iconPath);
-    w.Command2->click();
-    w.Command1->click();
-    QCOMPARE(messages.last().title, QStringLiteral("Transfer complete!"));
+    t.w.transferButton->click();
+    QCOMPARE(t.messages.last().title, QStringLiteral("Transfer complete!"));
     QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("AUTORUN.INF"), QStringLiteral("ICON.ICO")}));
     QCOMPARE(pen.mcopy(QStringLiteral("AUTORUN.INF")),
              QByteArrayLiteral("[AUTORUN]\r\nICON=ICON.ICO\r\n"));
     QCOMPARE(pen.mcopy(QStringLiteral("ICON.ICO")), icon);
 
-    w.Command4->click();
-    QCOMPARE(messages.last().title, QStringLiteral("Operation complete"));
+    t.w.removeButton->click();
+    QCOMPARE(t.messages.last().title, QStringLiteral("Operation complete"));
     QCOMPARE(pen.mdir(), QStringList{});
-    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(t.messages.shown.size(), 2);
+}
+
+// The drive's own autorun.inf keeps its name, its other lines and its
+// line breaks through Transfer and Remove.
+void TestPenmarkFat::usersAutorunKept()
+{
+    FatImage pen(1024);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    const QByteArray own = QByteArrayLiteral("[autorun]\nlabel=Canzoni\nicon=old.ico\n\n"
+                                             "[Content]\nMusicFiles=true\n");
+    QVERIFY(write(pen.onDrive(QStringLiteral("autorun.inf")), own));
+    FatWindow t;
+    QVERIFY(t.chooseDrive(pen.mountPoint()));
+    QVERIFY(t.chooseIcon(icofile::file({QByteArray(300, 'i')})));
+
+    t.w.transferButton->click();
+    QCOMPARE(t.messages.last().title, QStringLiteral("Transfer complete!"));
+    QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("ICON.ICO"), QStringLiteral("autorun.inf")}));
+    QCOMPARE(pen.mcopy(QStringLiteral("autorun.inf")),
+             QByteArrayLiteral("[autorun]\nlabel=Canzoni\nicon=ICON.ICO\n\n"
+                               "[Content]\nMusicFiles=true\n"));
+
+    t.w.removeButton->click();
+    QCOMPARE(t.messages.last().title, QStringLiteral("Operation complete"));
+    QCOMPARE(pen.mdir(), QStringList{QStringLiteral("autorun.inf")});
+    QCOMPARE(pen.mcopy(QStringLiteral("autorun.inf")),
+             QByteArrayLiteral("[autorun]\nlabel=Canzoni\n\n[Content]\nMusicFiles=true\n"));
+}
+
+// An icon larger than the drive: the message says the drive is full, not
+// that it is gone, and nothing is left on it.
+void TestPenmarkFat::fullDrive()
+{
+    FatImage pen(1024);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    FatWindow t;
+    QVERIFY(t.chooseDrive(pen.mountPoint()));
+    QVERIFY(t.chooseIcon(icofile::file({QByteArray(2 * 1024 * 1024, 'i')})));
+
+    t.w.transferButton->click();
+    QCOMPARE(t.messages.shown, (QList<platform::Message>{
+                                   {QStringLiteral("ICON.ICO could not be written to the drive: "
+                                                   "No space left on device."),
+                                    QStringLiteral("I/O Error"), platform::MessageIcon::Warning}}));
+    QCOMPARE(pen.mdir(), QStringList{});
+    QVERIFY(!t.w.transferButton->isEnabled());
 }
 
 QTEST_MAIN(TestPenmarkFat)

@@ -31,6 +31,10 @@ public:
     {
         return local_.writeAll(path, bytes);
     }
+    platform::WriteResult writeNew(const QString& path, const QByteArray& bytes) override
+    {
+        return local_.writeNew(path, bytes);
+    }
     QDateTime lastModified(const QString& path) override { return local_.lastModified(path); }
     bool remove(const QString& path) override
     {
@@ -50,6 +54,9 @@ inline constexpr const char* Markers[] = {"frst000.tmp", "frst001.tmp", "frst002
 struct StartEditor : EditorDoubles {
     QTemporaryDir root;
     MarkerGuardFileSystem files;
+    // The files the window is started on: those above, unless a test puts
+    // a layer over them.
+    platform::FileSystem* startFiles = &files;
     std::unique_ptr<EditorWindow> w;
 
     // Folders under root: "program" (the installation), "music" (the
@@ -111,7 +118,7 @@ struct StartEditor : EditorDoubles {
     void start(const QString& commandLine = {})
     {
         w = std::make_unique<EditorWindow>(
-            services(files, path(QStringLiteral("program")), commandLine));
+            services(*startFiles, path(QStringLiteral("program")), commandLine));
         startUp(*w);
     }
     [[nodiscard]] player::TestPlayerWindow* testPlayer() const { return w->testCommand().window(); }

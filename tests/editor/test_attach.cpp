@@ -38,8 +38,8 @@ QString snapshot(AudioEditor& e)
     const editor::EditorState& s = e.w->state();
     return QStringList{e.w->windowTitle(),
                        s.panel2,
-                       s.filepath,
-                       s.ok2Text(),
+                       s.audioFolder,
+                       s.audioAttachedText(),
                        e.w->playButton->isEnabled() ? "Play+" : "Play-",
                        QString::number(e.w->positionSlider->maximum()),
                        e.enabledStates()}
@@ -137,7 +137,7 @@ void TestAttach::states()
 
     AudioEditor e;
     openText(e, Lyrics.toLatin1());
-    e.w->state().ok = ok;
+    e.w->state().textStatus = ok;
     e.song(name, length);
     e.attach(name);
 
@@ -146,9 +146,9 @@ void TestAttach::states()
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrcName);
     QCOMPARE(s.panel1, QStringLiteral("lyrics.lrc")); // the other panels stay
     QCOMPARE(e.w->statusBar->panel(2)->text(), panel2);
-    QCOMPARE(s.filepath, e.folder(QStringLiteral("music")) + u'/');
-    QCOMPARE(s.ok2Text(), QStringLiteral("1"));
-    QCOMPARE(s.ok, ok);
+    QCOMPARE(s.audioFolder, e.folder(QStringLiteral("music")) + u'/');
+    QCOMPARE(s.audioAttachedText(), QStringLiteral("1"));
+    QCOMPARE(s.textStatus, ok);
     QCOMPARE(e.w->fileDialog.FileName, QString());
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.read(QStringLiteral("music/") + lrcName), Lyrics.toLatin1());
@@ -184,7 +184,7 @@ void TestAttach::recogniserAfterAttach()
     QVERIFY(!e.w->testButton->isEnabled());
     e.w->recognizeButton->click();
     QTRY_VERIFY(!e.w->jobs().recognizerRunning());
-    QCOMPARE(e.w->state().okText(), QStringLiteral("1"));
+    QCOMPARE(e.w->state().textStatusText(), QStringLiteral("1"));
     QVERIFY(e.w->testButton->isEnabled() && e.w->transferButton->isEnabled());
     QVERIFY(e.w->testAction->isEnabled() && e.w->transferAction->isEnabled());
 }
@@ -319,7 +319,7 @@ void TestAttach::refused()
              (Message{QString(text).replace(QStringLiteral("NAME"), e.music(name).toUpper()), title,
                       MessageIcon::Error}));
     QCOMPARE(snapshot(e), before);
-    QCOMPARE(e.w->state().okText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().textStatusText(), QStringLiteral("0"));
     QCOMPARE(QDir(e.folder(QStringLiteral("music"))).entryList(QDir::Files),
              exists ? QStringList{name} : QStringList{});
     QVERIFY(e.audio.commands.isEmpty());

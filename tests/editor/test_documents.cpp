@@ -7,7 +7,7 @@
 
 #include "editor/textjobs.h"
 #include "editor/traycontrol.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QDirIterator>
 #include <QHash>
@@ -56,6 +56,7 @@ private slots:
     void newKeepsTheProcessFolder();
     void offeredSave_data();
     void offeredSave();
+    void backupRacedByAnotherEditor();
     void clearOnEmptyAsksNothing();
     void closing_data();
     void closing();
@@ -154,7 +155,7 @@ void TestDocuments::states()
     for (int panel = 1; panel <= 3; ++panel)
         QCOMPARE(w.panelText(panel),
                  QString(panels[panel - 1]).replace(QStringLiteral("<date>"), date));
-    QCOMPARE(w.state().okText(), ok);
+    QCOMPARE(w.state().textStatusText(), ok);
     QCOMPARE(e.enabledStates(), enabled);
     // Every control shows the state, menu items and the File menu included.
     for (int i = 0; i < editor::ControlCount; ++i) {
@@ -191,7 +192,7 @@ void TestDocuments::openRefused_data()
         << "Formato non supportato";
     QTest::newRow("upper-case LRC, other language: the buffer") << "italian"
                                                                 << "SONG.LRC"
-                                                                << "what testo5 held"
+                                                                << "what the normalised text held"
                                                                 << "";
     QTest::newRow("missing") << ""
                              << "missing.lrc"
@@ -229,7 +230,7 @@ void TestDocuments::openRefused()
     else if (!file.startsWith(u"missing"))
         e.write(file, Song.toLatin1());
     w.textBox->setLyricText(QStringLiteral("before\r\n"));
-    w.state().normalisedText = QStringLiteral("what testo5 held");
+    w.state().normalisedText = QStringLiteral("what the normalised text held");
     e.setLang(lang);
 
     e.open(file);
@@ -320,7 +321,7 @@ void TestDocuments::longRead()
         QCOMPARE(w.textBox->lyricText(), Song);
         QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
         QCOMPARE(w.state().enabled.toString(), editor::afterOpen(enabledBefore, true).toString());
-        QCOMPARE(w.state().okText(), QStringLiteral("0"));
+        QCOMPARE(w.state().textStatusText(), QStringLiteral("0"));
     } else {
         QCOMPARE(messagesOf(e.messages.shown),
                  QStringLiteral("File not found|File %1 doesn't exist.\r\nTry again!")
@@ -375,7 +376,7 @@ void TestDocuments::openSamePathAsTitle()
     e.open(QStringLiteral("song.lrc"));
 
     QCOMPARE(w.textBox->lyricText(), QStringLiteral("kept"));
-    QCOMPARE(w.state().okText(), QStringLiteral("3"));
+    QCOMPARE(w.state().textStatusText(), QStringLiteral("3"));
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(w.loadBar->Max(), 0);
     QCOMPARE(w.loadBar->Value(), 0);
@@ -470,7 +471,7 @@ void TestDocuments::saveDialogAndTitle()
     }
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - New KaraOKe file.lrc"));
     QCOMPARE(w.panelText(1), QStringLiteral("New KaraOKe file.lrc"));
-    QCOMPARE(w.state().okText(), QStringLiteral("3"));
+    QCOMPARE(w.state().textStatusText(), QStringLiteral("3"));
     QVERIFY(w.fileDialog.FileName.isEmpty());
     QCOMPARE(e.read(QStringLiteral("mine.lrc")), QByteArray("x\r\n"));
 
@@ -740,6 +741,30 @@ void TestDocuments::offeredSave()
     }
 }
 
+// Another editor backs up at the same moment and writes tmp000.lrc between
+// this editor's look for a free name and its write: its backup stays as it
+// is, and this one takes the next number.
+void TestDocuments::backupRacedByAnotherEditor()
+{
+    DocumentsEditor e;
+    const QByteArray other("[00:01]the other editor's work\r\n");
+    e.files.racedIn = e.path(QStringLiteral("work/tmp000.lrc"));
+    e.files.otherBytes = other;
+    e.w->textBox->setLyricText(QStringLiteral("[00:01]mine"));
+    e.messages.answer(MessageAnswer::Yes);
+    e.dialogs.cancel();
+    e.w->clearButton->click();
+
+    QCOMPARE(e.messages.last().text,
+             QStringLiteral("Your work is saved in this file: ")
+                 + QDir::toNativeSeparators(e.path(QStringLiteral("work/tmp001.lrc"))));
+    QCOMPARE(e.read(QStringLiteral("work/tmp000.lrc")), other);
+    QCOMPARE(e.read(QStringLiteral("work/tmp001.lrc")), "[00:01]mine\r\n");
+    QCOMPARE(QDir(e.folder(QStringLiteral("work")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"tmp000.lrc", "tmp001.lrc"}));
+}
+
 void TestDocuments::clearOnEmptyAsksNothing()
 {
     DocumentsEditor e;
@@ -747,21 +772,22 @@ void TestDocuments::clearOnEmptyAsksNothing()
     w.loadBar->setMax(10);
     w.fileDialog.FileName = QStringLiteral("left over");
     editor::EditorState& state = w.state();
-    state.lastTextCodes = state.lastTimeCodes = state.temp = state.textCodes = state.timeCodes =
-        QStringLiteral("x");
-    state.scan_pos = 7;
-    state.ok2 = true;
-    state.filepath = QStringLiteral("/music/");
+    state.lastTextCodes = state.lastTimeCodes = state.scanCharacter = state.textCodes =
+        state.timeCodes = QStringLiteral("x");
+    state.scanPosition = 7;
+    state.audioAttached = true;
+    state.audioFolder = QStringLiteral("/music/");
     w.clearButton->click();
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.dialogs.shown.isEmpty());
-    for (const QString* field : {&state.lastTextCodes, &state.lastTimeCodes, &state.temp,
+    for (const QString* field : {&state.lastTextCodes, &state.lastTimeCodes, &state.scanCharacter,
                                  &state.textCodes, &state.timeCodes, &w.fileDialog.FileName})
         QVERIFY(field->isEmpty());
-    QCOMPARE(state.scan_pos, 1);
+    QCOMPARE(state.scanPosition, 1);
     QCOMPARE(w.loadBar->Max(), 0);
-    QCOMPARE(state.ok2Text(), QStringLiteral("1")); // Clear leaves the attached audio alone
-    QCOMPARE(state.filepath, QStringLiteral("/music/"));
+    QCOMPARE(state.audioAttachedText(),
+             QStringLiteral("1")); // Clear leaves the attached audio alone
+    QCOMPARE(state.audioFolder, QStringLiteral("/music/"));
 }
 
 void TestDocuments::closing_data()
@@ -883,7 +909,7 @@ void TestDocuments::changeRule()
 
     QVERIFY(!w.jobs().autoCheckTimer->isActive());
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(w.state().okText(), QStringLiteral("3"));
+    QCOMPARE(w.state().textStatusText(), QStringLiteral("3"));
     QVERIFY(!w.attachButton->isEnabled() && !w.testButton->isEnabled()
             && !w.testAction->isEnabled());
     w.documents().syncWorkCopy();

@@ -20,12 +20,17 @@
 #include <memory>
 #include <mutex>
 
-// Local files, except that writes into the listed folders fail, and that
-// reads wait while the gate is shut, as on a slow disk. Reads come from
-// Open's own thread.
+// Local files, except that writes into the listed folders fail, that
+// reads wait while the gate is shut, as on a slow disk, and that another
+// editor may write a file the moment this one has looked for it. Reads come
+// from Open's own thread.
 class GuardedFileSystem final : public platform::FileSystem {
 public:
     QStringList unwritable;
+    // A file another editor writes with otherBytes right after this one
+    // first asks about it, by any call, before this one writes it.
+    QString racedIn;
+    QByteArray otherBytes;
 
     void shutGate()
     {
@@ -51,19 +56,42 @@ public:
     }
     platform::WriteResult writeAll(const QString& path, const QByteArray& bytes) override
     {
-        const QString folder = QFileInfo(path).absolutePath();
-        for (const QString& locked : unwritable) {
-            if (folder == locked)
-                return {false, QStringLiteral("locked")};
-        }
+        if (isUnwritable(path))
+            return {false, QStringLiteral("locked")};
         return local_.writeAll(path, bytes);
     }
-    QDateTime lastModified(const QString& path) override { return local_.lastModified(path); }
+    platform::WriteResult writeNew(const QString& path, const QByteArray& bytes) override
+    {
+        if (isUnwritable(path))
+            return {false, QStringLiteral("locked")};
+        raceIn(path);
+        return local_.writeNew(path, bytes);
+    }
+    QDateTime lastModified(const QString& path) override
+    {
+        const QDateTime modified = local_.lastModified(path);
+        raceIn(path);
+        return modified;
+    }
     bool remove(const QString& path) override { return local_.remove(path); }
     QString currentFolder() override { return local_.currentFolder(); }
     bool setCurrentFolder(const QString& path) override { return local_.setCurrentFolder(path); }
 
 private:
+    bool isUnwritable(const QString& path) const
+    {
+        return unwritable.contains(QFileInfo(path).absolutePath());
+    }
+    void raceIn(const QString& path)
+    {
+        if (racedIn.isEmpty() || QFileInfo(path).absoluteFilePath() != racedIn)
+            return;
+        racedIn.clear();
+        QFile file(path);
+        if (file.open(QIODevice::NewOnly))
+            file.write(otherBytes);
+    }
+
     platform::LocalFileSystem local_;
     std::mutex gateMutex_;
     std::condition_variable gateOpened_;

@@ -12,7 +12,7 @@
 #include "platform/filesystem.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -98,7 +98,7 @@ void TestSpecialStarts::plainStart()
     QFile::remove(e.path(QStringLiteral("program/frst000.tmp")));
     e.start();
     QVERIFY(e.messages.shown.isEmpty());
-    QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
     QVERIFY(!e.w->specialStarts().handOverPending());
     QCOMPARE(e.markersLeft(), (QStringList{"frst001.tmp", "frst002.tmp", "frst003.tmp"}));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
@@ -113,7 +113,7 @@ void TestSpecialStarts::readOnlyInstallation()
     e.files.undeletable << QStringLiteral("frst000.tmp");
     e.start();
     QVERIFY(e.messages.shown.isEmpty());
-    QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
     QVERIFY(e.w->textBox->isEnabled() && e.w->newButton->isEnabled());
     QCOMPARE(e.markersLeft().size(), 4);
 }
@@ -138,7 +138,7 @@ void TestSpecialStarts::welcomeDemonstration()
              (QList<Message>{{WelcomeMessage, QStringLiteral("Welcome to Songlade"),
                               MessageIcon::Information}}));
     const editor::EditorState& s = e.w->state();
-    QCOMPARE(s.exampleText(), QStringLiteral("1"));
+    QCOMPARE(s.demonstrationText(), QStringLiteral("1"));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - Welcome.lrc"));
     QCOMPARE((QStringList{s.panel1, s.panel2, s.panel3}), (QStringList{"Welcome.lrc", "MP3", ""}));
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(WelcomeText));
@@ -162,7 +162,7 @@ void TestSpecialStarts::welcomeDemonstration()
     QCOMPARE(t.formatLabel->text(), QStringLiteral("MP3"));
     QVERIFY(e.audio.made.last()->isPlaying());
     QCOMPARE(e.audio.made.last()->openFile(), e.path(QStringLiteral("program/Welcome.MP3")));
-    QCOMPARE(s.okText(), QStringLiteral("0")); // no pass counts during the demonstration
+    QCOMPARE(s.textStatusText(), QStringLiteral("0")); // no pass counts during the demonstration
     e.play(2'100);
     QCOMPARE(t.lineLabel->text(), QStringLiteral("second line"));
 
@@ -179,8 +179,8 @@ void TestSpecialStarts::welcomeDemonstration()
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
     QCOMPARE((QStringList{s.panel1, s.panel2, s.panel3}), (QStringList{"", "", ""}));
     QVERIFY(e.w->textBox->isEmpty() && s.timeCodes.isEmpty() && s.textCodes.isEmpty());
-    QCOMPARE(s.exampleText(), QStringLiteral("0"));
-    QCOMPARE(s.okText(), QStringLiteral("0"));
+    QCOMPARE(s.demonstrationText(), QStringLiteral("0"));
+    QCOMPARE(s.textStatusText(), QStringLiteral("0"));
     QCOMPARE(
         e.enabledStates(),
         QStringLiteral(
@@ -193,7 +193,7 @@ void TestSpecialStarts::welcomeDemonstration()
     e.w->textBox->setLyricText(QStringLiteral("[00:01]mine\r\n"));
     e.w->jobs().recognizeText();
     QTRY_VERIFY(!e.w->jobs().recognizerRunning());
-    QCOMPARE(s.okText(), QStringLiteral("1"));
+    QCOMPARE(s.textStatusText(), QStringLiteral("1"));
     QVERIFY(e.w->newButton->isEnabled() && e.w->recognizeButton->isEnabled());
 }
 
@@ -208,7 +208,7 @@ void TestSpecialStarts::demonstrationWithoutItsText()
     QCOMPARE(e.messages.shown.size(), 1); // the greeting only
     QVERIFY(e.markersLeft().isEmpty());
     QVERIFY(!e.w->specialStarts().handOverPending());
-    QCOMPARE(e.w->state().exampleText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
     QVERIFY(e.w->textBox->isEnabled() && e.w->newButton->isEnabled() && e.w->fileMenu->isEnabled());
 }
@@ -276,16 +276,16 @@ void TestSpecialStarts::commandLine()
     QCOMPARE(s.panel2, song.right(3).toUpper());
     QCOMPARE(s.panel3, editor::fileDateText(QFileInfo(lrc).lastModified()));
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
-    QCOMPARE(s.load_fileText(), QStringLiteral("1"));
-    QCOMPARE(s.okText(), QStringLiteral("0"));
+    QCOMPARE(s.fileWaitsForTestText(), QStringLiteral("1"));
+    QCOMPARE(s.textStatusText(), QStringLiteral("0"));
     QVERIFY(e.w->saveButton->isEnabled() && !e.w->attachButton->isEnabled());
     QVERIFY(!e.w->testButton->isEnabled() && !e.w->testAction->isEnabled());
     QVERIFY(e.w->textBox->isEnabled() && e.w->isVisible());
 
     QVERIFY(e.waitForTestPlayer());
     player::TestPlayerWindow& t = *e.testPlayer();
-    QCOMPARE(s.load_fileText(), QStringLiteral("0"));
-    QCOMPARE(s.okText(), QStringLiteral("1"));
+    QCOMPARE(s.fileWaitsForTestText(), QStringLiteral("0"));
+    QCOMPARE(s.textStatusText(), QStringLiteral("1"));
     QVERIFY(!e.w->isVisible());
     QCOMPARE(t.windowTitle(), QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> ") + lrc);
     QCOMPARE(t.statusLabel->text(), QStringLiteral("Play"));
@@ -376,7 +376,7 @@ void TestSpecialStarts::commandLineNotFound()
     QCOMPARE(e.w->state().workCopy, e.messages.last().text);
     QCOMPARE(e.w->state().documentPart, document == u"L" ? named.lyrics : QString());
     // Nothing waits for the test player; the window is ready for work.
-    QCOMPARE(e.w->state().load_fileText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().fileWaitsForTestText(), QStringLiteral("0"));
     QVERIFY(!e.w->specialStarts().handOverPending());
     QVERIFY(e.w->isEnabled() && e.w->openButton->isEnabled() && e.w->textBox->isEnabled());
 }

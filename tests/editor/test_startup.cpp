@@ -59,10 +59,10 @@ void TestStartup::sequence()
     EditorWindow& w = *e.w;
     e.settings.save(App, Section, QStringLiteral("Ver"), QStringLiteral("0.9"));
     editor::EditorState& state = w.state();
-    state.workCopy = state.normalisedText = state.stringa1 = state.temp = state.timeCodes =
-        state.textCodes = QStringLiteral("x");
-    state.scan_pos = 9;
-    state.line_pos = 9;
+    state.workCopy = state.normalisedText = state.lastNormalisedLine = state.scanCharacter =
+        state.timeCodes = state.textCodes = QStringLiteral("x");
+    state.scanPosition = 9;
+    state.nextLinePosition = 9;
     state.documentPart = QStringLiteral("anything");
     w.showState();
 
@@ -74,12 +74,12 @@ void TestStartup::sequence()
     QCOMPARE(e.tray.added, 1);
     QCOMPARE(e.tray.tip, QStringLiteral("Dravik© Songlade v1.7"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
-    QCOMPARE(state.scan_pos, 1);
-    QCOMPARE(state.line_pos, 0);
-    for (const QString* field : {&state.workCopy, &state.normalisedText, &state.stringa1,
-                                 &state.temp, &state.timeCodes, &state.textCodes})
+    QCOMPARE(state.scanPosition, 1);
+    QCOMPARE(state.nextLinePosition, 0);
+    for (const QString* field : {&state.workCopy, &state.normalisedText, &state.lastNormalisedLine,
+                                 &state.scanCharacter, &state.timeCodes, &state.textCodes})
         QVERIFY(field->isEmpty());
-    QCOMPARE(state.okText(), QStringLiteral("0"));
+    QCOMPARE(state.textStatusText(), QStringLiteral("0"));
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(captionsOf(w), catalogue(localisation::CatalogueLanguage::English));
     QCOMPARE(

@@ -89,7 +89,7 @@ void TestTestCommand::handsOverAndComesBack()
     QCOMPARE(t->audioFileName, QStringLiteral("song.mp3"));
     QCOMPARE(t->lineLabel->text(), QStringLiteral("song"));
     QCOMPARE(t->formatLabel->text(), QStringLiteral("MP3"));
-    QCOMPARE(t->audioFolder, e.w->state().filepath);
+    QCOMPARE(t->audioFolder, e.w->state().audioFolder);
     QCOMPARE(t->audioPlayer().fileName(), e.music(QStringLiteral("song.mp3")));
     QCOMPARE(t->statusLabel->text(), QStringLiteral("Stop"));
     platform::testing::FakeAudioPlayer& testPlayer = *e.audio.made.last();

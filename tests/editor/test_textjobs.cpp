@@ -4,7 +4,7 @@
 #include "editor/documentcommands.h"
 #include "editor/textjobs.h"
 #include "test_textjobs_window.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, result);
         setText(input);
-        state().ok = editor::TextStatus::Recognised;
+        state().textStatus = editor::TextStatus::Recognised;
         w->autoCheckButton->click();
         runAutoCheck();
 
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(w->textBox->isEnabled());
         QVERIFY(!jobs->autoCheckTimer->isActive());
         verifyIdleBar();
-        QCOMPARE(state().okText(), QStringLiteral("3"));
+        QCOMPARE(state().textStatusText(), QStringLiteral("3"));
         QVERIFY(!w->testAction->isEnabled());
         QVERIFY(!w->transferAction->isEnabled());
         QVERIFY(e->messages.shown.isEmpty());
@@ -163,17 +163,17 @@ private slots:
         QVERIFY(jobs->autoCheckTimer->isActive());
         QVERIFY(jobs->Loading->isActive());
         QCOMPARE(w->loadBar->Max(), 10);
-        QCOMPARE(state().line_pos, 0);
+        QCOMPARE(state().nextLinePosition, 0);
         QCOMPARE(state().normalisedText, QString());
-        QCOMPARE(state().stringa1, QString());
+        QCOMPARE(state().lastNormalisedLine, QString());
         QCOMPARE(state().workCopy, QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
 
         jobs->autoCheckTick();
-        QCOMPARE(state().stringa1, QStringLiteral("[00:00]one"));
+        QCOMPARE(state().lastNormalisedLine, QStringLiteral("[00:00]one"));
         QCOMPARE(state().normalisedText, QStringLiteral("[00:00]one\r\n"));
-        QCOMPARE(state().line_pos, 6);
+        QCOMPARE(state().nextLinePosition, 6);
         jobs->autoCheckTick();
-        QCOMPARE(state().stringa1, QStringLiteral("[00:02]two"));
+        QCOMPARE(state().lastNormalisedLine, QStringLiteral("[00:02]two"));
         QCOMPARE(state().normalisedText, QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(jobs->autoCheckTimer->isActive());
@@ -201,7 +201,7 @@ private slots:
         QVERIFY(w->textBox->isEnabled());
         // A new run starts again from the top.
         w->autoCheckButton->click();
-        QCOMPARE(state().line_pos, 0);
+        QCOMPARE(state().nextLinePosition, 0);
         QCOMPARE(state().normalisedText, QString());
     }
 
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(!w->textBox->isEnabled());
         QVERIFY(jobs->Loading->isActive());
         QCOMPARE(w->textBox->lyricText(), text);
-        QCOMPARE(state().line_pos, 0);
+        QCOMPARE(state().nextLinePosition, 0);
         QVERIFY(!jobs->autoCheckTimer->isActive()); // nothing left to step
 
         w->autoCheckButton->click();
@@ -370,17 +370,17 @@ private slots:
         QFETCH(QString, textCodes);
         QFETCH(QString, car);
         setText(text);
-        state().ok2 = ok2 == u"1";
-        state().ok = editor::TextStatus::Changed;
+        state().audioAttached = ok2 == u"1";
+        state().textStatus = editor::TextStatus::Changed;
         recognize();
         runRecognizer();
 
         QCOMPARE(state().timeCodes, timeCodes);
         QCOMPARE(state().textCodes, textCodes);
-        QCOMPARE(state().carText(), car);
+        QCOMPARE(state().textCodesLengthText(), car);
         QCOMPARE(state().lastTimeCodes, timeCodes);
         QCOMPARE(state().lastTextCodes, textCodes);
-        QCOMPARE(state().okText(), QStringLiteral("1"));
+        QCOMPARE(state().textStatusText(), QStringLiteral("1"));
         const bool open = ok2 == u"1";
         QStringList expected = AllButTestAndTransfer;
         if (open)
@@ -414,9 +414,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, timeCodes);
         setText(text);
-        state().ok = editor::TextStatus::Changed;
-        state().ok2 = true;
-        state().car.reset();
+        state().textStatus = editor::TextStatus::Changed;
+        state().audioAttached = true;
+        state().textCodesLength.reset();
         state().lastTextCodes = QStringLiteral("old");
         // While the warning is open no further tick may come.
         bool scanningWhileShown = true;
@@ -432,8 +432,8 @@ private slots:
         QCOMPARE(e->messages.last().title, QStringLiteral("File non standard"));
         QCOMPARE(e->messages.last().icon, MessageIcon::Warning);
         QCOMPARE(state().timeCodes, timeCodes); // what the scan gathered stays
-        QCOMPARE(state().okText(), QStringLiteral("3"));
-        QCOMPARE(state().carText(), QStringLiteral("car"));
+        QCOMPARE(state().textStatusText(), QStringLiteral("3"));
+        QCOMPARE(state().textCodesLengthText(), QStringLiteral("car"));
         QCOMPARE(state().lastTextCodes, QString());
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
         QVERIFY(!w->testAction->isEnabled());
@@ -472,14 +472,14 @@ private slots:
         QCOMPARE(w->loadBar->Max(), 10);
         QCOMPARE(state().lastTextCodes, QString());
         QCOMPARE(state().lastTimeCodes, QString());
-        QCOMPARE(state().scan_pos, 1);
+        QCOMPARE(state().scanPosition, 1);
 
         jobs->recogniserTick();
-        QCOMPARE(state().temp, QStringLiteral("["));
+        QCOMPARE(state().scanCharacter, QStringLiteral("["));
         QCOMPARE(state().timeCodes, QStringLiteral("00:01"));
-        QCOMPARE(state().scan_pos, 7);
+        QCOMPARE(state().scanPosition, 7);
         jobs->recogniserTick();
-        QCOMPARE(state().temp, QStringLiteral("]"));
+        QCOMPARE(state().scanCharacter, QStringLiteral("]"));
         QCOMPARE(state().textCodes, QStringLiteral("A\r\n"));
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(jobs->srcVal->isActive());
@@ -502,15 +502,15 @@ private slots:
     void recognizeDuringDemonstration()
     {
         setText(QStringLiteral("[00:01]A\r\n"));
-        state().example = true;
-        state().ok = editor::TextStatus::Loaded;
-        state().ok2 = true;
+        state().demonstrationRunning = true;
+        state().textStatus = editor::TextStatus::Loaded;
+        state().audioAttached = true;
         recognize();
         runRecognizer();
 
         QCOMPARE(state().textCodes, QStringLiteral("A\r\n"));
         QCOMPARE(state().lastTimeCodes, QStringLiteral("00:01"));
-        QCOMPARE(state().okText(), QStringLiteral("0"));
+        QCOMPARE(state().textStatusText(), QStringLiteral("0"));
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->autoCheckButton->isEnabled());
         QVERIFY(!w->textBox->isEnabled());
@@ -525,8 +525,8 @@ private slots:
         setText(text);
         recognize();
         QTRY_VERIFY(!jobs->srcVal->isActive());
-        QCOMPARE(state().carText(), QString::number(2000 * 3));
-        QCOMPARE(state().okText(), QStringLiteral("1"));
+        QCOMPARE(state().textCodesLengthText(), QString::number(2000 * 3));
+        QCOMPARE(state().textStatusText(), QStringLiteral("1"));
     }
 
     // The welcome demonstration and the command-line start scan without
@@ -534,7 +534,7 @@ private slots:
     void scanStartedByTheProgram()
     {
         setText(QStringLiteral("[00:01]A\r\n[00:05]B\r\n"));
-        state().example = true;
+        state().demonstrationRunning = true;
         const QStringList before = e->enabledCommands();
         jobs->startScan();
         QVERIFY(jobs->Loading->isActive());
@@ -542,7 +542,7 @@ private slots:
         QCOMPARE(e->enabledCommands(), before);
         QTRY_VERIFY(!jobs->Loading->isActive());
         QCOMPARE(state().lastTimeCodes, QStringLiteral("00:0100:05"));
-        QCOMPARE(state().carText(), QStringLiteral("6"));
+        QCOMPARE(state().textCodesLengthText(), QStringLiteral("6"));
         QCOMPARE(e->enabledCommands(), before);
     }
 
@@ -614,14 +614,14 @@ private slots:
         for (int i = 0; i < 12; ++i)
             jobs->loadingTick();
         QCOMPARE(written, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 1}));
-        QCOMPARE(state().loading_step, 2);
+        QCOMPARE(state().busyStep, 2);
 
         w->autoCheckButton->click(); // cancel: the bar goes back to 0 of 0
         written.clear();
         recognize();
         jobs->loadingTick();
         QCOMPARE(written, QList<int>{2});
-        QCOMPARE(state().loading_step, 3);
+        QCOMPARE(state().busyStep, 3);
     }
 };
 

@@ -258,9 +258,9 @@ private slots:
         w->textBox->setLyricText(QStringLiteral("[00:01]Welcome\r\n"));
         state.documentPart = state.panel1 = QStringLiteral("Welcome.lrc");
         state.panel2 = QStringLiteral("MP3");
-        state.temp = state.textCodes = state.timeCodes = state.lastTextCodes = state.lastTimeCodes =
-            QStringLiteral("x");
-        state.ok = editor::TextStatus::Recognised;
+        state.scanCharacter = state.textCodes = state.timeCodes = state.lastTextCodes =
+            state.lastTimeCodes = QStringLiteral("x");
+        state.textStatus = editor::TextStatus::Recognised;
         state.enabled = editor::lockedForJob(state.enabled, editor::LockedJob::Recognize)
                             .with({}, {editor::Control::FileMenu});
         w->showState();
@@ -275,10 +275,10 @@ private slots:
         for (int panel = 1; panel <= 3; ++panel)
             QCOMPARE(w->panelText(panel), QString());
         QCOMPARE(w->textBox->lyricText(), QString());
-        for (const QString* field : {&state.temp, &state.textCodes, &state.timeCodes,
+        for (const QString* field : {&state.scanCharacter, &state.textCodes, &state.timeCodes,
                                      &state.lastTextCodes, &state.lastTimeCodes})
             QVERIFY(field->isEmpty());
-        QCOMPARE(state.okText(), QStringLiteral("0"));
+        QCOMPARE(state.textStatusText(), QStringLiteral("0"));
         QCOMPARE(e->enabledCommands(), commandNames({C::Open, C::Exit, C::New, C::Info, C::Clear,
                                                      C::Minimize, C::Language}));
         QVERIFY(w->fileMenu->isEnabled());

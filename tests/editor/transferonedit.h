@@ -18,8 +18,8 @@ inline void attachSong(EditorWindow& w, const QString& folder, const QString& ly
     editor::EditorState& s = w.state();
     s.documentPart = lyricName;
     s.panel2 = kind;
-    s.filepath = QDir(folder).absolutePath() + u'/';
-    s.ok2 = true;
+    s.audioFolder = QDir(folder).absolutePath() + u'/';
+    s.audioAttached = true;
     w.showState();
 }
 
@@ -30,8 +30,9 @@ inline void attachRecognisedSong(EditorWindow& w, const QString& folder,
 {
     attachSong(w, folder, lyricName, kind);
     editor::EditorState& s = w.state();
-    s.ok = editor::TextStatus::Recognised;
-    s.enabled = editor::afterScan(s.enabled, {.completed = true, .example = false, .ok2 = true});
+    s.textStatus = editor::TextStatus::Recognised;
+    s.enabled = editor::afterScan(
+        s.enabled, {.completed = true, .demonstrationRunning = false, .audioAttached = true});
     w.showState();
 }
 

@@ -46,6 +46,9 @@ private slots:
         const QString path = asked.isEmpty() ? QString() : dir.filePath(asked);
         QCOMPARE(platform::findFileIgnoringCase(path),
                  found.isEmpty() ? QString() : dir.filePath(found));
+        // On a disk that tells case apart the listed name is the one found.
+        QCOMPARE(platform::findFileAsListed(path),
+                 found.isEmpty() ? QString() : dir.filePath(found));
     }
 };
 

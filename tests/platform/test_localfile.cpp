@@ -11,11 +11,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::InputFile;
+using platform::PendingFile;
 using platform::ReplacingFile;
+
+Q_DECLARE_METATYPE(PendingFile)
 
 class TestLocalFile : public QObject {
     Q_OBJECT
@@ -34,6 +40,21 @@ class TestLocalFile : public QObject {
     {
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QStringList entries() const
+    {
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
+    }
+
+    // Rows for both places new content waits in.
+    static void pendingRows(const char* name = "")
+    {
+        QTest::newRow(qPrintable(QStringLiteral("%1unnamed where possible").arg(name)))
+            << PendingFile::UnnamedWherePossible;
+        QTest::newRow(qPrintable(QStringLiteral("%1named").arg(name))) << PendingFile::Named;
     }
 
     // A file of each kind that is not a plain file, and a plain one.
@@ -159,19 +180,25 @@ private slots:
     void replaceCommitsOrLeavesAlone_data()
     {
         QTest::addColumn<int>("end"); // 0 commit, 1 cancel, 2 abandoned
-        QTest::newRow("committed") << 0;
-        QTest::newRow("cancelled") << 1;
-        QTest::newRow("abandoned") << 2;
+        QTest::addColumn<PendingFile>("pending");
+        for (const PendingFile pending : {PendingFile::UnnamedWherePossible, PendingFile::Named}) {
+            const char* kind =
+                pending == PendingFile::Named ? ", named" : ", unnamed where possible";
+            QTest::addRow("committed%s", kind) << 0 << pending;
+            QTest::addRow("cancelled%s", kind) << 1 << pending;
+            QTest::addRow("abandoned%s", kind) << 2 << pending;
+        }
     }
     void replaceCommitsOrLeavesAlone()
     {
         QFETCH(int, end);
+        QFETCH(PendingFile, pending);
         write("real.lrc", "old\r\n");
         QVERIFY(::chmod(native(path("real.lrc")).constData(), 0604) == 0);
         QVERIFY(hostile::makeLink(path("link.lrc"), "real.lrc"));
         {
             ReplacingFile out;
-            QVERIFY(out.open(native(path("link.lrc"))));
+            QVERIFY(out.open(native(path("link.lrc")), pending));
             QVERIFY(out.write("new\r\n", 5));
             QCOMPARE(read("real.lrc"), "old\r\n");
             if (end == 0)
@@ -184,10 +211,168 @@ private slots:
         struct stat st {};
         QCOMPARE(::stat(native(path("real.lrc")).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, 0604u);
-        QCOMPARE(
-            QDir(dir_.path())
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            (QStringList{"link.lrc", "real.lrc"}));
+        QCOMPARE(entries(), (QStringList{"link.lrc", "real.lrc"}));
+    }
+
+    // A writer killed in the middle of a big write. Where the folder's file
+    // system gives unnamed files, nothing is left; elsewhere the named
+    // pending file stays until the next write of the same target removes
+    // it. Files that only look alike stay.
+    void killedWrite_data()
+    {
+        QTest::addColumn<PendingFile>("pending");
+        pendingRows();
+    }
+    void killedWrite()
+    {
+        QFETCH(PendingFile, pending);
+        write("song.lrc", "old\r\n");
+        const QStringList others = {
+            ".other.lrc.abcd1234.new", // another file's pending file
+            ".song.lrc.bak",           // the user's own
+            ".song.lrc.ABCD1234.new",  // not of our making
+            ".song.lrc.1f2e.part",     // the drive copier's
+        };
+        for (const QString& name : others)
+            write(name, "keep");
+        const QStringList before = entries();
+
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // The writer: 8 MB written, not yet committed, when it is killed.
+            ::close(ready[0]);
+            ReplacingFile out;
+            const QByteArray piece(1 << 20, 'x');
+            bool ok = out.open(native(path("song.lrc")), pending);
+            for (int i = 0; ok && i < 8; ++i)
+                ok = out.write(piece.constData(), piece.size());
+            const char state = !ok ? 'F' : out.unnamed() ? 'U' : 'N';
+            if (::write(ready[1], &state, 1) == 1)
+                ::pause();
+            ::_exit(1);
+        }
+        ::close(ready[1]);
+        char state = 0;
+        const bool told = ::read(ready[0], &state, 1) == 1;
+        ::close(ready[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(told);
+        QVERIFY2(state != 'F', "the writer could not write");
+        const bool unnamed = state == 'U';
+        qInfo("%s", unnamed ? "the test folder's file system gives unnamed files (O_TMPFILE)"
+                            : "the pending file was a named one");
+        if (pending == PendingFile::Named)
+            QVERIFY(!unnamed);
+
+        QCOMPARE(read("song.lrc"), "old\r\n");
+        QStringList left = entries();
+        for (const QString& name : before)
+            left.removeOne(name);
+        if (unnamed) {
+            QCOMPARE(left, QStringList());
+        } else {
+            QCOMPARE(left.size(), 1);
+            QVERIFY(platform::isPendingNameOf(QFile::encodeName(left.first()), "song.lrc"));
+            QCOMPARE(QFileInfo(path(left.first())).size(), 8 << 20);
+        }
+
+        // The next write of the same target clears up after the killed one.
+        ReplacingFile next;
+        QVERIFY(next.open(native(path("song.lrc")), pending));
+        QVERIFY(next.write("new\r\n", 5));
+        QVERIFY(next.commit());
+        QCOMPARE(read("song.lrc"), "new\r\n");
+        QCOMPARE(entries(), before);
+    }
+
+    // Two programs writing the same file at once: the pending file of the
+    // one still writing is not taken for a killed writer's, and the later
+    // commit wins.
+    void liveWriterKeepsItsFile_data()
+    {
+        QTest::addColumn<PendingFile>("pending");
+        pendingRows();
+    }
+    void liveWriterKeepsItsFile()
+    {
+        QFETCH(PendingFile, pending);
+        write("song.lrc", "old\r\n");
+        ReplacingFile slow;
+        QVERIFY(slow.open(native(path("song.lrc")), pending));
+        QVERIFY(slow.write("slow\r\n", 6));
+        const QStringList whileSlowWrites = entries();
+
+        ReplacingFile quick;
+        QVERIFY(quick.open(native(path("song.lrc")), pending));
+        QVERIFY(quick.write("quick\r\n", 7));
+        QVERIFY(quick.commit());
+        QCOMPARE(read("song.lrc"), "quick\r\n");
+        QCOMPARE(entries(), whileSlowWrites);
+
+        QVERIFY(slow.commit());
+        QCOMPARE(read("song.lrc"), "slow\r\n");
+        QCOMPARE(entries(), QStringList{"song.lrc"});
+    }
+
+    // A file that must be new: it appears complete under its name, or not
+    // at all when anything has the name, whoever took it and when.
+    void writeNew_data()
+    {
+        QTest::addColumn<PendingFile>("pending");
+        QTest::addColumn<QString>("there"); // what has the name: "", "file", "link", "folder",
+                                            // "racer" (another writer, between open and commit)
+        for (const PendingFile pending : {PendingFile::UnnamedWherePossible, PendingFile::Named}) {
+            const char* kind =
+                pending == PendingFile::Named ? ", named" : ", unnamed where possible";
+            for (const char* there : {"", "file", "link", "folder", "racer"})
+                QTest::addRow("%s%s", *there ? there : "free", kind) << pending << there;
+        }
+    }
+    void writeNew()
+    {
+        QFETCH(PendingFile, pending);
+        QFETCH(QString, there);
+        const QByteArray target = native(path("tmp000.lrc"));
+        if (there == u"file")
+            write("tmp000.lrc", "earlier\r\n");
+        else if (there == u"link")
+            QVERIFY(hostile::makeLink(path("tmp000.lrc"), "elsewhere.lrc"));
+        else if (there == u"folder")
+            QVERIFY(QDir(dir_.path()).mkdir("tmp000.lrc"));
+        const QStringList before = entries();
+
+        ReplacingFile out;
+        const bool opened = out.openNew(target, pending);
+        if (opened) {
+            QVERIFY(out.write("work\r\n", 6));
+            if (there == u"racer") {
+                ReplacingFile racer;
+                QVERIFY(racer.openNew(target, pending));
+                QVERIFY(racer.write("racer\r\n", 7));
+                QVERIFY(racer.commit());
+            }
+        }
+        const bool committed = opened && out.commit();
+        QCOMPARE(committed, there.isEmpty());
+        QCOMPARE(out.nameTaken(), !there.isEmpty());
+        if (there.isEmpty()) {
+            QCOMPARE(read("tmp000.lrc"), "work\r\n");
+            QCOMPARE(entries(), QStringList{"tmp000.lrc"});
+        } else if (there == u"racer") {
+            QCOMPARE(out.error(), QStringLiteral("File exists"));
+            QCOMPARE(read("tmp000.lrc"), "racer\r\n");
+            QCOMPARE(entries(), QStringList{"tmp000.lrc"});
+        } else {
+            QCOMPARE(out.error(), QStringLiteral("File exists"));
+            QCOMPARE(entries(), before);
+            if (there == u"file")
+                QCOMPARE(read("tmp000.lrc"), "earlier\r\n");
+        }
     }
 
     // The file seam of the windows says why, in the system's words.

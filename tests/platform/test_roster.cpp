@@ -1,6 +1,11 @@
 #include "editor/roster.h"
+#include "platform/settingsstore.h"
 #include "platform/testing/fakes.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using platform::testing::MemorySettingsStore;
@@ -43,6 +48,7 @@ private slots:
     void registration();
     void slot199IsNeverFound();
     void otherName();
+    void millionsOfSlots();
 };
 
 void TestRoster::registration_data()
@@ -69,6 +75,12 @@ void TestRoster::registration_data()
                                               << with(others(1, 198), {{150, s}, {199, s}});
     QTest::newRow("full to 199") << others(1, 199) << with(others(1, 199), {{200, s}});
     QTest::newRow("full to 250") << others(1, 250) << with(others(1, 250), {{251, s}});
+    QTest::newRow("last searched slot taken")
+        << others(1, 999) << with(others(1, 999), {{1000, s}});
+    QTest::newRow("full to the last searched slot: left as it is")
+        << others(1, 1000) << others(1, 1000);
+    QTest::newRow("empty slot past the search: left as it is")
+        << with(others(1, 1000), others(1002, 1003)) << with(others(1, 1000), others(1002, 1003));
 }
 
 void TestRoster::registration()
@@ -100,6 +112,51 @@ void TestRoster::otherName()
     registerInRoster(store, QStringLiteral("Penmark"));
     QCOMPARE(store.values,
              storeWith({{1, QStringLiteral("Songlade")}, {2, QStringLiteral("Penmark")}}).values);
+}
+
+// A roster file of two million slots, as another program might leave it:
+// the start reads nothing of it, completes, and leaves every byte of it;
+// the store names the file it skipped.
+void TestRoster::millionsOfSlots()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    platform::QtSettingsStore store(dir.path());
+    const QString file = store.fileFor(RosterApplication);
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QByteArray block = "[AppID]\n";
+        for (int slot = 1; slot <= 2'000'000; ++slot) {
+            block += "Prog" + QByteArray::number(slot) + "=Other" + QByteArray::number(slot) + '\n';
+            if (block.size() > (1 << 20) || slot == 2'000'000) {
+                QCOMPARE(out.write(block), block.size());
+                block.clear();
+            }
+        }
+    }
+    const auto digest = [&file] {
+        QFile in(file);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        return in.open(QIODevice::ReadOnly) && hash.addData(&in) ? hash.result() : QByteArray();
+    };
+    const QByteArray before = digest();
+    const QFileInfo info(file);
+    const qint64 size = info.size();
+    const QDateTime modified = info.lastModified();
+
+    registerInRoster(store);
+
+    QCOMPARE(store.refusedFiles().size(), 1);
+    QCOMPARE(store.refusedFiles().first().file, file);
+    QCOMPARE(store.refusedFiles().first().reason,
+             QStringLiteral("It holds %1 bytes; a settings file may hold 65536").arg(size));
+    const QFileInfo after(file);
+    QCOMPARE(after.size(), size);
+    QCOMPARE(after.lastModified(), modified);
+    QCOMPARE(digest(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(file).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestRoster)

@@ -1,3 +1,4 @@
+#include "../support/hostilefiles.h"
 #include "platform/settingsstore.h"
 
 #include <QFile>
@@ -5,6 +6,7 @@
 #include <QTest>
 
 using platform::QtSettingsStore;
+using platform::RefusedSettingsFile;
 
 namespace {
 
@@ -23,6 +25,8 @@ private slots:
     void remove();
     void applicationsAreSeparate();
     void seesChangesFromAnotherStore();
+    void refusedFiles_data();
+    void refusedFiles();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -125,6 +129,76 @@ void TestSettingsStore::seesChangesFromAnotherStore()
         QVERIFY(writer.remove(app, section, key));
     }
     QCOMPARE(reader.get(app, section, key), QString());
+}
+
+// Only a regular file of at most MaxFileSize bytes is read. Anything else
+// reads as empty, takes no saved value and stays exactly as it is, and the
+// store names it once with the reason.
+void TestSettingsStore::refusedFiles_data()
+{
+    QTest::addColumn<QString>("kind"); // what the maker's settings file is
+    QTest::addColumn<QString>("reason");
+    const qint64 cap = QtSettingsStore::MaxFileSize;
+    QTest::newRow("at the largest size: read") << "at cap"
+                                               << "";
+    QTest::newRow("a byte larger")
+        << "over cap"
+        << QStringLiteral("It holds %1 bytes; a settings file may hold %2").arg(cap + 1).arg(cap);
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder";
+    QTest::newRow("FIFO") << "fifo"
+                          << "It is a pipe (FIFO), not a file";
+    QTest::newRow("link to an endless device") << "zero"
+                                               << "It is a device, not a file";
+}
+
+void TestSettingsStore::refusedFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString section = QStringLiteral("AppID");
+    QtSettingsStore store(dir->path());
+    const QString file = store.fileFor(Maker);
+    if (kind.endsWith(u"cap")) {
+        QByteArray ini("[AppID]\nProg1=Songlade\nPad=");
+        const qint64 size = QtSettingsStore::MaxFileSize + (kind == u"over cap" ? 1 : 0);
+        ini += QByteArray(size - ini.size() - 1, 'x') + '\n';
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(ini), size);
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == u"fifo") {
+        QVERIFY(hostile::makeFifo(file));
+    } else {
+        QVERIFY(hostile::makeLink(file, QStringLiteral("/dev/zero")));
+    }
+    const QStringList before = hostile::snapshot(dir->path());
+    QList<RefusedSettingsFile> told;
+    store.onRefused = [&told](const RefusedSettingsFile& refused) { told << refused; };
+
+    const QString prog1 = store.get(Maker, section, QStringLiteral("Prog1"));
+    const bool removed = store.remove(Maker, section, QStringLiteral("Prog1"));
+    store.save(Maker, section, QStringLiteral("Prog2"), Songlade);
+    // The program's own file is another file, and is read and written.
+    store.save(Songlade, QStringLiteral("Settings"), QStringLiteral("Ver"), QStringLiteral("1"));
+    QCOMPARE(store.get(Songlade, QStringLiteral("Settings"), QStringLiteral("Ver")), "1");
+
+    if (reason.isEmpty()) {
+        QCOMPARE(prog1, Songlade);
+        QVERIFY(removed);
+        QCOMPARE(store.get(Maker, section, QStringLiteral("Prog2")), Songlade);
+        QVERIFY(store.refusedFiles().isEmpty());
+        return;
+    }
+    QCOMPARE(prog1, QString());
+    QVERIFY(!removed);
+    const QList<RefusedSettingsFile> expected{{file, reason}};
+    QCOMPARE(store.refusedFiles(), expected);
+    QCOMPARE(told, expected);
+    QStringList after = hostile::snapshot(dir->path());
+    after.removeIf([](const QString& line) { return line.startsWith(Songlade); });
+    QCOMPARE(after, before);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

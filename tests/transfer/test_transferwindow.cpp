@@ -5,7 +5,7 @@
 #include "platform/testing/fakefilecopier.h"
 #include "transfer/statwindow.h"
 #include "transferfixture.h"
-#include "widgets/xpprogressbar.h"
+#include "widgets/progressbar.h"
 
 #include <QCoreApplication>
 #include <QLabel>

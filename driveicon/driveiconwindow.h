@@ -1,0 +1,96 @@
+#pragma once
+
+#include "driveicon/commandstates.h"
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class Drives;
+class DriveList;
+class FileCopier;
+class FileSystem;
+class HomeFolder;
+class MessageBoxes;
+} // namespace platform
+
+namespace driveicon {
+
+// What penmark's window needs from the desktop.
+struct DriveIconServices {
+    platform::FileDialogs& dialogs;
+    platform::MessageBoxes& messages;
+    platform::FileSystem& files;
+    platform::Drives& drives;
+    platform::FileCopier& copier;
+    const platform::HomeFolder& home; // where the icon dialog starts before any choice
+};
+
+// penmark's window (the form `SET_ICON`): choose an icon file, write it to
+// a drive's root folder as ICON.ICO with an AUTORUN.INF naming it, or
+// remove both. The status picture shows the red lamp while a command runs.
+class DriveIconWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DriveIconWindow(const DriveIconServices& services, QWidget* parent = nullptr);
+
+    QPushButton* openButton = nullptr;        // `Command2`: "Open ICO icon file"
+    QPushButton* transferButton = nullptr;    // `Command1`: "Transfer to Pen Drive"
+    QPushButton* removeButton = nullptr;      // `Command4`: "Remove icon"
+    QPushButton* exitButton = nullptr;        // `Command3`: "Exit"; also the Escape key
+    platform::DriveList* driveList = nullptr; // `PenDrive`: the target drive
+    QLabel* statusPicture = nullptr;          // `Image3`: the status picture on show
+    QLabel* idlePicture = nullptr;            // `Image1`: hidden, the green lamp
+    QLabel* busyPicture = nullptr;            // `Image2`: hidden, the red lamp
+
+    [[nodiscard]] const QString& chosenIcon() const { return iconPath_; }
+    [[nodiscard]] const QString& autorun() const { return autorunText_; }
+    [[nodiscard]] const platform::CommonDialog& dialog() const { return iconDialog_; }
+    [[nodiscard]] bool showsBusyPicture() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void apply(CommandTransition transition);
+    void showPicture(const QLabel* picture);
+    void showMessage(const QString& text, const QString& title, platform::MessageIcon icon);
+    void showMessage(const platform::Message& message);
+    void showDriveMessage();
+    // A step on the drive failed: the drive message when the drive has
+    // gone meanwhile, else the failure's own message.
+    void showDriveFailure(const platform::Message& failure);
+    // The chosen drive's root folder, or empty when it is not ready.
+    [[nodiscard]] QString readyRoot();
+    // Why the file at path is not taken for an icon, if it is not.
+    [[nodiscard]] std::optional<platform::Message> iconRefusal(const QString& path);
+    // The steps of Transfer and Remove on a ready drive; each returns the
+    // message of the step that failed, if one did.
+    [[nodiscard]] std::optional<platform::Message> writeIcon(const QString& root);
+    [[nodiscard]] std::optional<platform::Message> writeAutorun(const QString& root);
+    [[nodiscard]] std::optional<platform::Message> removeIconFrom(const QString& root);
+    [[nodiscard]] std::optional<platform::Message> removeAutorunEntry(const QString& root);
+
+    void chooseIcon();    // `Command2_Click`
+    void transferIcon();  // `Command1_Click`
+    void exitProgram();   // `Command3_Click`
+    void removeIcon();    // `Command4_Click`
+    void checkNewDrive(); // `PenDrive_Change`
+
+    DriveIconServices services_;
+    platform::CommonDialog iconDialog_; // `Dialogo`: the open-file dialog
+    QString iconPath_;                  // `Label1`: full path of the chosen icon file; "" when none
+    QString autorunText_;               // `Text1`: the text of AUTORUN.INF
+    CommandStates commands_;
+    bool centred_ = false;
+};
+
+} // namespace driveicon

@@ -1,0 +1,54 @@
+#include "editor/welcomestate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace editor {
+
+bool isFirstRunMarker(const QString& path)
+{
+    static const QRegularExpression name(QStringLiteral("^frst[0-9]{3}\\.tmp$"));
+    return name.match(QFileInfo(path).fileName()).hasMatch();
+}
+
+PerUserMarkers::PerUserMarkers(platform::FileSystem& files, QString noteFile)
+    : files_{files}, noteFile_{std::move(noteFile)}
+{
+}
+
+QString PerUserMarkers::userNoteFile(const QString& configFolder)
+{
+    const QString folder =
+        configFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            : configFolder;
+    return QDir(folder).filePath(QStringLiteral("songlade/first-run-markers"));
+}
+
+bool PerUserMarkers::remove(const QString& path)
+{
+    if (files_.remove(path))
+        return true;
+    if (!isFirstRunMarker(path) || !files_.lastModified(path).isValid())
+        return false;
+    // The marker stays for the other users; for this one it is used now.
+    return note(QDir(files_.currentFolder()).absoluteFilePath(path));
+}
+
+bool PerUserMarkers::note(const QString& marker)
+{
+    // One marker path a line, in UTF-8. A list that cannot be read counts
+    // as empty: it is written anew.
+    const platform::ReadResult read = files_.readAll(noteFile_);
+    const QString listed = read.ok ? QString::fromUtf8(read.bytes) : QString();
+    QStringList markers = listed.split(u'\n', Qt::SkipEmptyParts);
+    if (markers.contains(marker))
+        return false;
+    markers.append(marker);
+    QDir().mkpath(QFileInfo(noteFile_).absolutePath());
+    return files_.writeAll(noteFile_, (markers.join(u'\n') + u'\n').toUtf8()).ok;
+}
+
+} // namespace editor
