@@ -39,6 +39,10 @@ public:
     {
         return files_.writeAll(path, bytes);
     }
+    platform::WriteResult writeNew(const QString& path, const QByteArray& bytes) override
+    {
+        return files_.writeNew(path, bytes);
+    }
     [[nodiscard]] QDateTime lastModified(const QString& path) override
     {
         return files_.lastModified(path);
