@@ -81,7 +81,7 @@ void TestWelcomeState::eachUserOnce()
     QCOMPARE(e.messages.last().title, QStringLiteral("Welcome to Songlade"));
     QVERIFY(e.waitForTestPlayer());
     // frst002.tmp counted: the test player plays by itself.
-    QCOMPARE(e.testPlayer()->STATUS->text(), QStringLiteral("Play"));
+    QCOMPARE(e.testPlayer()->statusLabel->text(), QStringLiteral("Play"));
     e.play(5'000);
     QVERIFY(!e.testPlayer());
     // frst003.tmp counted: the demonstration's end gave an empty, ready editor.
