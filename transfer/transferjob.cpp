@@ -17,13 +17,13 @@ TransferJob::~TransferJob() = default;
 void TransferJob::scanSource()
 {
     const std::pair<SourceList*, SongFile> lists[] = {
-        {&state_.CopFile1, SongFile::Lyric},
-        {&state_.CopFile2, SongFile::Mp3},
-        {&state_.CopFile3, SongFile::Wma},
+        {&state_.lyricList, SongFile::Lyric},
+        {&state_.mp3List, SongFile::Mp3},
+        {&state_.wmaList, SongFile::Wma},
     };
     for (const auto& [list, file] : lists) {
-        list->setFolder(state_.Label7);
-        list->setPattern(state_.Label6 + extensionOf(file));
+        list->setFolder(state_.sourceFolder);
+        list->setPattern(state_.songName + extensionOf(file));
         list->refresh();
     }
 }
@@ -32,23 +32,23 @@ const SourceList& TransferJob::listOf(SongFile file) const
 {
     switch (file) {
     case SongFile::Lyric:
-        return state_.CopFile1;
+        return state_.lyricList;
     case SongFile::Mp3:
-        return state_.CopFile2;
+        return state_.mp3List;
     case SongFile::Wma:
         break;
     }
-    return state_.CopFile3;
+    return state_.wmaList;
 }
 
 QString TransferJob::sourcePath(SongFile file) const
 {
-    return QDir(state_.Label7).filePath(listOf(file).name());
+    return QDir(state_.sourceFolder).filePath(listOf(file).name());
 }
 
 QString TransferJob::destinationPath(SongFile file) const
 {
-    return QDir(destination_.root).filePath(destinationBase(state_.Label6) + extensionOf(file));
+    return QDir(destination_.root).filePath(destinationBase(state_.songName) + extensionOf(file));
 }
 
 void TransferJob::begin(const platform::Drive& destination)
@@ -66,12 +66,12 @@ TransferJob::Outcome TransferJob::tick()
             return Outcome::Working;
         return runCopies();
     }
-    if (state_.y == 0)
+    if (state_.stepsInAll == 0)
         return Outcome::NothingFound;
-    if (state_.x == state_.y)
+    if (state_.stepsDone == state_.stepsInAll)
         return Outcome::Completed;
-    const StepPlan plan = planStep(state_.x, state_.CopFile2.count() == 1,
-                                   state_.CopFile3.count() == 1, state_.est001);
+    const StepPlan plan = planStep(state_.stepsDone, state_.mp3List.count() == 1,
+                                   state_.wmaList.count() == 1, state_.audioKind);
     if (plan.stop)
         return Outcome::Stopped;
     pending_ = plan.copies;
@@ -90,7 +90,7 @@ TransferJob::Outcome TransferJob::runCopies()
             task_.reset();
             if (!result.ok())
                 return fail(result);
-            state_.Label4 = listOf(copyingNow_).name();
+            state_.lastFile = listOf(copyingNow_).name();
         }
         if (pending_.isEmpty())
             break;
@@ -101,7 +101,7 @@ TransferJob::Outcome TransferJob::runCopies()
             return fail(std::move(notReady));
         task_ = copier_.start(sourcePath(copyingNow_), destinationPath(copyingNow_));
     }
-    ++state_.x;
+    ++state_.stepsDone;
     return Outcome::Working;
 }
 

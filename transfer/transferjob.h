@@ -12,21 +12,22 @@ namespace pendrive {
 // What the transfer window knows: its hidden fields, its counter and its
 // three file lists.
 struct TransferState {
-    QString Label6 = QStringLiteral("file_name"); // song name
-    QString Label7 = QStringLiteral("file_path"); // source folder, with its trailing separator
-    QString est001 = QStringLiteral("est");       // attached audio kind, "MP3" or "WMA"
-    int x = 0;                                    // copy steps done
-    int y = 2;                                    // copy steps in all
-    QString Label4 = QStringLiteral("-");         // name of the file copied last
-    SourceList CopFile1{QStringLiteral("*.lrc")}; // the song's lyric file in the source folder
-    SourceList CopFile2{QStringLiteral("*.mp3")}; // its MP3 file
-    SourceList CopFile3{QStringLiteral("*.wma")}; // its WMA file
+    QString songName = QStringLiteral("file_name");     // `Label6`
+    QString sourceFolder = QStringLiteral("file_path"); // `Label7`, with its trailing separator
+    QString audioKind = QStringLiteral("est");     // `est001`: the attached kind, "MP3" or "WMA"
+    int stepsDone = 0;                             // `x`: copy steps done
+    int stepsInAll = 2;                            // `y`: copy steps in all
+    QString lastFile = QStringLiteral("-");        // `Label4`: the name of the file copied last
+    SourceList lyricList{QStringLiteral("*.lrc")}; // `CopFile1`: the song's lyric file
+    SourceList mp3List{QStringLiteral("*.mp3")};   // `CopFile2`: its MP3 file
+    SourceList wmaList{QStringLiteral("*.wma")};   // `CopFile3`: its WMA file
 };
 
 // The copy as a resumable job, one tick of the window's step timer at a
 // time: a tick starts a step's copies, or looks at the copy under way, or
-// ends the run. A step ends, and the counter x moves on, only when all its
-// copies are done; a failed step leaves x where it was, so the next Start
+// ends the run. A step ends, and the count of steps done moves on, only when
+// all its copies are done; a failed step leaves the count where it was, so
+// the next Start
 // runs that step again from its first copy.
 class TransferJob {
 public:
@@ -50,7 +51,7 @@ public:
     // each extension as their patterns, and looks at the folder again.
     void scanSource();
 
-    // Start: the run goes to this drive, from the step x shows.
+    // Start: the run goes to this drive, from the step the count of steps done shows.
     void begin(const platform::Drive& destination);
     Outcome tick();
 

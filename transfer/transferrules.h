@@ -3,17 +3,9 @@
 #include <QList>
 #include <QString>
 
-// The rules of Transfer to Pen Drive that need no window: which song, under
-// which names on the drive, and what each step copies.
+// The rules of Transfer to Pen Drive that need no window: under which names
+// a song goes to the drive, and what each step copies.
 namespace pendrive {
-
-// "Songlade v1.7 - ": what the editor's caption holds in front of the
-// document's name.
-[[nodiscard]] QString captionPrefix();
-
-// The song's name from the editor's caption: every "Songlade v1.7 - " and
-// then every ".lrc" taken out, so "Songlade v1.7 - song.lrc" gives "song".
-[[nodiscard]] QString songNameFromCaption(const QString& caption);
 
 // Names on the drive are at most this long before their extension.
 inline constexpr qsizetype BaseNameLength = 27;
@@ -36,10 +28,10 @@ struct StepPlan {
     friend bool operator==(const StepPlan&, const StepPlan&) = default;
 };
 
-// The copies of step x. Step 0 copies the lyric file, step 1 the audio
+// The copies of step stepsDone. Step 0 copies the lyric file, step 1 the audio
 // file. When the folder holds both an MP3 and a WMA file of the song, the
 // attached kind chooses between them, and that audio file is copied at
 // both steps.
-[[nodiscard]] StepPlan planStep(int x, bool mp3Listed, bool wmaListed, const QString& kind);
+[[nodiscard]] StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed, const QString& kind);
 
 } // namespace pendrive

@@ -43,7 +43,7 @@ struct Editor : EditorDoubles {
     QTemporaryDir songFolder;
     QByteArray lyric;
     QByteArray audio;
-    pendrive::transfer* t = nullptr;
+    pendrive::TransferWindow* t = nullptr;
 
     // song.lrc as Attach wrote it beside song.mp3.
     explicit Editor(QByteArray audioBytes) : audio{std::move(audioBytes)}
@@ -73,35 +73,35 @@ struct Editor : EditorDoubles {
         t = openTransferWindow(*w);
         QVERIFY(t);
         QVERIFY(!w->isVisible());
-        const QList<platform::Drive> entries = t->PenDrive->entries();
+        const QList<platform::Drive> entries = t->driveList->entries();
         qsizetype at = -1;
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (entries[i].root == pen.mountPoint())
                 at = i;
         }
         QVERIFY2(at >= 0, "the FAT image is not in the drive list");
-        t->PenDrive->setCurrentIndex(int(at));
+        t->driveList->setCurrentIndex(int(at));
     }
 
     // Start, and wait for the run's message.
     void startAndWait()
     {
         const qsizetype before = messages.shown.size();
-        t->Command1->click();
+        t->startButton->click();
         QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), before + 1, RunMs);
     }
 
     [[nodiscard]] Message completed() const
     {
         return {QStringLiteral("All files are transfered to Pen Drive ")
-                    + t->PenDrive->currentText(),
+                    + t->driveList->currentText(),
                 QStringLiteral("Operation complete"), MessageIcon::Information};
     }
 
     // Close: the editor is back, in front and ready for the next song.
     void closeTransfer()
     {
-        t->Command2->click();
+        t->closeButton->click();
         QVERIFY(w->isVisible());
         QVERIFY(w->isEnabled());
         QVERIFY(!w->isMinimized());
@@ -143,7 +143,7 @@ private slots:
 
         e.startAndWait();
         QCOMPARE(e.messages.last(), e.completed());
-        QCOMPARE(e.t->x->text(), QStringLiteral("2"));
+        QCOMPARE(e.t->stepsDoneLabel->text(), QStringLiteral("2"));
         QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}));
         QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), e.lyric);
         QCOMPARE(pen.mcopy(QStringLiteral("song.mp3")), e.audio);
@@ -168,9 +168,9 @@ private slots:
         e.startAndWait();
         QCOMPARE(e.messages.last(),
                  (Message{failedText(ENOSPC), QStringLiteral("Error"), MessageIcon::Error}));
-        QCOMPARE(e.t->x->text(), QStringLiteral("1"));
-        QVERIFY(e.t->Command1->isEnabled());
-        QVERIFY(e.t->Command2->isEnabled());
+        QCOMPARE(e.t->stepsDoneLabel->text(), QStringLiteral("1"));
+        QVERIFY(e.t->startButton->isEnabled());
+        QVERIFY(e.t->closeButton->isEnabled());
         QVERIFY(!e.w->isVisible());
         QCOMPARE(pen.mdir(),
                  (QStringList{QStringLiteral("filler.bin"), QStringLiteral("song.lrc")}));
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(QFile::remove(filler));
         e.startAndWait();
         QCOMPARE(e.messages.last(), e.completed());
-        QCOMPARE(e.t->x->text(), QStringLiteral("2"));
+        QCOMPARE(e.t->stepsDoneLabel->text(), QStringLiteral("2"));
         QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}));
         QCOMPARE(pen.mcopy(QStringLiteral("song.mp3")), e.audio);
         QCOMPARE(read(pen.onDrive(QStringLiteral("song.mp3"))), e.audio);

@@ -51,10 +51,10 @@ struct FatTransfer : TransferFixture {
     bool chooseDrive(const QString& root)
     {
         drives.refresh();
-        const QList<platform::Drive> entries = w->PenDrive->entries();
+        const QList<platform::Drive> entries = w->driveList->entries();
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (entries[i].root == root) {
-                w->PenDrive->setCurrentIndex(int(i));
+                w->driveList->setCurrentIndex(int(i));
                 return true;
             }
         }
@@ -65,7 +65,7 @@ struct FatTransfer : TransferFixture {
     void startAndWait()
     {
         const qsizetype before = messages.shown.size();
-        w->Command1->click();
+        w->startButton->click();
         QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), before + 1, RunMs);
     }
 };
@@ -96,14 +96,14 @@ void TestTransferFat::lyricAndAudioLand()
     FatTransfer t(2 * 1024 * 1024 + 5);
     t.open(t.drives, t.copier);
     QVERIFY(t.chooseDrive(pen.mountPoint()));
-    const QString driveText = t.w->PenDrive->currentText();
+    const QString driveText = t.w->driveList->currentText();
     QCOMPARE(driveText, QStringLiteral("fusefat (%1)").arg(pen.mountPoint()));
 
     t.startAndWait();
     QCOMPARE(t.messages.last(),
              (Message{QStringLiteral("All files are transfered to Pen Drive ") + driveText,
                       QStringLiteral("Operation complete"), MessageIcon::Information}));
-    QCOMPARE(t.w->x->text(), QStringLiteral("2"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("2"));
     // On the drive the moment the message shows, read past the mount.
     QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}));
     QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), t.lyric);
@@ -124,8 +124,8 @@ void TestTransferFat::fullDriveKeepsLyricThenRetryFinishes()
     t.startAndWait();
     QCOMPARE(t.messages.last(),
              (Message{failedText(ENOSPC), QStringLiteral("Error"), MessageIcon::Error}));
-    QCOMPARE(t.w->x->text(), QStringLiteral("1"));
-    QVERIFY(t.w->Command1->isEnabled());
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("1"));
+    QVERIFY(t.w->startButton->isEnabled());
     QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("filler.bin"), QStringLiteral("song.lrc")}));
     QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), t.lyric);
 
@@ -147,12 +147,12 @@ void TestTransferFat::unmountedDriveIsNotReady()
     QVERIFY2(pen.unmount(), qPrintable(pen.lastError()));
     t.drives.refresh();
     // The chosen drive stays on show; nothing lands in the folder it left.
-    QCOMPARE(t.w->PenDrive->current().root, pen.mountPoint());
+    QCOMPARE(t.w->driveList->current().root, pen.mountPoint());
 
     t.startAndWait();
     QCOMPARE(t.messages.last(),
              (Message{failedText(ENOMEDIUM), QStringLiteral("Error"), MessageIcon::Error}));
-    QCOMPARE(t.w->x->text(), QStringLiteral("0"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("0"));
     QVERIFY(QDir(pen.mountPoint()).isEmpty());
     QVERIFY(pen.mdir().isEmpty());
 }

@@ -1,5 +1,4 @@
-// The song's name, the names on the drive, the copies of each step and the
-// window's states.
+// The names on the drive, the copies of each step and the window's states.
 #include "transfer/transferphase.h"
 #include "transfer/transferrules.h"
 
@@ -17,8 +16,6 @@ Q_DECLARE_METATYPE(TransferPhase)
 class TestTransferRules : public QObject {
     Q_OBJECT
 private slots:
-    void songName_data();
-    void songName();
     void destinationBase_data();
     void destinationBase();
     void steps_data();
@@ -26,32 +23,6 @@ private slots:
     void controls_data();
     void controls();
 };
-
-void TestTransferRules::songName_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("song");
-    QTest::newRow("after Attach") << "Songlade v1.7 - song.lrc"
-                                  << "song";
-    QTest::newRow("every .lrc goes") << "Songlade v1.7 - a.lrcb.lrc"
-                                     << "ab";
-    QTest::newRow("letter case told apart") << "Songlade v1.7 - Song.LRC"
-                                            << "Song.LRC";
-    QTest::newRow("every prefix goes") << "Songlade v1.7 - Songlade v1.7 - x.lrc"
-                                       << "x";
-    QTest::newRow("no document") << "Songlade v1.7"
-                                 << "Songlade v1.7";
-    QTest::newRow("spaces kept") << "Songlade v1.7 - My Song (live).lrc"
-                                 << "My Song (live)";
-}
-
-void TestTransferRules::songName()
-{
-    QFETCH(QString, caption);
-    QFETCH(QString, song);
-    QCOMPARE(pendrive::captionPrefix(), QStringLiteral("Songlade v1.7 - "));
-    QCOMPARE(pendrive::songNameFromCaption(caption), song);
-}
 
 void TestTransferRules::destinationBase_data()
 {
@@ -81,7 +52,7 @@ void TestTransferRules::destinationBase()
 
 void TestTransferRules::steps_data()
 {
-    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("stepsDone");
     QTest::addColumn<bool>("mp3");
     QTest::addColumn<bool>("wma");
     QTest::addColumn<QString>("kind");
@@ -108,12 +79,12 @@ void TestTransferRules::steps_data()
 
 void TestTransferRules::steps()
 {
-    QFETCH(int, x);
+    QFETCH(int, stepsDone);
     QFETCH(bool, mp3);
     QFETCH(bool, wma);
     QFETCH(QString, kind);
     QFETCH(StepPlan, plan);
-    QCOMPARE(pendrive::planStep(x, mp3, wma, kind), plan);
+    QCOMPARE(pendrive::planStep(stepsDone, mp3, wma, kind), plan);
 }
 
 void TestTransferRules::controls_data()

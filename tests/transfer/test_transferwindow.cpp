@@ -3,7 +3,7 @@
 #include "localisation/catalogue.h"
 #include "platform/testing/fakedrives.h"
 #include "platform/testing/fakefilecopier.h"
-#include "transfer/statwindow.h"
+#include "transfer/copyprogresswindow.h"
 #include "transferfixture.h"
 #include "widgets/xpprogressbar.h"
 
@@ -43,33 +43,33 @@ struct Window : TransferFixture {
     platform::testing::ScriptedFileCopier copier;
 
     explicit Window(const QStringList& files, const QString& kind = QStringLiteral("MP3"),
-                    const QString& caption = QStringLiteral("Songlade v1.7 - song.lrc"))
+                    const QString& song = QStringLiteral("song"))
         : TransferFixture(files)
     {
         drives.setDrives({Pen, Other});
         host.kind = kind;
-        host.captionText = caption;
+        host.song = song;
     }
     void open() { TransferFixture::open(drives, copier); }
-    void start() { w->Command1->click(); }
+    void start() { w->startButton->click(); }
     [[nodiscard]] Copy copy(const QString& listed, const QString& onDrive) const
     {
         return {host.folder + listed, Pen.root + u'/' + onDrive};
     }
     [[nodiscard]] bool enabled(bool start, bool close, bool driveList) const
     {
-        return w->Command1->isEnabled() == start && w->Command2->isEnabled() == close
-               && w->PenDrive->isEnabled() == driveList;
+        return w->startButton->isEnabled() == start && w->closeButton->isEnabled() == close
+               && w->driveList->isEnabled() == driveList;
     }
 };
 
-QStringList captionsOf(pendrive::transfer& w)
+QStringList captionsOf(pendrive::TransferWindow& w)
 {
-    QStringList texts{w.windowTitle(), w.Label3->text(), w.Label5->text(), w.Command1->text(),
-                      w.Command2->text()};
-    w.Command1->click();
-    texts << w.progress()->windowTitle() << w.progress()->Label3->text();
-    w.Time.stop();
+    QStringList texts{w.windowTitle(), w.currentFileHeading->text(), w.counterLabel->text(),
+                      w.startButton->text(), w.closeButton->text()};
+    w.startButton->click();
+    texts << w.progress()->windowTitle() << w.progress()->pleaseWaitLabel->text();
+    w.stepTimer.stop();
     return texts;
 }
 
@@ -106,8 +106,8 @@ void TestTransferWindow::controls()
 {
     Window t({QStringLiteral("song.lrc")});
     t.open();
-    pendrive::transfer& w = *t.w;
-    QCOMPARE(w.objectName(), QStringLiteral("transfer"));
+    pendrive::TransferWindow& w = *t.w;
+    QCOMPARE(w.objectName(), QStringLiteral("TransferWindow"));
     QCOMPARE(w.windowTitle(),
              QStringLiteral("(^.^) Transfer MP3-WMA and LRC file to Pen Drive (^.^)"));
     QVERIFY(w.windowFlags() & Qt::Tool);
@@ -121,15 +121,18 @@ void TestTransferWindow::controls()
         QString text;
         QString tip;
     } expected[] = {
-        {w.Label3, "Label3", QStringLiteral("Current file:"), {}},
-        {w.Label4, "Label4", QStringLiteral("-"), QStringLiteral("Current File")},
-        {w.Label5, "Label5", QStringLiteral("File      of"), {}},
-        {w.x, "x", QStringLiteral("0"), QStringLiteral("Current File Number")},
-        {w.y, "y", QStringLiteral("2"), QStringLiteral("Total File(s)")},
-        {w.Command1, "Command1", QStringLiteral("Start"),
+        {w.currentFileHeading, "currentFileHeading", QStringLiteral("Current file:"), {}},
+        {w.lastFileLabel, "lastFileLabel", QStringLiteral("-"), QStringLiteral("Current File")},
+        {w.counterLabel, "counterLabel", QStringLiteral("File      of"), {}},
+        {w.stepsDoneLabel, "stepsDoneLabel", QStringLiteral("0"),
+         QStringLiteral("Current File Number")},
+        {w.stepsTotalLabel, "stepsTotalLabel", QStringLiteral("2"),
+         QStringLiteral("Total File(s)")},
+        {w.startButton, "startButton", QStringLiteral("Start"),
          QStringLiteral("Start the transfer to MP3-WMA Pen Drive")},
-        {w.Command2, "Command2", QStringLiteral("Close"), QStringLiteral("Close this window")},
-        {w.PenDrive, "PenDrive", Pen.text, QStringLiteral("Select Pen Drive")},
+        {w.closeButton, "closeButton", QStringLiteral("Close"),
+         QStringLiteral("Close this window")},
+        {w.driveList, "driveList", Pen.text, QStringLiteral("Select Pen Drive")},
     };
     for (const auto& [control, name, text, tip] : expected) {
         QCOMPARE(control->objectName(), QLatin1String(name));
@@ -140,15 +143,15 @@ void TestTransferWindow::controls()
         else if (auto* button = qobject_cast<QPushButton*>(control))
             shown = button->text();
         else
-            shown = w.PenDrive->currentText();
+            shown = w.driveList->currentText();
         QCOMPARE(shown, text);
     }
     // The counter reads "File 0 of 2": each number in its gap.
-    QVERIFY(w.x->geometry().left() > 0);
-    QVERIFY(w.x->geometry().right() < w.y->geometry().left());
-    QCOMPARE(w.PenDrive->count(), 2);
-    QCOMPARE(w.Time.interval(), 100);
-    QVERIFY(!w.Time.isActive());
+    QVERIFY(w.stepsDoneLabel->geometry().left() > 0);
+    QVERIFY(w.stepsDoneLabel->geometry().right() < w.stepsTotalLabel->geometry().left());
+    QCOMPARE(w.driveList->count(), 2);
+    QCOMPARE(w.stepTimer.interval(), 100);
+    QVERIFY(!w.stepTimer.isActive());
     QVERIFY(t.enabled(true, true, true));
     QVERIFY(!w.progress());
 }
@@ -156,19 +159,19 @@ void TestTransferWindow::controls()
 void TestTransferWindow::takesSong()
 {
     Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}, QStringLiteral("MP3"),
-             QStringLiteral("Songlade v1.7 - song.lrc"));
+             QStringLiteral("song"));
     t.open();
     const pendrive::TransferState& s = t.w->state();
-    QCOMPARE(s.Label6, QStringLiteral("song"));
-    QCOMPARE(s.Label7, t.host.folder);
-    QCOMPARE(s.est001, QStringLiteral("MP3"));
-    QCOMPARE(s.CopFile1.folder(), t.host.folder);
-    QCOMPARE(s.CopFile1.pattern(), QStringLiteral("song.lrc"));
-    QCOMPARE(s.CopFile2.pattern(), QStringLiteral("song.mp3"));
-    QCOMPARE(s.CopFile3.pattern(), QStringLiteral("song.wma"));
-    QCOMPARE(s.CopFile1.count() + s.CopFile2.count() + s.CopFile3.count(), 2);
-    QCOMPARE(s.x, 0);
-    QCOMPARE(s.y, 2);
+    QCOMPARE(s.songName, QStringLiteral("song"));
+    QCOMPARE(s.sourceFolder, t.host.folder);
+    QCOMPARE(s.audioKind, QStringLiteral("MP3"));
+    QCOMPARE(s.lyricList.folder(), t.host.folder);
+    QCOMPARE(s.lyricList.pattern(), QStringLiteral("song.lrc"));
+    QCOMPARE(s.mp3List.pattern(), QStringLiteral("song.mp3"));
+    QCOMPARE(s.wmaList.pattern(), QStringLiteral("song.wma"));
+    QCOMPARE(s.lyricList.count() + s.mp3List.count() + s.wmaList.count(), 2);
+    QCOMPARE(s.stepsDone, 0);
+    QCOMPARE(s.stepsInAll, 2);
 }
 
 void TestTransferWindow::runs_data()
@@ -177,7 +180,7 @@ void TestTransferWindow::runs_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("song");
     QTest::addColumn<QStringList>("copies"); // listed name > name on the drive
-    QTest::addColumn<QString>("last");       // Label4 at the end
+    QTest::addColumn<QString>("last");       // the last file shown at the end
 
     QTest::newRow("song.mp3 only")
         << QStringList{"song.lrc", "song.mp3"} << "MP3"
@@ -222,10 +225,10 @@ void TestTransferWindow::runs()
     QFETCH(QString, song);
     QFETCH(QStringList, copies);
     QFETCH(QString, last);
-    Window t(files, kind, QStringLiteral("Songlade v1.7 - ") + song + QStringLiteral(".lrc"));
+    Window t(files, kind, song);
     t.open();
     t.start();
-    QVERIFY(t.w->Time.isActive());
+    QVERIFY(t.w->stepTimer.isActive());
     QVERIFY(t.w->progress());
     QVERIFY(t.enabled(false, false, false));
     t.runToEnd();
@@ -237,10 +240,10 @@ void TestTransferWindow::runs()
     QCOMPARE(t.messages.shown, (QList<Message>{{Done, QStringLiteral("Operation complete"),
                                                 MessageIcon::Information}}));
     QCOMPARE(t.w->phase(), TransferPhase::Completed);
-    QCOMPARE(t.w->x->text(), QStringLiteral("2"));
-    QCOMPARE(t.w->Label4->text(), last);
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("2"));
+    QCOMPARE(t.w->lastFileLabel->text(), last);
     QVERIFY(t.enabled(false, true, false));
-    QVERIFY(!t.w->Time.isActive());
+    QVERIFY(!t.w->stepTimer.isActive());
     QVERIFY(!t.w->progress());
 }
 
@@ -252,10 +255,10 @@ void TestTransferWindow::counterDuringCopies()
     t.copier.looksToFinish = 2;
     t.open();
     t.start();
-    const auto tick = [&](const char* x, const char* last) {
-        t.w->Time_Timer();
-        QCOMPARE(t.w->x->text(), QLatin1String(x));
-        QCOMPARE(t.w->Label4->text(), QLatin1String(last));
+    const auto tick = [&](const char* done, const char* last) {
+        t.w->stepTick();
+        QCOMPARE(t.w->stepsDoneLabel->text(), QLatin1String(done));
+        QCOMPARE(t.w->lastFileLabel->text(), QLatin1String(last));
     };
     tick("0", "-");        // the lyric file starts
     tick("0", "-");        // still copying
@@ -265,11 +268,11 @@ void TestTransferWindow::counterDuringCopies()
     QCOMPARE(t.copier.started.size(), 2);
     tick("1", "song.lrc");
     tick("2", "song.mp3"); // done: step 1 ends
-    QVERIFY(t.w->Time.isActive());
+    QVERIFY(t.w->stepTimer.isActive());
     QVERIFY(t.messages.shown.isEmpty());
     tick("2", "song.mp3"); // the finish
     QCOMPARE(t.messages.shown.size(), 1);
-    QVERIFY(!t.w->Time.isActive());
+    QVERIFY(!t.w->stepTimer.isActive());
 }
 
 void TestTransferWindow::errorAtStepOneAndRetry()
@@ -282,10 +285,10 @@ void TestTransferWindow::errorAtStepOneAndRetry()
     QCOMPARE(t.messages.shown,
              (QList<Message>{{failedText(ENOSPC), QStringLiteral("Error"), MessageIcon::Error}}));
     QCOMPARE(t.w->phase(), TransferPhase::Failed);
-    QCOMPARE(t.w->x->text(), QStringLiteral("1"));
-    QCOMPARE(t.w->Label4->text(), QStringLiteral("song.lrc"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("1"));
+    QCOMPARE(t.w->lastFileLabel->text(), QStringLiteral("song.lrc"));
     QVERIFY(t.enabled(true, true, true));
-    QVERIFY(!t.w->Time.isActive());
+    QVERIFY(!t.w->stepTimer.isActive());
     QVERIFY(!t.w->progress());
 
     // The drive has room again: Start goes on from the failed step.
@@ -309,8 +312,8 @@ void TestTransferWindow::notReadyThenReady()
     t.runToEnd();
     QCOMPARE(t.messages.last().text, failedText(ENOMEDIUM));
     QVERIFY(t.copier.started.isEmpty());
-    QCOMPARE(t.w->x->text(), QStringLiteral("0"));
-    QCOMPARE(t.w->y->text(), QStringLiteral("2"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("0"));
+    QCOMPARE(t.w->stepsTotalLabel->text(), QStringLiteral("2"));
     QVERIFY(t.enabled(true, true, true));
 
     t.drives.setReady(Pen.root);
@@ -329,7 +332,7 @@ void TestTransferWindow::lyricFileMissing()
     QCOMPARE(t.messages.shown,
              (QList<Message>{{failedText(ENOENT), QStringLiteral("Error"), MessageIcon::Error}}));
     QVERIFY(t.copier.started.isEmpty());
-    QCOMPARE(t.w->x->text(), QStringLiteral("0"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("0"));
 }
 
 void TestTransferWindow::nothingToCopy_data()
@@ -348,7 +351,7 @@ void TestTransferWindow::nothingToCopy()
     if (!folderExists)
         t.host.folder = t.dir.filePath(QStringLiteral("gone/"));
     t.open();
-    QCOMPARE(t.w->y->text(), QStringLiteral("0"));
+    QCOMPARE(t.w->stepsTotalLabel->text(), QStringLiteral("0"));
     t.start();
     t.runToEnd();
     QCOMPARE(t.messages.shown,
@@ -372,7 +375,7 @@ void TestTransferWindow::bothKindsWithoutKind()
     QVERIFY(t.copier.started.isEmpty());
     QCOMPARE(t.w->phase(), TransferPhase::Stopped);
     QVERIFY(t.enabled(false, true, false));
-    QVERIFY(!t.w->Time.isActive());
+    QVERIFY(!t.w->stepTimer.isActive());
     QVERIFY(!t.w->progress());
 }
 
@@ -439,15 +442,15 @@ void TestTransferWindow::noStepWhileMessageShown()
     bool progressClosed = false;
     int startedMeanwhile = -1;
     t.messages.onShow([&](const Message&) {
-        timerOff = !t.w->Time.isActive();
+        timerOff = !t.w->stepTimer.isActive();
         progressClosed = !t.w->progress();
         const qsizetype started = t.copier.started.size();
-        QTest::qWait(4 * pendrive::transfer::TimeIntervalMs);
+        QTest::qWait(4 * pendrive::TransferWindow::StepIntervalMs);
         startedMeanwhile = int(t.copier.started.size() - started);
     });
     t.start();
     QTRY_COMPARE(t.messages.shown.size(), 1);
-    QTest::qWait(3 * pendrive::transfer::TimeIntervalMs);
+    QTest::qWait(3 * pendrive::TransferWindow::StepIntervalMs);
     QCOMPARE(t.messages.shown.size(), 1);
     QVERIFY(timerOff);
     QVERIFY(progressClosed);
@@ -479,7 +482,7 @@ void TestTransferWindow::closing()
         QCOMPARE(t.host.closed, 0);
         t.runToEnd();
     }
-    t.w->Command2->click();
+    t.w->closeButton->click();
     QCOMPARE(t.host.closed, 1);
     QVERIFY(!t.w->isVisible());
     QTRY_VERIFY(!t.w); // it deletes itself
@@ -504,11 +507,11 @@ void TestTransferWindow::driveChange()
 {
     Window t({QStringLiteral("song.lrc")});
     t.open();
-    QCOMPARE(t.w->state().CopFile2.count(), 0);
+    QCOMPARE(t.w->state().mp3List.count(), 0);
     t.addFiles({QStringLiteral("song.mp3")});
-    t.w->PenDrive->setCurrentIndex(1);
-    QCOMPARE(t.w->state().CopFile2.count(), 1);
-    QCOMPARE(t.w->state().CopFile2.folder(), t.host.folder);
+    t.w->driveList->setCurrentIndex(1);
+    QCOMPARE(t.w->state().mp3List.count(), 1);
+    QCOMPARE(t.w->state().mp3List.folder(), t.host.folder);
     t.start();
     t.runToEnd();
     QCOMPARE(t.copier.completed, (QList<Copy>{{t.host.folder + QStringLiteral("song.lrc"),
@@ -524,39 +527,39 @@ void TestTransferWindow::progressWindow()
     Window t({QStringLiteral("song.lrc")});
     t.open();
     t.start();
-    pendrive::stat* p = t.w->progress();
+    pendrive::CopyProgressWindow* p = t.w->progress();
     QVERIFY(p);
-    QCOMPARE(p->objectName(), QStringLiteral("stat"));
+    QCOMPARE(p->objectName(), QStringLiteral("CopyProgressWindow"));
     QCOMPARE(p->parentWidget(), t.w.data()); // owned by the transfer window
     // Beside it, not over the counter.
     QVERIFY(!p->frameGeometry().intersects(t.w->frameGeometry()));
     QCOMPARE(p->windowTitle(), QStringLiteral("Copiyng files..."));
     QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(p->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QCOMPARE(p->Label3->text(), QStringLiteral("Please wait..."));
-    QCOMPARE(p->Label3->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    QCOMPARE(p->Label1->text(), QStringLiteral("0%"));
-    QCOMPARE(p->Label2->text(), QStringLiteral(" 100%"));
-    QCOMPARE(p->StatusBar->Style(), 1);
-    QCOMPARE(p->StatusBar->ProgressLook(), 1);
-    QCOMPARE(p->StatusBar->Min(), 0);
-    QCOMPARE(p->StatusBar->Max(), 20);
-    QVERIFY(p->Status.isActive());
+    QCOMPARE(p->pleaseWaitLabel->text(), QStringLiteral("Please wait..."));
+    QCOMPARE(p->pleaseWaitLabel->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QCOMPARE(p->zeroPercentLabel->text(), QStringLiteral("0%"));
+    QCOMPARE(p->fullPercentLabel->text(), QStringLiteral(" 100%"));
+    QCOMPARE(p->marquee->Style(), 1);
+    QCOMPARE(p->marquee->ProgressLook(), 1);
+    QCOMPARE(p->marquee->Min(), 0);
+    QCOMPARE(p->marquee->Max(), 20);
+    QVERIFY(p->marqueeTimer.isActive());
 
     // The marquee loops: values 0 to 19, then 0 again, moving at each.
-    p->Status.stop();
+    p->marqueeTimer.stop();
     QList<int> values;
     QSet<int> places;
     for (int i = 0; i < 25; ++i) {
-        p->Status_Timer();
-        values.append(p->StatusBar->Value());
-        places.insert(p->StatusBar->marqueeX());
+        p->marqueeTick();
+        values.append(p->marquee->Value());
+        places.insert(p->marquee->marqueeX());
     }
     QCOMPARE(values.mid(0, 3), (QList<int>{0, 1, 2}));
     QCOMPARE(values[19], 0); // 19 shown, then the wrap writes 0
     QCOMPARE(values[20], 0);
     QCOMPARE(values[21], 1);
-    QCOMPARE(p->busy_step, 5);
+    QCOMPARE(p->marqueeStep, 5);
     QVERIFY(places.size() > 10);
 
     // The user cannot close it; the end of the run does.
