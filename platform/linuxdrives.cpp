@@ -113,7 +113,8 @@ QList<Drive> chooseDrives(const QList<MountedVolume>& table, const DriveProbe& p
         QString name = probe.label(volume);
         if (name.isEmpty())
             name = deviceName(volume.device);
-        Drive drive{name + QStringLiteral(" (") + volume.root + u')', volume.root};
+        Drive drive{name + QStringLiteral(" (") + volume.root + u')', volume.root,
+                    volume.fileSystem};
         (probe.removable(volume) ? removable : rest).append(std::move(drive));
     }
     return removable + rest;

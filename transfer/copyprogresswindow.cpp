@@ -52,6 +52,13 @@ void CopyProgressWindow::buildControls()
     marquee->setProgressLook(1);
     marquee->setFixedSize(220, 17);
 
+    fileProgressLabel = new QLabel(this);
+    fileProgressLabel->setObjectName(QStringLiteral("fileProgressLabel"));
+    fileProgressLabel->setAlignment(Qt::AlignCenter);
+    // Room for the longest text, so that the window does not change size.
+    fileProgressLabel->setMinimumWidth(
+        fileProgressLabel->fontMetrics().horizontalAdvance(QStringLiteral("8888,8 di 8888,8 MB")));
+
     auto* bar = new QHBoxLayout;
     bar->setSpacing(6);
     bar->addWidget(zeroPercentLabel);
@@ -63,6 +70,7 @@ void CopyProgressWindow::buildControls()
     layout->setSpacing(10);
     layout->addWidget(pleaseWaitLabel);
     layout->addLayout(bar);
+    layout->addWidget(fileProgressLabel);
     setFixedSize(sizeHint());
 }
 
@@ -74,6 +82,11 @@ void CopyProgressWindow::marqueeTick()
         marqueeStep = 0;
         marquee->setValue(0);
     }
+}
+
+void CopyProgressWindow::showFileProgress(const QString& text)
+{
+    fileProgressLabel->setText(text);
 }
 
 void CopyProgressWindow::finish()

@@ -13,7 +13,15 @@ QString destinationBase(const QString& songName)
                          && songName.at(units + 1).isLowSurrogate()
                      ? 2
                      : 1;
-    return songName.left(units);
+    QString base = songName.left(units);
+    static const QString refused = QStringLiteral("\"*:<>?\\|");
+    for (QChar& c : base) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c))
+            c = u'_';
+    }
+    for (qsizetype i = base.size() - 1; i >= 0 && (base[i] == u'.' || base[i] == u' '); --i)
+        base[i] = u'_';
+    return base;
 }
 
 QString extensionOf(SongFile file)
@@ -47,6 +55,8 @@ StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed, const QString& 
         return {false, {SongFile::Mp3}};
     if (stepsDone == 1 && wmaListed)
         return {false, {SongFile::Wma}};
+    if (stepsDone == 1)
+        return {false, {kind == QLatin1String("WMA") ? SongFile::Wma : SongFile::Mp3}};
     return {};
 }
 

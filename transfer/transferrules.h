@@ -11,7 +11,10 @@ namespace pendrive {
 inline constexpr qsizetype BaseNameLength = 27;
 
 // The base of the names on the drive: the song's name, cut to its first 27
-// characters when it is longer.
+// characters when it is longer, with every character a FAT drive cannot
+// hold in a name replaced by "_": " * : < > ? \ |, control characters, and
+// dots and spaces at the end. The lyric file and the audio file take the
+// same base, so a player still pairs them.
 [[nodiscard]] QString destinationBase(const QString& songName);
 
 // The three files of a song.
@@ -28,10 +31,12 @@ struct StepPlan {
     friend bool operator==(const StepPlan&, const StepPlan&) = default;
 };
 
-// The copies of step stepsDone. Step 0 copies the lyric file, step 1 the audio
-// file. When the folder holds both an MP3 and a WMA file of the song, the
-// attached kind chooses between them, and that audio file is copied at
-// both steps.
+// The copies of step stepsDone. Step 0 copies the lyric file, step 1 the
+// audio file. When the folder holds both an MP3 and a WMA file of the song,
+// the attached kind chooses between them, and that audio file is copied at
+// both steps. When it holds neither, step 1 still copies the attached
+// kind's file, so that its absence fails the run instead of passing for a
+// song on the drive.
 [[nodiscard]] StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed, const QString& kind);
 
 } // namespace pendrive

@@ -88,9 +88,11 @@ void TransferWindow::showState()
 }
 
 // Start
+// A file the last run missed may be back: the lists look again.
 void TransferWindow::startClicked()
 {
     setPhase(TransferPhase::Running);
+    job_.scanSource();
     job_.begin(driveList->current());
     stepTimer.start();
     progress_ = new CopyProgressWindow(services_.settings, services_.locale, this);
@@ -134,18 +136,24 @@ void TransferWindow::stepTick()
     showState();
     switch (outcome) {
     case TransferJob::Outcome::Working:
+        if (progress_)
+            progress_->showFileProgress(
+                fileProgressText(services_.settings, job_.bytesDone(), job_.bytesInAll()));
         return;
     case TransferJob::Outcome::Completed: {
         const platform::Message done =
-            completedMessage(services_.settings, job_.destination().text);
+            completedMessage(services_.settings, job_.destination().text, job_.renamedOnDrive());
         endRun(TransferPhase::Completed, &done);
         return;
     }
     case TransferJob::Outcome::Failed: {
-        const platform::Message failed = failedMessage(services_.settings, job_.error());
+        const platform::Message failed = failureMessage();
         endRun(TransferPhase::Failed, &failed);
         return;
     }
+    case TransferJob::Outcome::AskReplace:
+        askReplace();
+        return;
     case TransferJob::Outcome::Stopped:
         endRun(TransferPhase::Stopped, nullptr);
         return;
@@ -156,6 +164,40 @@ void TransferWindow::stepTick()
         return;
     }
     }
+}
+
+platform::Message TransferWindow::failureMessage() const
+{
+    const platform::SettingsStore& settings = services_.settings;
+    switch (job_.failure()) {
+    case TransferJob::Failure::Source:
+        return sourceFailedMessage(settings, job_.subject(), job_.error());
+    case TransferJob::Failure::Name:
+        return nameRefusedMessage(settings, job_.subject(), job_.error());
+    case TransferJob::Failure::TooLarge:
+        return tooLargeMessage(settings, job_.subject());
+    case TransferJob::Failure::None:
+    case TransferJob::Failure::Drive:
+        break;
+    }
+    return failedMessage(settings, job_.error());
+}
+
+// The audio file on the drive holds other bytes: another song whose name
+// begins the same, most likely. No step runs while the user decides; No
+// leaves the drive as it was.
+void TransferWindow::askReplace()
+{
+    stepTimer.stop();
+    const platform::MessageAnswer answer =
+        services_.messages.show(this, replaceQuestion(services_.settings, job_.subject()));
+    if (answer == platform::MessageAnswer::Yes) {
+        job_.allowReplace();
+        stepTimer.start();
+        return;
+    }
+    const platform::Message kept = notReplacedMessage(services_.settings, job_.subject());
+    endRun(TransferPhase::Failed, &kept);
 }
 
 // The step timer stops before any message is shown, so no step runs while

@@ -81,6 +81,8 @@ private:
     void closeProgress();
     void placeProgress();
     void endRun(TransferPhase phase, const platform::Message* message);
+    [[nodiscard]] platform::Message failureMessage() const;
+    void askReplace();
 
     void startClicked(); // `Command1_Click`
     void closeClicked(); // `Command2_Click`

@@ -152,6 +152,33 @@ private slots:
         e.closeTransfer();
     }
 
+    // The audio file deleted after Attach: the lyric file goes to the drive
+    // and stays, the missing file is named with the system's reason, and
+    // no completion is claimed.
+    void audioDeletedAfterAttach()
+    {
+        FatImage pen(1024);
+        QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+        Editor e(randomBytes(64 * 1024, 8));
+        e.openTransferTo(pen);
+        if (QTest::currentTestFailed())
+            return;
+        const QString audio = e.songFolder.filePath(QStringLiteral("song.mp3"));
+        QVERIFY(QFile::remove(audio));
+
+        e.startAndWait();
+        QCOMPARE(e.messages.last(),
+                 (Message{QStringLiteral("The song's file ") + audio
+                              + QStringLiteral(" cannot be read: it was not transferred to the "
+                                               "Pen Drive.\r\nError details: 2 - ")
+                              + qt_error_string(ENOENT),
+                          QStringLiteral("Error"), MessageIcon::Error}));
+        QCOMPARE(e.t->stepsDoneLabel->text(), QStringLiteral("1"));
+        QCOMPARE(pen.mdir(), QStringList{QStringLiteral("song.lrc")});
+        QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), e.lyric);
+        e.closeTransfer();
+    }
+
     // A drive too full for the audio keeps the lyric file; once the user
     // has made room, a second Start copies the audio and finishes.
     void fullDriveThenSecondStart()

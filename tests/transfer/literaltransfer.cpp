@@ -6,7 +6,17 @@ bool TransferModel::copyFile(const QString& listed, const QString& extension)
 {
     if (listed.isEmpty())
         return false; // the list holds no file to copy
-    const QString base = songName.size() < 28 ? songName : songName.left(27);
+    QString base = songName.size() < 28 ? songName : songName.left(27);
+    // What a FAT drive cannot hold in a name becomes "_".
+    for (qsizetype i = 0; i < base.size(); ++i)
+        if (QStringLiteral("\"*:<>?\\|").contains(base[i]) || base[i] < QChar(32)
+            || base[i] == QChar(127))
+            base[i] = QChar(u'_');
+    qsizetype end = base.size();
+    while (end > 0 && (base[end - 1] == QChar(u'.') || base[end - 1] == QChar(u' '))) {
+        base[end - 1] = QChar(u'_');
+        --end;
+    }
     const TransferCopy copy{sourceFolder + listed, drive + QStringLiteral("/") + base + extension};
     if (!copyWorks(copy))
         return false;
@@ -42,6 +52,8 @@ TransferModel::Tick TransferModel::tick()
             } else if (m == 0 && w == 1) {
                 if (!copyFile(W, QStringLiteral(".wma")))
                     return Tick::Error;
+            } else {
+                return Tick::Error; // no audio file: the song is not on the drive
             }
         }
     }

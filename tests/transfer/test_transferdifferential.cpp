@@ -32,6 +32,7 @@ TransferModel::Tick asModel(TransferJob::Outcome outcome)
         return TransferModel::Tick::Error;
     case TransferJob::Outcome::Stopped:
         return TransferModel::Tick::Stop;
+    case TransferJob::Outcome::AskReplace: // the drive holds none of the song's files
     case TransferJob::Outcome::NothingFound:
         break;
     }
@@ -155,6 +156,8 @@ void TestTransferDifferential::everyCase()
         QStringLiteral("abcdefghijklmnopqrstuvwxyz01"),             // 28
         QStringLiteral("Forty characters of a rather long title!"), // 40
         QStringLiteral("My Song (live) [2005]"),
+        QStringLiteral("Q?uestion: co|on <lt> \"quoted\" star*"),
+        QStringLiteral("ends in a dot."),
         QString(),
     };
     for (const QString& song : songs)

@@ -41,6 +41,28 @@ void TestTransferRules::destinationBase_data()
     QTest::newRow("wide character at the cut")
         << alphabet.left(26) + clef + QStringLiteral("x") << alphabet.left(26) + clef;
     QTest::newRow("wide characters") << clef.repeated(30) << clef.repeated(27);
+    // What a FAT drive cannot hold in a name becomes "_".
+    QTest::newRow("question mark") << "Q?uestion"
+                                   << "Q_uestion";
+    QTest::newRow("colon") << "co:lon"
+                           << "co_lon";
+    QTest::newRow("angle brackets") << "lt<gt>"
+                                    << "lt_gt_";
+    QTest::newRow("bar") << "pi|pe"
+                         << "pi_pe";
+    QTest::newRow("star, quote, backslash") << "a*b\"c\\d"
+                                            << "a_b_c_d";
+    QTest::newRow("control characters") << QString::fromLatin1("a\tb\001c\177") << "a_b_c_";
+    QTest::newRow("dots and spaces at the end") << "song. ."
+                                                << "song___";
+    QTest::newRow("dots and spaces inside stay") << ". so.ng ."
+                                                 << ". so.ng__";
+    QTest::newRow("cut first, then a space at the end") << "Greatest Hits Collection Vo l"
+                                                        << "Greatest Hits Collection Vo";
+    QTest::newRow("a space where the cut falls") << "Greatest Hits Collection V  - 2"
+                                                 << "Greatest Hits Collection V_";
+    QTest::newRow("accented letters stay")
+        << QString::fromUtf8("Perché è così") << QString::fromUtf8("Perché è così");
 }
 
 void TestTransferRules::destinationBase()
@@ -66,7 +88,10 @@ void TestTransferRules::steps_data()
     QTest::newRow("kind ignored with one file")
         << 1 << false << true << "MP3" << copies({SongFile::Wma});
     QTest::newRow("no audio, step 0") << 0 << false << false << "MP3" << copies({SongFile::Lyric});
-    QTest::newRow("no audio, step 1") << 1 << false << false << "MP3" << copies({});
+    // The attached kind's file, so that its absence fails the run.
+    QTest::newRow("no audio, step 1") << 1 << false << false << "MP3" << copies({SongFile::Mp3});
+    QTest::newRow("no audio, WMA attached, step 1")
+        << 1 << false << false << "WMA" << copies({SongFile::Wma});
     QTest::newRow("both, MP3, step 0")
         << 0 << true << true << "MP3" << copies({SongFile::Lyric, SongFile::Mp3});
     QTest::newRow("both, MP3, step 1") << 1 << true << true << "MP3" << copies({SongFile::Mp3});
