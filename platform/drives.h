@@ -11,8 +11,8 @@ namespace platform {
 // A drive files can be written to: the text a drive list shows for it and
 // the folder the files go to.
 struct Drive {
-    QString text;       // "PENDRIVE (/media/anna/PENDRIVE)"
-    QString root;       // "/media/anna/PENDRIVE"
+    QString text;            // "PENDRIVE (/media/anna/PENDRIVE)"
+    QString root;            // "/media/anna/PENDRIVE"
     QString fileSystem = {}; // as the mount table names it: "vfat", "fuse.fusefat", "ext4"
 
     friend bool operator==(const Drive&, const Drive&) = default;
