@@ -6,6 +6,8 @@
 #include "platform/drives.h"
 #include "transfer/transferwindow.h"
 
+#include <QFileInfo>
+
 TransferCommand::TransferCommand(editor::EditorState& state, const EditorServices& services,
                                  editor::EditorView& view)
     : state_{state}, services_{services}, view_{view}
@@ -32,24 +34,34 @@ void TransferCommand::Transfer()
     drives.release()->setParent(transfer_);
 }
 
-pendrive::transfer* TransferCommand::window() const
+pendrive::TransferWindow* TransferCommand::window() const
 {
     return transfer_.data();
 }
 
-QString TransferCommand::caption() const
+QString songNameOfLyricFile(const QString& lyricFile)
 {
-    return state_.title();
+    QString name = QFileInfo(lyricFile).fileName();
+    if (name.endsWith(QLatin1String(".lrc")))
+        name.chop(4);
+    return name;
 }
 
-QString TransferCommand::filepath() const
+// After Attach the document's name is the lyric file it wrote beside the
+// audio file.
+QString TransferCommand::songName() const
+{
+    return songNameOfLyricFile(state_.documentPart);
+}
+
+QString TransferCommand::sourceFolder() const
 {
     return state_.audioFolder;
 }
 
 QString TransferCommand::audioKind() const
 {
-    return state_.panel(2);
+    return state_.panel2;
 }
 
 void TransferCommand::transferClosed()

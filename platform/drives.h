@@ -11,11 +11,22 @@ namespace platform {
 // A drive files can be written to: the text a drive list shows for it and
 // the folder the files go to.
 struct Drive {
-    QString text; // "PENDRIVE (/media/anna/PENDRIVE)"
-    QString root; // "/media/anna/PENDRIVE"
+    QString text;            // "PENDRIVE (/media/anna/PENDRIVE)"
+    QString root;            // "/media/anna/PENDRIVE"
+    QString fileSystem = {}; // as the mount table names it: "vfat", "fuse.fusefat", "ext4"
 
     friend bool operator==(const Drive&, const Drive&) = default;
 };
+
+// FAT file systems (the kernel's and a FUSE driver's) hold files of less
+// than 4 GiB only.
+[[nodiscard]] inline bool isFatFileSystem(const QString& type)
+{
+    return type == QLatin1String("vfat") || type == QLatin1String("msdos")
+           || type == QLatin1String("fat") || type == QLatin1String("umsdos")
+           || type == QLatin1String("fuse.fusefat");
+}
+inline constexpr qint64 FatFileSizeLimit = qint64(4) * 1024 * 1024 * 1024;
 
 // The drives the user can write to, removable ones first, so that a drive
 // list starting at the first entry starts at a pen drive when there is one.

@@ -2,17 +2,18 @@
 
 #include "platform/localfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -21,9 +22,6 @@
 namespace platform {
 
 namespace {
-
-// How much lower than the program the copy's thread runs.
-constexpr int CopyNiceness = 5;
 
 // Large enough that a FUSE driver gets big writes, small enough that a
 // stop request is seen within a moment.
@@ -78,45 +76,98 @@ ssize_t readUpTo(int fd, char* data, std::size_t size)
     return ssize_t(got);
 }
 
+// The regular file name in folder, open for reading without following a
+// link; invalid when there is none.
+int openOnDrive(int folder, const QByteArray& name, struct stat& st)
+{
+    const int fd =
+        ::openat(folder, name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the two files hold the same bytes, both read from where they
+// stand; the bytes compared count as done.
+bool sameBytes(int in, int there, const std::atomic<bool>& stop, CopyProgress* progress)
+{
+    std::vector<char> ours(PieceSize);
+    std::vector<char> theirs(PieceSize);
+    for (;;) {
+        if (stop)
+            return false;
+        const ssize_t n = readUpTo(in, ours.data(), ours.size());
+        const ssize_t m = readUpTo(there, theirs.data(), theirs.size());
+        if (n < 0 || n != m || std::memcmp(ours.data(), theirs.data(), std::size_t(n)) != 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (progress)
+            progress->done += n;
+    }
+}
+
 // Whether the folder already holds name as a regular file with the
 // source's very bytes, flushed to its device. Reads the source from its
 // start on.
 bool alreadyThere(int in, const struct stat& sourceStat, int folder, const QByteArray& name,
                   const std::atomic<bool>& stop)
 {
-    const Descriptor there(
-        ::openat(folder, name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     struct stat thereStat {};
-    if (!there.valid() || ::fstat(there.get(), &thereStat) != 0 || !S_ISREG(thereStat.st_mode)
-        || thereStat.st_size != sourceStat.st_size)
-        return false;
-    std::vector<char> ours(PieceSize);
-    std::vector<char> theirs(PieceSize);
-    bool same = true;
-    while (same && !stop) {
-        const ssize_t n = readUpTo(in, ours.data(), ours.size());
-        const ssize_t m = readUpTo(there.get(), theirs.data(), theirs.size());
-        same = n >= 0 && n == m && std::memcmp(ours.data(), theirs.data(), std::size_t(n)) == 0;
-        if (n == 0)
-            break;
-    }
-    return same && !stop && ::fsync(there.get()) == 0;
+    const Descriptor there(openOnDrive(folder, name, thereStat));
+    return there.valid() && thereStat.st_size == sourceStat.st_size
+           && sameBytes(in, there.get(), stop, nullptr) && ::fsync(there.get()) == 0;
 }
 
-class LocalCopyTask final : public CopyTask {
+// Creating a file or giving it its name failed: the drive itself, or the
+// name it will not take (a character its file system cannot store, a name
+// too long). A FUSE FAT driver refuses such names with "Operation not
+// permitted", the kernel's with "Invalid argument".
+CopyFault faultOfNaming(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EROFS:
+    case EIO:
+    case ENOMEDIUM:
+    case ENODEV:
+    case ENXIO:
+    case ENOTCONN:
+    case ESHUTDOWN:
+    case ECONNABORTED:
+    case EACCES:
+    case ECANCELED:
+        return CopyFault::Destination;
+    default:
+        return CopyFault::Name;
+    }
+}
+
+CopyResult failure(CopyFault fault, int error)
+{
+    return {FileError::fromErrno(error), fault};
+}
+
+// A copy or a comparison on a thread of its own. It runs at the program's
+// own priority: a copy below it loses the processor to every busy program
+// beside it, and the window's thread, which only looks at the task between
+// ticks, needs little.
+class LocalTask final : public CopyTask {
 public:
-    LocalCopyTask(const QString& source, const QString& destination)
-        : worker_{[this, source, destination] {
-              // The window's thread comes first: a copy may wait a moment,
-              // a window that cannot repaint is what the user sees.
-              ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)),
-                            ::getpriority(PRIO_PROCESS, 0) + CopyNiceness);
-              result_ = copyFileDurably(source, destination, stop_);
+    using Work = std::function<CopyResult(const std::atomic<bool>&, CopyProgress*)>;
+
+    explicit LocalTask(Work work)
+        : worker_{[this, work = std::move(work)] {
+              result_ = work(stop_, &progress_);
               finished_.store(true, std::memory_order_release);
           }}
     {
     }
-    ~LocalCopyTask() override
+    ~LocalTask() override
     {
         stop_ = true;
         wait();
@@ -125,19 +176,39 @@ public:
     {
         return finished_.load(std::memory_order_acquire);
     }
-    [[nodiscard]] FileError result() const override { return finished() ? result_ : FileError{}; }
+    [[nodiscard]] CopyResult result() const override { return finished() ? result_ : CopyResult{}; }
     void wait() override
     {
         if (worker_.joinable())
             worker_.join();
     }
+    [[nodiscard]] qint64 bytesDone() const override { return progress_.done; }
+    [[nodiscard]] qint64 bytesInAll() const override { return progress_.inAll; }
 
 private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> finished_{false};
-    FileError result_; // written by the worker before finished_
+    CopyProgress progress_;
+    CopyResult result_; // written by the worker before finished_
     std::thread worker_;
 };
+
+// The source, open for reading and known to be a regular file; a FIFO
+// cannot hang the open, and a device would fill the drive.
+CopyResult openSource(const QString& source, Descriptor& in, struct stat& st)
+{
+    in.reset(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!in.valid())
+        return failure(CopyFault::Source, errno);
+    if (::fstat(in.get(), &st) != 0)
+        return failure(CopyFault::Source, errno);
+    if (S_ISDIR(st.st_mode))
+        return failure(CopyFault::Source, EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return failure(CopyFault::Source, EINVAL);
+    ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
+    return {};
+}
 
 } // namespace
 
@@ -145,12 +216,41 @@ FileError FileCopier::copy(const QString& source, const QString& destination)
 {
     const std::unique_ptr<CopyTask> task = start(source, destination);
     task->wait();
-    return task->result();
+    return task->result().error;
 }
 
 std::unique_ptr<CopyTask> LocalFileCopier::start(const QString& source, const QString& destination)
 {
-    return std::make_unique<LocalCopyTask>(source, destination);
+    return std::make_unique<LocalTask>(
+        [source, destination](const std::atomic<bool>& stop, CopyProgress* progress) {
+            return copyFileDurably(source, destination, stop, progress);
+        });
+}
+
+std::unique_ptr<CopyTask> LocalFileCopier::startComparison(const QString& source,
+                                                           const QString& destination)
+{
+    return std::make_unique<LocalTask>(
+        [source, destination](const std::atomic<bool>& stop, CopyProgress* progress) {
+            return compareWithDestination(source, destination, stop, progress);
+        });
+}
+
+bool isLeftoverName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[0-9a-f]{1,8}\\.part$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() && QFile::encodeName(match.captured(1)).size() <= 64;
+}
+
+void LocalFileCopier::removeLeftovers(const QString& folder)
+{
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (isLeftoverName(entry.fileName()))
+            QFile::remove(entry.filePath());
+    }
 }
 
 FileError LocalFileCopier::flushFolder(const QString& folder)
@@ -164,29 +264,47 @@ FileError LocalFileCopier::flushFolder(const QString& folder)
     return {};
 }
 
-FileError copyFileDurably(const QString& source, const QString& destination,
-                          const std::atomic<bool>& stop)
+CopyResult compareWithDestination(const QString& source, const QString& destination,
+                                  const std::atomic<bool>& stop, CopyProgress* progress)
 {
-    // Opened without waiting, so that a FIFO cannot hang the copy; only a
-    // regular file is copied (a device would fill the drive).
-    const Descriptor in(
-        ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!in.valid())
-        return FileError::fromErrno(errno);
+    Descriptor in;
     struct stat sourceStat {};
-    if (::fstat(in.get(), &sourceStat) != 0)
-        return FileError::fromErrno(errno);
-    if (S_ISDIR(sourceStat.st_mode))
-        return FileError::fromErrno(EISDIR);
-    if (!S_ISREG(sourceStat.st_mode))
-        return FileError::fromErrno(EINVAL);
-    ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
+    if (CopyResult opened = openSource(source, in, sourceStat); !opened.ok())
+        return opened;
+    if (progress)
+        progress->inAll = sourceStat.st_size;
+    const QFileInfo target(destination);
+    const Descriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return failure(CopyFault::Destination, errno);
+    struct stat thereStat {};
+    const Descriptor there(
+        openOnDrive(folder.get(), QFile::encodeName(target.fileName()), thereStat));
+    if (!there.valid() && errno == ENOENT)
+        return {};
+    if (!there.valid() || thereStat.st_size != sourceStat.st_size
+        || !sameBytes(in.get(), there.get(), stop, progress))
+        return failure(CopyFault::Destination, EEXIST);
+    return {};
+}
+
+CopyResult copyFileDurably(const QString& source, const QString& destination,
+                           const std::atomic<bool>& stop, CopyProgress* progress)
+{
+    Descriptor in;
+    struct stat sourceStat {};
+    if (CopyResult opened = openSource(source, in, sourceStat); !opened.ok())
+        return opened;
+    ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (progress)
+        progress->inAll = sourceStat.st_size;
 
     const QFileInfo target(destination);
     const Descriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
-        return FileError::fromErrno(errno);
+        return failure(CopyFault::Destination, errno);
     const QByteArray name = QFile::encodeName(target.fileName());
 
     // The song sent again, after only its lyrics changed: its audio file
@@ -194,13 +312,15 @@ FileError copyFileDurably(const QString& source, const QString& destination,
     // second copy beside it, which a nearly full drive lacks.
     if (alreadyThere(in.get(), sourceStat, folder.get(), name, stop)) {
         if (::fsync(folder.get()) != 0 && !flushNotSupported(errno))
-            return FileError::fromErrno(errno);
+            return failure(CopyFault::Destination, errno);
+        if (progress)
+            progress->done = sourceStat.st_size;
         return {};
     }
     if (stop)
-        return FileError::fromErrno(ECANCELED);
+        return failure(CopyFault::Destination, ECANCELED);
     if (::lseek(in.get(), 0, SEEK_SET) != 0)
-        return FileError::fromErrno(errno);
+        return failure(CopyFault::Source, errno);
 
     // A file that cannot fit is refused before anything is written. The
     // old file of the same name still counts: it goes only once the new
@@ -209,7 +329,7 @@ FileError copyFileDurably(const QString& source, const QString& destination,
     if (::fstatvfs(folder.get(), &vfs) == 0
         && static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize
                < static_cast<unsigned long long>(sourceStat.st_size))
-        return FileError::fromErrno(ENOSPC);
+        return failure(CopyFault::Destination, ENOSPC);
 
     QByteArray temporary;
     Descriptor out;
@@ -218,18 +338,24 @@ FileError copyFileDurably(const QString& source, const QString& destination,
                     + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".part";
         out.reset(::openat(folder.get(), temporary.constData(),
                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-        if (!out.valid() && errno != EEXIST)
-            return FileError::fromErrno(errno);
+        if (!out.valid() && errno != EEXIST) {
+            const int error = errno;
+            if (noRoomLeft(folder.get()))
+                return failure(CopyFault::Destination, ENOSPC);
+            return failure(faultOfNaming(error), error);
+        }
     }
     if (!out.valid())
-        return FileError::fromErrno(EEXIST);
+        return failure(CopyFault::Destination, EEXIST);
 
-    const auto fail = [&](int error) {
-        if (error != ENOSPC && noRoomLeft(folder.get()))
+    const auto fail = [&](int error, CopyFault fault = CopyFault::Destination) {
+        if (error != ENOSPC && noRoomLeft(folder.get())) {
             error = ENOSPC;
+            fault = CopyFault::Destination;
+        }
         out.close();
         ::unlinkat(folder.get(), temporary.constData(), 0);
-        return FileError::fromErrno(error);
+        return failure(fault, error);
     };
 
     std::vector<char> piece(PieceSize);
@@ -240,21 +366,25 @@ FileError copyFileDurably(const QString& source, const QString& destination,
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(errno);
+            return fail(errno, CopyFault::Source);
         }
         if (n == 0)
             break;
         if (!writeFully(out.get(), piece.data(), n))
             return fail(errno);
+        if (progress)
+            progress->done += n;
     }
     if (::fsync(out.get()) != 0)
         return fail(errno);
     if (out.close() != 0)
         return fail(errno);
-    if (::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0)
-        return fail(errno);
+    if (::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0) {
+        const int error = errno;
+        return fail(error, faultOfNaming(error));
+    }
     if (::fsync(folder.get()) != 0 && !flushNotSupported(errno))
-        return FileError::fromErrno(errno);
+        return failure(CopyFault::Destination, errno);
     return {};
 }
 

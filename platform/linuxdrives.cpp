@@ -113,7 +113,8 @@ QList<Drive> chooseDrives(const QList<MountedVolume>& table, const DriveProbe& p
         QString name = probe.label(volume);
         if (name.isEmpty())
             name = deviceName(volume.device);
-        Drive drive{name + QStringLiteral(" (") + volume.root + u')', volume.root};
+        Drive drive{name + QStringLiteral(" (") + volume.root + u')', volume.root,
+                    volume.fileSystem};
         (probe.removable(volume) ? removable : rest).append(std::move(drive));
     }
     return removable + rest;
@@ -173,15 +174,18 @@ LinuxDrives::LinuxDrives(QObject* parent) : Drives(parent), drives_{readDrives()
     mountTable_ = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
     if (mountTable_ >= 0) {
         mountTableChanged_ = new QSocketNotifier(mountTable_, QSocketNotifier::Exception, this);
-        connect(mountTableChanged_, &QSocketNotifier::activated, this, &LinuxDrives::refresh);
+        connect(mountTableChanged_, &QSocketNotifier::activated, this,
+                &LinuxDrives::refreshInBackground);
     }
     poll_.setInterval(PollMs);
-    connect(&poll_, &QTimer::timeout, this, &LinuxDrives::refresh);
+    connect(&poll_, &QTimer::timeout, this, &LinuxDrives::refreshInBackground);
     poll_.start();
 }
 
 LinuxDrives::~LinuxDrives()
 {
+    if (reader_.joinable())
+        reader_.join();
     delete mountTableChanged_;
     if (mountTable_ >= 0)
         ::close(mountTable_);
@@ -204,7 +208,33 @@ QList<Drive> LinuxDrives::readDrives()
 
 void LinuxDrives::refresh()
 {
-    QList<Drive> now = readDrives();
+    take(readDrives());
+}
+
+// One look at a time; the list it finds is taken on the window's thread.
+// The destructor waits for a look under way, so the object is there when
+// the look posts its list, and a list posted to an object that has gone is
+// dropped with its events.
+void LinuxDrives::refreshInBackground()
+{
+    if (reading_.exchange(true))
+        return;
+    if (reader_.joinable())
+        reader_.join();
+    reader_ = std::thread([this] {
+        QList<Drive> now = readDrives();
+        QMetaObject::invokeMethod(
+            this,
+            [this, now = std::move(now)]() mutable {
+                reading_ = false;
+                take(std::move(now));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LinuxDrives::take(QList<Drive> now)
+{
     if (now == drives_)
         return;
     drives_ = std::move(now);

@@ -4,7 +4,9 @@
 
 #include <QByteArrayView>
 #include <QTimer>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 class QSocketNotifier;
 
@@ -55,7 +57,10 @@ struct DriveProbe {
 
 // The drives of this Linux system. The list is read again when the mount
 // table changes (the kernel flags /proc/self/mountinfo), and every two
-// seconds besides, which also notices a drive becoming read-only.
+// seconds besides, which also notices a drive becoming read-only. Those
+// looks run on a thread of their own: a FUSE drive busy with a large copy
+// answers a look at its free space only after the writes queued before it,
+// and the window must not wait for that.
 class LinuxDrives final : public Drives {
     Q_OBJECT
 public:
@@ -67,13 +72,18 @@ public:
 
     // Reads the mount table now; emits changed() when the list differs.
     void refresh();
+    // The same, on a thread of its own; the list changes when it is done.
+    void refreshInBackground();
 
     static constexpr int PollMs = 2000;
 
 private:
     [[nodiscard]] static QList<Drive> readDrives();
+    void take(QList<Drive> now);
 
     QList<Drive> drives_;
+    std::thread reader_;
+    std::atomic<bool> reading_{false};
     QTimer poll_;
     int mountTable_ = -1;
     QSocketNotifier* mountTableChanged_ = nullptr;

@@ -4,24 +4,24 @@
 
 namespace pendrive {
 
-// What the transfer window reads from the editor and tells it. The editor
-// implements it; tests pass a double.
+// What the transfer window reads from the editor and tells it: the song
+// Attach bound the text to, as values. The editor implements it; tests
+// pass a double.
 class TransferHost {
 public:
     virtual ~TransferHost() = default;
 
-    // The editor window's caption: "Songlade v1.7 - song.lrc" after Attach.
-    [[nodiscard]] virtual QString caption() const = 0;
-    // `filepath`: the attached audio file's folder, with its trailing
-    // separator.
-    [[nodiscard]] virtual QString filepath() const = 0;
-    // The text of panel 2 of the editor's status bar: the attached audio's
-    // kind, "MP3" or "WMA".
+    // The song's name: its lyric file's name without ".lrc", "song" for
+    // song.lrc beside song.mp3.
+    [[nodiscard]] virtual QString songName() const = 0;
+    // `filepath`: the folder of the song's audio and lyric files, with its
+    // trailing separator.
+    [[nodiscard]] virtual QString sourceFolder() const = 0;
+    // The attached audio's kind, "MP3" or "WMA".
     [[nodiscard]] virtual QString audioKind() const = 0;
 
-    // The transfer window has closed: enable the menu items `testLRC` and
-    // `transferLRC`, enable the editor window, set it to its normal state
-    // and show it.
+    // The transfer window has closed: the editor comes back, its Test and
+    // Transfer menu items enabled.
     virtual void transferClosed() = 0;
 };
 

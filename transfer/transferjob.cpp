@@ -1,6 +1,7 @@
 #include "transfer/transferjob.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -17,13 +18,13 @@ TransferJob::~TransferJob() = default;
 void TransferJob::scanSource()
 {
     const std::pair<SourceList*, SongFile> lists[] = {
-        {&state_.CopFile1, SongFile::Lyric},
-        {&state_.CopFile2, SongFile::Mp3},
-        {&state_.CopFile3, SongFile::Wma},
+        {&state_.lyricList, SongFile::Lyric},
+        {&state_.mp3List, SongFile::Mp3},
+        {&state_.wmaList, SongFile::Wma},
     };
     for (const auto& [list, file] : lists) {
-        list->setFolder(state_.Label7);
-        list->setPattern(state_.Label6 + extensionOf(file));
+        list->setFolder(state_.sourceFolder);
+        list->setPattern(state_.songName + extensionOf(file));
         list->refresh();
     }
 }
@@ -32,31 +33,87 @@ const SourceList& TransferJob::listOf(SongFile file) const
 {
     switch (file) {
     case SongFile::Lyric:
-        return state_.CopFile1;
+        return state_.lyricList;
     case SongFile::Mp3:
-        return state_.CopFile2;
+        return state_.mp3List;
     case SongFile::Wma:
         break;
     }
-    return state_.CopFile3;
+    return state_.wmaList;
 }
 
 QString TransferJob::sourcePath(SongFile file) const
 {
-    return QDir(state_.Label7).filePath(listOf(file).name());
+    return QDir(state_.sourceFolder).filePath(listOf(file).name());
 }
 
 QString TransferJob::destinationPath(SongFile file) const
 {
-    return QDir(destination_.root).filePath(destinationBase(state_.Label6) + extensionOf(file));
+    return QDir(destination_.root).filePath(destinationBase(state_.songName) + extensionOf(file));
 }
 
 void TransferJob::begin(const platform::Drive& destination)
 {
     destination_ = destination;
     error_ = {};
+    failure_ = Failure::None;
+    subject_.clear();
     pending_.clear();
     task_.reset();
+    comparison_.reset();
+    prepared_ = false;
+    replaceAllowed_ = false;
+}
+
+// The files the steps left in this run copy, in order.
+QList<SongFile> TransferJob::filesLeft() const
+{
+    QList<SongFile> files;
+    for (int step = state_.stepsDone; step < state_.stepsInAll; ++step) {
+        const StepPlan plan = planStep(step, state_.mp3List.count() == 1,
+                                       state_.wmaList.count() == 1, state_.audioKind);
+        if (plan.stop)
+            break;
+        for (SongFile file : plan.copies)
+            if (!files.contains(file))
+                files.append(file);
+    }
+    return files;
+}
+
+// The checks before the run's first copy; Working when the run may go on.
+TransferJob::Outcome TransferJob::prepare()
+{
+    if (!prepared_) {
+        prepared_ = true;
+        // Copies cut short earlier (a drive pulled out, the program killed)
+        // left their temporary files; they would fill the drive for good.
+        if (drives_.notReady(destination_).ok())
+            copier_.removeLeftovers(destination_.root);
+        const QList<SongFile> files = filesLeft();
+        for (SongFile file : files) {
+            if (listOf(file).count() == 1 && platform::isFatFileSystem(destination_.fileSystem)
+                && QFileInfo(sourcePath(file)).size() >= platform::FatFileSizeLimit)
+                return fail(Failure::TooLarge, platform::FileError::fromErrno(EFBIG),
+                            listOf(file).name());
+        }
+        for (SongFile file : files) {
+            if (file != SongFile::Lyric && listOf(file).count() == 1 && !replaceAllowed_) {
+                subject_ = QFileInfo(destinationPath(file)).fileName();
+                comparison_ = copier_.startComparison(sourcePath(file), destinationPath(file));
+                break;
+            }
+        }
+    }
+    if (comparison_) {
+        if (!comparison_->finished())
+            return Outcome::Working;
+        const bool otherBytes = comparison_->result().error.code == EEXIST;
+        comparison_.reset();
+        if (otherBytes && !replaceAllowed_)
+            return Outcome::AskReplace;
+    }
+    return Outcome::Working;
 }
 
 TransferJob::Outcome TransferJob::tick()
@@ -66,12 +123,14 @@ TransferJob::Outcome TransferJob::tick()
             return Outcome::Working;
         return runCopies();
     }
-    if (state_.y == 0)
+    if (state_.stepsInAll == 0)
         return Outcome::NothingFound;
-    if (state_.x == state_.y)
+    if (state_.stepsDone == state_.stepsInAll)
         return Outcome::Completed;
-    const StepPlan plan = planStep(state_.x, state_.CopFile2.count() == 1,
-                                   state_.CopFile3.count() == 1, state_.est001);
+    if (const Outcome prepared = prepare(); prepared != Outcome::Working || comparison_)
+        return prepared;
+    const StepPlan plan = planStep(state_.stepsDone, state_.mp3List.count() == 1,
+                                   state_.wmaList.count() == 1, state_.audioKind);
     if (plan.stop)
         return Outcome::Stopped;
     pending_ = plan.copies;
@@ -86,28 +145,44 @@ TransferJob::Outcome TransferJob::runCopies()
         if (task_) {
             if (!task_->finished())
                 return Outcome::Working;
-            const platform::FileError result = task_->result();
+            const platform::CopyResult result = task_->result();
             task_.reset();
-            if (!result.ok())
-                return fail(result);
-            state_.Label4 = listOf(copyingNow_).name();
+            switch (result.fault) {
+            case platform::CopyFault::None:
+                break;
+            case platform::CopyFault::Source:
+                return fail(Failure::Source, result.error, sourcePath(copyingNow_));
+            case platform::CopyFault::Name:
+                return fail(Failure::Name, result.error,
+                            QFileInfo(destinationPath(copyingNow_)).fileName());
+            case platform::CopyFault::Destination:
+                return fail(Failure::Drive, result.error, {});
+            }
+            state_.lastFile = listOf(copyingNow_).name();
+            const QString onDrive = destinationBase(state_.songName) + extensionOf(copyingNow_);
+            if (onDrive != state_.songName + extensionOf(copyingNow_)
+                && !renamed_.contains(onDrive))
+                renamed_.append(onDrive);
         }
         if (pending_.isEmpty())
             break;
         copyingNow_ = pending_.takeFirst();
         if (listOf(copyingNow_).count() == 0)
-            return fail(platform::FileError::fromErrno(ENOENT));
+            return fail(Failure::Source, platform::FileError::fromErrno(ENOENT),
+                        QDir(state_.sourceFolder).filePath(listOf(copyingNow_).pattern()));
         if (platform::FileError notReady = drives_.notReady(destination_); !notReady.ok())
-            return fail(std::move(notReady));
+            return fail(Failure::Drive, std::move(notReady), {});
         task_ = copier_.start(sourcePath(copyingNow_), destinationPath(copyingNow_));
     }
-    ++state_.x;
+    ++state_.stepsDone;
     return Outcome::Working;
 }
 
-TransferJob::Outcome TransferJob::fail(platform::FileError error)
+TransferJob::Outcome TransferJob::fail(Failure failure, platform::FileError error, QString subject)
 {
+    failure_ = failure;
     error_ = std::move(error);
+    subject_ = std::move(subject);
     pending_.clear();
     return Outcome::Failed;
 }

@@ -12,30 +12,40 @@ namespace pendrive {
 // What the transfer window knows: its hidden fields, its counter and its
 // three file lists.
 struct TransferState {
-    QString Label6 = QStringLiteral("file_name"); // song name
-    QString Label7 = QStringLiteral("file_path"); // source folder, with its trailing separator
-    QString est001 = QStringLiteral("est");       // attached audio kind, "MP3" or "WMA"
-    int x = 0;                                    // copy steps done
-    int y = 2;                                    // copy steps in all
-    QString Label4 = QStringLiteral("-");         // name of the file copied last
-    SourceList CopFile1{QStringLiteral("*.lrc")}; // the song's lyric file in the source folder
-    SourceList CopFile2{QStringLiteral("*.mp3")}; // its MP3 file
-    SourceList CopFile3{QStringLiteral("*.wma")}; // its WMA file
+    QString songName = QStringLiteral("file_name");     // `Label6`
+    QString sourceFolder = QStringLiteral("file_path"); // `Label7`, with its trailing separator
+    QString audioKind = QStringLiteral("est");     // `est001`: the attached kind, "MP3" or "WMA"
+    int stepsDone = 0;                             // `x`: copy steps done
+    int stepsInAll = 2;                            // `y`: copy steps in all
+    QString lastFile = QStringLiteral("-");        // `Label4`: the name of the file copied last
+    SourceList lyricList{QStringLiteral("*.lrc")}; // `CopFile1`: the song's lyric file
+    SourceList mp3List{QStringLiteral("*.mp3")};   // `CopFile2`: its MP3 file
+    SourceList wmaList{QStringLiteral("*.wma")};   // `CopFile3`: its WMA file
 };
 
 // The copy as a resumable job, one tick of the window's step timer at a
 // time: a tick starts a step's copies, or looks at the copy under way, or
-// ends the run. A step ends, and the counter x moves on, only when all its
-// copies are done; a failed step leaves x where it was, so the next Start
+// ends the run. A step ends, and the count of steps done moves on, only when
+// all its copies are done; a failed step leaves the count where it was, so
+// the next Start
 // runs that step again from its first copy.
 class TransferJob {
 public:
     enum class Outcome {
         Working,      // a copy is under way or a step has ended: tick again
         Completed,    // every step is done
-        Failed,       // a copy failed; error() says why
+        Failed,       // a copy failed; failure() and error() say why
         Stopped,      // the folder holds both kinds and the attached kind is neither
         NothingFound, // the total is 0: there is nothing to copy
+        AskReplace,   // the drive holds other bytes under the audio file's name
+    };
+    // What failed, which decides where the user is sent.
+    enum class Failure {
+        None,
+        Drive,    // the drive: not ready, full, or failing to write
+        Source,   // one of the song's files is missing or unreadable
+        Name,     // the drive refused a name
+        TooLarge, // a file of 4 GiB or more for a FAT drive
     };
 
     TransferJob(platform::FileCopier& copier, const platform::Drives& drives);
@@ -50,11 +60,27 @@ public:
     // each extension as their patterns, and looks at the folder again.
     void scanSource();
 
-    // Start: the run goes to this drive, from the step x shows.
+    // Start: the run goes to this drive, from the step the count of steps
+    // done shows. Before its first copy the run removes what cut-short
+    // copies left on the drive, refuses files the drive's file system cannot
+    // hold, and finds out whether the song's audio file would replace other
+    // bytes on the drive.
     void begin(const platform::Drive& destination);
     Outcome tick();
+    // The answer to AskReplace was Yes: the run goes on and replaces it.
+    void allowReplace() { replaceAllowed_ = true; }
 
+    [[nodiscard]] Failure failure() const { return failure_; }
     [[nodiscard]] const platform::FileError& error() const { return error_; }
+    // What the failure or the question is about: the source file's path for
+    // Source, the name on the drive otherwise.
+    [[nodiscard]] const QString& subject() const { return subject_; }
+    // The names on the drive that differ from the song's own, of the files
+    // written so far.
+    [[nodiscard]] const QStringList& renamedOnDrive() const { return renamed_; }
+    // How far the copy under way has gone, in bytes; 0 of 0 between copies.
+    [[nodiscard]] qint64 bytesDone() const { return task_ ? task_->bytesDone() : 0; }
+    [[nodiscard]] qint64 bytesInAll() const { return task_ ? task_->bytesInAll() : 0; }
     [[nodiscard]] const platform::Drive& destination() const { return destination_; }
     [[nodiscard]] bool copying() const { return task_ != nullptr; }
 
@@ -65,13 +91,21 @@ public:
 
 private:
     Outcome runCopies();
-    Outcome fail(platform::FileError error);
+    Outcome prepare();
+    Outcome fail(Failure failure, platform::FileError error, QString subject);
+    [[nodiscard]] QList<SongFile> filesLeft() const;
 
     platform::FileCopier& copier_;
     const platform::Drives& drives_;
     TransferState state_;
     platform::Drive destination_;
     platform::FileError error_;
+    Failure failure_ = Failure::None;
+    QString subject_;
+    QStringList renamed_;
+    bool prepared_ = false;       // this run has made its checks
+    bool replaceAllowed_ = false; // this run may replace other bytes on the drive
+    std::unique_ptr<platform::CopyTask> comparison_;
     QList<SongFile> pending_; // copies of this step still to start
     SongFile copyingNow_ = SongFile::Lyric;
     std::unique_ptr<platform::CopyTask> task_;

@@ -13,11 +13,11 @@ enum class TransferPhase {
 };
 
 struct TransferControls {
-    bool Command1 = false; // Start
-    bool Command2 = false; // Close
-    bool PenDrive = false; // the drive list
-    bool Time = false;     // the step timer runs
-    bool progress = false; // the progress window is open
+    bool startButton = false;
+    bool closeButton = false;
+    bool driveList = false;
+    bool stepTimer = false; // the step timer runs
+    bool progress = false;  // the progress window is open
 
     friend constexpr bool operator==(const TransferControls&, const TransferControls&) = default;
 };

@@ -1,22 +1,6 @@
 #include "transfer/transferrules.h"
 
-#include "songlade_version.h"
-
 namespace pendrive {
-
-QString captionPrefix()
-{
-    // The editor's title: "Songlade v1.7 - song.lrc".
-    return QString::fromLatin1(songlade_version::TitleBase) + QStringLiteral(" - ");
-}
-
-QString songNameFromCaption(const QString& caption)
-{
-    QString name = caption;
-    name.remove(captionPrefix());
-    name.remove(QStringLiteral(".lrc"));
-    return name;
-}
 
 QString destinationBase(const QString& songName)
 {
@@ -29,7 +13,15 @@ QString destinationBase(const QString& songName)
                          && songName.at(units + 1).isLowSurrogate()
                      ? 2
                      : 1;
-    return songName.left(units);
+    QString base = songName.left(units);
+    static const QString refused = QStringLiteral("\"*:<>?\\|");
+    for (QChar& c : base) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c))
+            c = u'_';
+    }
+    for (qsizetype i = base.size() - 1; i >= 0 && (base[i] == u'.' || base[i] == u' '); --i)
+        base[i] = u'_';
+    return base;
 }
 
 QString extensionOf(SongFile file)
@@ -45,24 +37,26 @@ QString extensionOf(SongFile file)
     return QStringLiteral(".wma");
 }
 
-StepPlan planStep(int x, bool mp3Listed, bool wmaListed, const QString& kind)
+StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed, const QString& kind)
 {
     if (mp3Listed && wmaListed) {
         const bool mp3 = kind == QLatin1String("MP3");
         if (!mp3 && kind != QLatin1String("WMA"))
             return {true, {}};
         StepPlan plan;
-        if (x == 0)
+        if (stepsDone == 0)
             plan.copies.append(SongFile::Lyric);
         plan.copies.append(mp3 ? SongFile::Mp3 : SongFile::Wma);
         return plan;
     }
-    if (x == 0)
+    if (stepsDone == 0)
         return {false, {SongFile::Lyric}};
-    if (x == 1 && mp3Listed)
+    if (stepsDone == 1 && mp3Listed)
         return {false, {SongFile::Mp3}};
-    if (x == 1 && wmaListed)
+    if (stepsDone == 1 && wmaListed)
         return {false, {SongFile::Wma}};
+    if (stepsDone == 1)
+        return {false, {kind == QLatin1String("WMA") ? SongFile::Wma : SongFile::Mp3}};
     return {};
 }
 

@@ -3,23 +3,18 @@
 #include <QList>
 #include <QString>
 
-// The rules of Transfer to Pen Drive that need no window: which song, under
-// which names on the drive, and what each step copies.
+// The rules of Transfer to Pen Drive that need no window: under which names
+// a song goes to the drive, and what each step copies.
 namespace pendrive {
-
-// "Songlade v1.7 - ": what the editor's caption holds in front of the
-// document's name.
-[[nodiscard]] QString captionPrefix();
-
-// The song's name from the editor's caption: every "Songlade v1.7 - " and
-// then every ".lrc" taken out, so "Songlade v1.7 - song.lrc" gives "song".
-[[nodiscard]] QString songNameFromCaption(const QString& caption);
 
 // Names on the drive are at most this long before their extension.
 inline constexpr qsizetype BaseNameLength = 27;
 
 // The base of the names on the drive: the song's name, cut to its first 27
-// characters when it is longer.
+// characters when it is longer, with every character a FAT drive cannot
+// hold in a name replaced by "_": " * : < > ? \ |, control characters, and
+// dots and spaces at the end. The lyric file and the audio file take the
+// same base, so a player still pairs them.
 [[nodiscard]] QString destinationBase(const QString& songName);
 
 // The three files of a song.
@@ -36,10 +31,12 @@ struct StepPlan {
     friend bool operator==(const StepPlan&, const StepPlan&) = default;
 };
 
-// The copies of step x. Step 0 copies the lyric file, step 1 the audio
-// file. When the folder holds both an MP3 and a WMA file of the song, the
-// attached kind chooses between them, and that audio file is copied at
-// both steps.
-[[nodiscard]] StepPlan planStep(int x, bool mp3Listed, bool wmaListed, const QString& kind);
+// The copies of step stepsDone. Step 0 copies the lyric file, step 1 the
+// audio file. When the folder holds both an MP3 and a WMA file of the song,
+// the attached kind chooses between them, and that audio file is copied at
+// both steps. When it holds neither, step 1 still copies the attached
+// kind's file, so that its absence fails the run instead of passing for a
+// song on the drive.
+[[nodiscard]] StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed, const QString& kind);
 
 } // namespace pendrive

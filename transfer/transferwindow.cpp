@@ -7,7 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/windowplacement.h"
-#include "transfer/statwindow.h"
+#include "transfer/copyprogresswindow.h"
 #include "transfer/transferhost.h"
 #include "transfer/transfermessages.h"
 
@@ -18,7 +18,8 @@
 
 namespace pendrive {
 
-transfer::transfer(TransferHost& host, const TransferServices& services, QWidget* parent)
+TransferWindow::TransferWindow(TransferHost& host, const TransferServices& services,
+                               QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_{host},
       services_{services}, job_{services.copier, services.drives}
 {
@@ -28,78 +29,80 @@ transfer::transfer(TransferHost& host, const TransferServices& services, QWidget
     setPhase(TransferPhase::Ready);
     showState();
 
-    Time.setObjectName(QStringLiteral("Time"));
-    Time.setInterval(TimeIntervalMs);
-    connect(&Time, &QTimer::timeout, this, &transfer::Time_Timer);
-    connect(Command1, &QPushButton::clicked, this, &transfer::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &transfer::Command2_Click);
-    connect(PenDrive, &platform::DriveList::driveChanged, this, &transfer::PenDrive_Change);
+    stepTimer.setObjectName(QStringLiteral("stepTimer"));
+    stepTimer.setInterval(StepIntervalMs);
+    connect(&stepTimer, &QTimer::timeout, this, &TransferWindow::stepTick);
+    connect(startButton, &QPushButton::clicked, this, &TransferWindow::startClicked);
+    connect(closeButton, &QPushButton::clicked, this, &TransferWindow::closeClicked);
+    connect(driveList, &platform::DriveList::driveChanged, this, &TransferWindow::driveChosen);
 }
 
-transfer::~transfer()
+TransferWindow::~TransferWindow()
 {
     if (progress_)
         progress_->finish();
 }
 
-void transfer::applyLanguage()
+void TransferWindow::applyLanguage()
 {
     using namespace localisation;
     if (messageLanguage(services_.settings) != MessageLanguage::Italian)
         return;
-    Label3->setText(lookup(Caption::CurrentFile, services_.locale));
-    Label5->setText(lookup(Caption::FileCounter, services_.locale));
-    Command1->setText(lookup(Caption::StartTransfer, services_.locale));
-    Command2->setText(lookup(Caption::CloseTransfer, services_.locale));
+    currentFileHeading->setText(lookup(Caption::CurrentFile, services_.locale));
+    counterLabel->setText(lookup(Caption::FileCounter, services_.locale));
+    startButton->setText(lookup(Caption::StartTransfer, services_.locale));
+    closeButton->setText(lookup(Caption::CloseTransfer, services_.locale));
     setWindowTitle(lookup(Caption::TransferTitle, services_.locale));
 }
 
-void transfer::takeSong()
+void TransferWindow::takeSong()
 {
     TransferState& s = job_.state();
-    s.Label6 = songNameFromCaption(host_.caption());
-    s.Label7 = host_.filepath();
+    s.songName = host_.songName();
+    s.sourceFolder = host_.sourceFolder();
     job_.scanSource();
-    s.est001 = host_.audioKind();
+    s.audioKind = host_.audioKind();
     // A folder without any of the song's files (or no folder at all) has
     // nothing to copy: Start then says so and closes the window.
-    const bool anything = s.CopFile1.count() + s.CopFile2.count() + s.CopFile3.count() > 0;
-    s.y = anything ? 2 : 0;
-    s.x = 0;
+    const bool anything = s.lyricList.count() + s.mp3List.count() + s.wmaList.count() > 0;
+    s.stepsInAll = anything ? 2 : 0;
+    s.stepsDone = 0;
     showState();
 }
 
-void transfer::setPhase(TransferPhase phase)
+void TransferWindow::setPhase(TransferPhase phase)
 {
     phase_ = phase;
     const TransferControls controls = controlsIn(phase);
-    Command1->setEnabled(controls.Command1);
-    Command2->setEnabled(controls.Command2);
-    PenDrive->setEnabled(controls.PenDrive);
+    startButton->setEnabled(controls.startButton);
+    closeButton->setEnabled(controls.closeButton);
+    driveList->setEnabled(controls.driveList);
 }
 
-void transfer::showState()
+void TransferWindow::showState()
 {
     const TransferState& s = job_.state();
-    x->setText(QString::number(s.x));
-    y->setText(QString::number(s.y));
-    Label4->setText(s.Label4);
+    stepsDoneLabel->setText(QString::number(s.stepsDone));
+    stepsTotalLabel->setText(QString::number(s.stepsInAll));
+    lastFileLabel->setText(s.lastFile);
 }
 
 // Start
-void transfer::Command1_Click()
+// A file the last run missed may be back: the lists look again.
+void TransferWindow::startClicked()
 {
     setPhase(TransferPhase::Running);
-    job_.begin(PenDrive->current());
-    Time.start();
-    progress_ = new stat(services_.settings, services_.locale, this);
+    job_.scanSource();
+    job_.begin(driveList->current());
+    stepTimer.start();
+    progress_ = new CopyProgressWindow(services_.settings, services_.locale, this);
     placeProgress();
     progress_->show();
 }
 
 // Below this window rather than over it, so that the counter and the file
 // copied last stay in sight while the marquee runs.
-void transfer::placeProgress()
+void TransferWindow::placeProgress()
 {
     const QRect frame = frameGeometry();
     const QSize size = progress_->frameGeometry().size();
@@ -115,36 +118,42 @@ void transfer::placeProgress()
 }
 
 // Close
-void transfer::Command2_Click()
+void TransferWindow::closeClicked()
 {
     close();
 }
 
 // Another drive changes only the destination; the lists look at the
 // source folder again.
-void transfer::PenDrive_Change()
+void TransferWindow::driveChosen()
 {
     job_.scanSource();
 }
 
-void transfer::Time_Timer()
+void TransferWindow::stepTick()
 {
     const TransferJob::Outcome outcome = job_.tick();
     showState();
     switch (outcome) {
     case TransferJob::Outcome::Working:
+        if (progress_)
+            progress_->showFileProgress(
+                fileProgressText(services_.settings, job_.bytesDone(), job_.bytesInAll()));
         return;
     case TransferJob::Outcome::Completed: {
         const platform::Message done =
-            completedMessage(services_.settings, job_.destination().text);
+            completedMessage(services_.settings, job_.destination().text, job_.renamedOnDrive());
         endRun(TransferPhase::Completed, &done);
         return;
     }
     case TransferJob::Outcome::Failed: {
-        const platform::Message failed = failedMessage(services_.settings, job_.error());
+        const platform::Message failed = failureMessage();
         endRun(TransferPhase::Failed, &failed);
         return;
     }
+    case TransferJob::Outcome::AskReplace:
+        askReplace();
+        return;
     case TransferJob::Outcome::Stopped:
         endRun(TransferPhase::Stopped, nullptr);
         return;
@@ -157,18 +166,52 @@ void transfer::Time_Timer()
     }
 }
 
+platform::Message TransferWindow::failureMessage() const
+{
+    const platform::SettingsStore& settings = services_.settings;
+    switch (job_.failure()) {
+    case TransferJob::Failure::Source:
+        return sourceFailedMessage(settings, job_.subject(), job_.error());
+    case TransferJob::Failure::Name:
+        return nameRefusedMessage(settings, job_.subject(), job_.error());
+    case TransferJob::Failure::TooLarge:
+        return tooLargeMessage(settings, job_.subject());
+    case TransferJob::Failure::None:
+    case TransferJob::Failure::Drive:
+        break;
+    }
+    return failedMessage(settings, job_.error());
+}
+
+// The audio file on the drive holds other bytes: another song whose name
+// begins the same, most likely. No step runs while the user decides; No
+// leaves the drive as it was.
+void TransferWindow::askReplace()
+{
+    stepTimer.stop();
+    const platform::MessageAnswer answer =
+        services_.messages.show(this, replaceQuestion(services_.settings, job_.subject()));
+    if (answer == platform::MessageAnswer::Yes) {
+        job_.allowReplace();
+        stepTimer.start();
+        return;
+    }
+    const platform::Message kept = notReplacedMessage(services_.settings, job_.subject());
+    endRun(TransferPhase::Failed, &kept);
+}
+
 // The step timer stops before any message is shown, so no step runs while
 // the user reads it and each message comes once per run.
-void transfer::endRun(TransferPhase phase, const platform::Message* message)
+void TransferWindow::endRun(TransferPhase phase, const platform::Message* message)
 {
-    Time.stop();
+    stepTimer.stop();
     closeProgress();
     if (message)
         services_.messages.show(this, *message);
     setPhase(phase);
 }
 
-void transfer::closeProgress()
+void TransferWindow::closeProgress()
 {
     if (progress_)
         progress_->finish();
@@ -176,9 +219,9 @@ void transfer::closeProgress()
 }
 
 // Unload: the editor comes back. A run under way keeps the window open.
-void transfer::closeEvent(QCloseEvent* event)
+void TransferWindow::closeEvent(QCloseEvent* event)
 {
-    if (Time.isActive() || job_.copying()) {
+    if (stepTimer.isActive() || job_.copying()) {
         event->ignore();
         return;
     }
@@ -190,7 +233,7 @@ void transfer::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void transfer::showEvent(QShowEvent* event)
+void TransferWindow::showEvent(QShowEvent* event)
 {
     if (!centred_) {
         centred_ = true;
@@ -205,7 +248,7 @@ void transfer::showEvent(QShowEvent* event)
 // and a tool window has no task-bar entry to bring it back. So it comes
 // straight back (once the state change has settled, as the window manager
 // may still be minimising it).
-void transfer::changeEvent(QEvent* event)
+void TransferWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isMinimized())
@@ -223,9 +266,9 @@ void transfer::changeEvent(QEvent* event)
         Qt::QueuedConnection);
 }
 
-transfer* openTransfer(TransferHost& host, const TransferServices& services)
+TransferWindow* openTransfer(TransferHost& host, const TransferServices& services)
 {
-    auto* window = new transfer(host, services);
+    auto* window = new TransferWindow(host, services);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->takeSong();

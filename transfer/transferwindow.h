@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/statwindow.h"
+#include "transfer/copyprogresswindow.h"
 #include "transfer/transferjob.h"
 #include "transfer/transferphase.h"
 
@@ -36,36 +36,36 @@ struct TransferServices {
 // copy of the song's lyric and audio files to its root folder. While it is
 // open the editor is disabled and hidden; closing it brings the editor
 // back. It cannot be closed while a run is under way.
-class transfer : public QWidget {
+class TransferWindow : public QWidget {
     Q_OBJECT
 public:
-    transfer(TransferHost& host, const TransferServices& services, QWidget* parent = nullptr);
-    ~transfer() override;
+    TransferWindow(TransferHost& host, const TransferServices& services, QWidget* parent = nullptr);
+    ~TransferWindow() override;
 
     // One copy step per tick.
-    static constexpr int TimeIntervalMs = 100;
+    static constexpr int StepIntervalMs = 100;
 
     // Takes the editor's song: its name, its folder and its audio kind; the
     // lists look at the folder and the counter starts at 0.
     void takeSong();
 
-    QLabel* Label3 = nullptr;                // "Current file:", heading of Label4
-    QLabel* Label4 = nullptr;                // the file copied last
-    QLabel* Label5 = nullptr;                // the counter line "File      of", x and y in its gaps
-    QLabel* x = nullptr;                     // copy steps done
-    QLabel* y = nullptr;                     // copy steps in all
-    platform::DriveList* PenDrive = nullptr; // the destination drive
-    QPushButton* Command1 = nullptr;         // Start
-    QPushButton* Command2 = nullptr;         // Close
-    QTimer Time;                             // the step timer
+    QLabel* currentFileHeading = nullptr;     // `Label3`: "Current file:"
+    QLabel* lastFileLabel = nullptr;          // `Label4`: the file copied last
+    QLabel* counterLabel = nullptr;           // `Label5`: "File      of", the numbers in its gaps
+    QLabel* stepsDoneLabel = nullptr;         // `x`: copy steps done
+    QLabel* stepsTotalLabel = nullptr;        // `y`: copy steps in all
+    platform::DriveList* driveList = nullptr; // `PenDrive`: the destination drive
+    QPushButton* startButton = nullptr;       // `Command1`: "Start"
+    QPushButton* closeButton = nullptr;       // `Command2`: "Close"
+    QTimer stepTimer;                         // `Time`: one copy step per tick
 
     [[nodiscard]] const TransferState& state() const { return job_.state(); }
     [[nodiscard]] TransferPhase phase() const { return phase_; }
     [[nodiscard]] const TransferJob& job() const { return job_; }
     // The progress window while it is open.
-    [[nodiscard]] stat* progress() const { return progress_; }
+    [[nodiscard]] CopyProgressWindow* progress() const { return progress_; }
 
-    void Time_Timer();
+    void stepTick(); // `Time_Timer`
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,16 +81,18 @@ private:
     void closeProgress();
     void placeProgress();
     void endRun(TransferPhase phase, const platform::Message* message);
+    [[nodiscard]] platform::Message failureMessage() const;
+    void askReplace();
 
-    void Command1_Click();
-    void Command2_Click();
-    void PenDrive_Change();
+    void startClicked(); // `Command1_Click`
+    void closeClicked(); // `Command2_Click`
+    void driveChosen();  // `PenDrive_Change`
 
     TransferHost& host_;
     TransferServices services_;
     TransferJob job_;
     TransferPhase phase_ = TransferPhase::Ready;
-    QPointer<stat> progress_;
+    QPointer<CopyProgressWindow> progress_;
     bool unloaded_ = false;
     bool centred_ = false;
 };
@@ -98,6 +100,6 @@ private:
 // Transfer to Pen Drive, once the editor has disabled and minimised itself:
 // shows the transfer window for the editor's song. The window deletes itself
 // when it closes.
-transfer* openTransfer(TransferHost& host, const TransferServices& services);
+TransferWindow* openTransfer(TransferHost& host, const TransferServices& services);
 
 } // namespace pendrive

@@ -32,70 +32,73 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-void transfer::buildControls()
+void TransferWindow::buildControls()
 {
-    setObjectName(QStringLiteral("transfer"));
+    setObjectName(QStringLiteral("TransferWindow"));
     setWindowTitle(QStringLiteral("(^.^) Transfer MP3-WMA and LRC file to Pen Drive (^.^)"));
 
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Current file:"));
-    Label4 = makeLabel(this, "Label4", QStringLiteral("-"), QStringLiteral("Current File"));
-    Label4->setMinimumWidth(280);
-    Label4->setTextFormat(Qt::PlainText);
+    currentFileHeading = makeLabel(this, "currentFileHeading", QStringLiteral("Current file:"));
+    lastFileLabel =
+        makeLabel(this, "lastFileLabel", QStringLiteral("-"), QStringLiteral("Current File"));
+    lastFileLabel->setMinimumWidth(280);
+    lastFileLabel->setTextFormat(Qt::PlainText);
 
-    // The counter reads "File 0 of 2": x and y stand in the gaps of Label5.
+    // The counter reads "File 0 of 2": the two numbers stand in its gaps.
     auto* counter = new QWidget(this);
     counter->setObjectName(QStringLiteral("counter"));
-    Label5 = makeLabel(counter, "Label5", QStringLiteral("File      of"));
-    x = makeLabel(counter, "x", QStringLiteral("0"), QStringLiteral("Current File Number"));
-    y = makeLabel(counter, "y", QStringLiteral("2"), QStringLiteral("Total File(s)"));
+    counterLabel = makeLabel(counter, "counterLabel", QStringLiteral("File      of"));
+    stepsDoneLabel = makeLabel(counter, "stepsDoneLabel", QStringLiteral("0"),
+                               QStringLiteral("Current File Number"));
+    stepsTotalLabel =
+        makeLabel(counter, "stepsTotalLabel", QStringLiteral("2"), QStringLiteral("Total File(s)"));
 
-    PenDrive = new platform::DriveList(services_.drives, this);
-    PenDrive->setObjectName(QStringLiteral("PenDrive"));
-    PenDrive->setToolTip(QStringLiteral("Select Pen Drive"));
-    PenDrive->setMinimumWidth(460); // wide enough for the caption and a long mount point
+    driveList = new platform::DriveList(services_.drives, this);
+    driveList->setObjectName(QStringLiteral("driveList"));
+    driveList->setToolTip(QStringLiteral("Select Pen Drive"));
+    driveList->setMinimumWidth(460); // wide enough for the caption and a long mount point
 
-    Command1 = makeButton(this, "Command1", QStringLiteral("Start"),
-                          QStringLiteral("Start the transfer to MP3-WMA Pen Drive"));
-    Command2 =
-        makeButton(this, "Command2", QStringLiteral("Close"), QStringLiteral("Close this window"));
+    startButton = makeButton(this, "startButton", QStringLiteral("Start"),
+                             QStringLiteral("Start the transfer to MP3-WMA Pen Drive"));
+    closeButton = makeButton(this, "closeButton", QStringLiteral("Close"),
+                             QStringLiteral("Close this window"));
 
     auto* current = new QHBoxLayout;
     current->setSpacing(8);
-    current->addWidget(Label3);
-    current->addWidget(Label4, 1);
+    current->addWidget(currentFileHeading);
+    current->addWidget(lastFileLabel, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(counter);
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(startButton);
+    buttons->addWidget(closeButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(10);
     layout->addLayout(current);
-    layout->addWidget(PenDrive);
+    layout->addWidget(driveList);
     layout->addLayout(buttons);
 }
 
-// x stands after the first word of Label5, y after the whole of it, in
-// either language.
-void transfer::placeCounter()
+// The steps done stand after the first word of the counter line, the steps
+// in all after the whole of it, in either language.
+void TransferWindow::placeCounter()
 {
-    const QFontMetrics metrics = Label5->fontMetrics();
-    const QString line = Label5->text();
+    const QFontMetrics metrics = counterLabel->fontMetrics();
+    const QString line = counterLabel->text();
     const QString firstWord = line.section(u' ', 0, 0);
     const int numberWidth = metrics.horizontalAdvance(QStringLiteral("00"));
-    const int xLeft = metrics.horizontalAdvance(firstWord + u' ');
-    const int yLeft = metrics.horizontalAdvance(line + u' ');
+    const int doneLeft = metrics.horizontalAdvance(firstWord + u' ');
+    const int totalLeft = metrics.horizontalAdvance(line + u' ');
     const int height = metrics.height();
-    Label5->setGeometry(0, 0, metrics.horizontalAdvance(line) + 2, height);
-    x->setGeometry(xLeft, 0, numberWidth, height);
-    y->setGeometry(yLeft, 0, numberWidth, height);
-    x->raise();
-    y->raise();
-    Label5->parentWidget()->setFixedSize(yLeft + numberWidth, height);
+    counterLabel->setGeometry(0, 0, metrics.horizontalAdvance(line) + 2, height);
+    stepsDoneLabel->setGeometry(doneLeft, 0, numberWidth, height);
+    stepsTotalLabel->setGeometry(totalLeft, 0, numberWidth, height);
+    stepsDoneLabel->raise();
+    stepsTotalLabel->raise();
+    counterLabel->parentWidget()->setFixedSize(totalLeft + numberWidth, height);
     setFixedSize(sizeHint());
 }
 

@@ -34,11 +34,8 @@ constexpr qint64 ProbeMs = 5;
 class BenchHost final : public pendrive::TransferHost {
 public:
     QString folder;
-    [[nodiscard]] QString caption() const override
-    {
-        return QStringLiteral("Songlade v1.7 - song.lrc");
-    }
-    [[nodiscard]] QString filepath() const override { return folder; }
+    [[nodiscard]] QString songName() const override { return QStringLiteral("song"); }
+    [[nodiscard]] QString sourceFolder() const override { return folder; }
     [[nodiscard]] QString audioKind() const override { return QStringLiteral("MP3"); }
     void transferClosed() override {}
 };
@@ -91,7 +88,7 @@ WindowRun windowRun(const QString& source, const QString& drive)
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.mp3")));
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.lrc")));
 
-    const QPointer<pendrive::transfer> window =
+    const QPointer<pendrive::TransferWindow> window =
         pendrive::openTransfer(host, {messages, settings, locale, drives, copier});
     QEventLoop loop;
     QElapsedTimer clock;
@@ -120,7 +117,7 @@ WindowRun windowRun(const QString& source, const QString& drive)
     longest = 0;
     clock.start();
     sinceLast.start();
-    const QList<platform::Drive> entries = window->PenDrive->entries();
+    const QList<platform::Drive> entries = window->driveList->entries();
     const auto ours = std::find_if(entries.begin(), entries.end(), [&](const platform::Drive& d) {
         return d.root == QFileInfo(drive).absoluteFilePath();
     });
@@ -128,8 +125,8 @@ WindowRun windowRun(const QString& source, const QString& drive)
         std::fprintf(stderr, "%s is not in the drive list\n", qPrintable(drive));
         std::exit(1);
     }
-    window->PenDrive->setCurrentIndex(int(ours - entries.begin()));
-    window->Command1->click();
+    window->driveList->setCurrentIndex(int(ours - entries.begin()));
+    window->startButton->click();
     loop.exec();
     WindowRun run{double(clock.nsecsElapsed()) / 1e6, double(longest) / 1e6,
                   double(idleLongest) / 1e6};

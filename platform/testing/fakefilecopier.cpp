@@ -1,14 +1,18 @@
 #include "platform/testing/fakefilecopier.h"
 
+#include <cerrno>
+
 namespace platform::testing {
 
 namespace {
 
 class ScriptedTask final : public CopyTask {
 public:
-    ScriptedTask(ScriptedFileCopier& owner, ScriptedFileCopier::Copy copy, FileError outcome)
-        : owner_{owner}, copy_{std::move(copy)}, outcome_{std::move(outcome)},
-          looksLeft_{owner.looksToFinish}
+    // record: where a successful end is written down, if anywhere.
+    ScriptedTask(ScriptedFileCopier& owner, ScriptedFileCopier::Copy copy, CopyResult outcome,
+                 qint64 size, int looks, QList<ScriptedFileCopier::Copy>* record)
+        : owner_{owner}, copy_{std::move(copy)}, outcome_{std::move(outcome)}, size_{size},
+          looks_{looks}, looksLeft_{looks}, record_{record}
     {
         ++owner_.running;
     }
@@ -22,23 +26,31 @@ public:
         }
         if (!recorded_) {
             recorded_ = true;
-            if (outcome_.ok())
-                owner_.completed.append(copy_);
+            if (outcome_.ok() && record_)
+                record_->append(copy_);
         }
         return true;
     }
-    [[nodiscard]] FileError result() const override { return outcome_; }
+    [[nodiscard]] CopyResult result() const override { return outcome_; }
     void wait() override
     {
         looksLeft_ = 0;
         (void)finished();
     }
+    [[nodiscard]] qint64 bytesDone() const override
+    {
+        return looks_ == 0 ? size_ : size_ * (looks_ - looksLeft_) / looks_;
+    }
+    [[nodiscard]] qint64 bytesInAll() const override { return size_; }
 
 private:
     ScriptedFileCopier& owner_;
     ScriptedFileCopier::Copy copy_;
-    FileError outcome_;
+    CopyResult outcome_;
+    qint64 size_;
+    int looks_;
     mutable int looksLeft_;
+    QList<ScriptedFileCopier::Copy>* record_;
     mutable bool recorded_ = false;
 };
 
@@ -49,7 +61,20 @@ std::unique_ptr<CopyTask> ScriptedFileCopier::start(const QString& source,
 {
     Copy copy{source, destination};
     started.append(copy);
-    return std::make_unique<ScriptedTask>(*this, std::move(copy), failures_.value(destination));
+    return std::make_unique<ScriptedTask>(*this, std::move(copy), failures_.value(destination),
+                                          sizes_.value(source), looksToFinish, &completed);
+}
+
+std::unique_ptr<CopyTask> ScriptedFileCopier::startComparison(const QString& source,
+                                                              const QString& destination)
+{
+    Copy copy{source, destination};
+    compared.append(copy);
+    CopyResult outcome;
+    if (otherBytes_.contains(destination))
+        outcome = {FileError::fromErrno(EEXIST), CopyFault::Destination};
+    return std::make_unique<ScriptedTask>(*this, std::move(copy), outcome, sizes_.value(source), 0,
+                                          nullptr);
 }
 
 FileError ScriptedFileCopier::flushFolder(const QString& folder)

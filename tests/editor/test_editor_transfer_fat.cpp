@@ -43,7 +43,7 @@ struct Editor : EditorDoubles {
     QTemporaryDir songFolder;
     QByteArray lyric;
     QByteArray audio;
-    pendrive::transfer* t = nullptr;
+    pendrive::TransferWindow* t = nullptr;
 
     // song.lrc as Attach wrote it beside song.mp3.
     explicit Editor(QByteArray audioBytes) : audio{std::move(audioBytes)}
@@ -73,35 +73,35 @@ struct Editor : EditorDoubles {
         t = openTransferWindow(*w);
         QVERIFY(t);
         QVERIFY(!w->isVisible());
-        const QList<platform::Drive> entries = t->PenDrive->entries();
+        const QList<platform::Drive> entries = t->driveList->entries();
         qsizetype at = -1;
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (entries[i].root == pen.mountPoint())
                 at = i;
         }
         QVERIFY2(at >= 0, "the FAT image is not in the drive list");
-        t->PenDrive->setCurrentIndex(int(at));
+        t->driveList->setCurrentIndex(int(at));
     }
 
     // Start, and wait for the run's message.
     void startAndWait()
     {
         const qsizetype before = messages.shown.size();
-        t->Command1->click();
+        t->startButton->click();
         QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), before + 1, RunMs);
     }
 
     [[nodiscard]] Message completed() const
     {
         return {QStringLiteral("All files are transfered to Pen Drive ")
-                    + t->PenDrive->currentText(),
+                    + t->driveList->currentText(),
                 QStringLiteral("Operation complete"), MessageIcon::Information};
     }
 
     // Close: the editor is back, in front and ready for the next song.
     void closeTransfer()
     {
-        t->Command2->click();
+        t->closeButton->click();
         QVERIFY(w->isVisible());
         QVERIFY(w->isEnabled());
         QVERIFY(!w->isMinimized());
@@ -143,12 +143,39 @@ private slots:
 
         e.startAndWait();
         QCOMPARE(e.messages.last(), e.completed());
-        QCOMPARE(e.t->x->text(), QStringLiteral("2"));
+        QCOMPARE(e.t->stepsDoneLabel->text(), QStringLiteral("2"));
         QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}));
         QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), e.lyric);
         QCOMPARE(pen.mcopy(QStringLiteral("song.mp3")), e.audio);
         QCOMPARE(read(pen.onDrive(QStringLiteral("song.lrc"))), e.lyric);
         QCOMPARE(read(pen.onDrive(QStringLiteral("song.mp3"))), e.audio);
+        e.closeTransfer();
+    }
+
+    // The audio file deleted after Attach: the lyric file goes to the drive
+    // and stays, the missing file is named with the system's reason, and
+    // no completion is claimed.
+    void audioDeletedAfterAttach()
+    {
+        FatImage pen(1024);
+        QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+        Editor e(randomBytes(64 * 1024, 8));
+        e.openTransferTo(pen);
+        if (QTest::currentTestFailed())
+            return;
+        const QString audio = e.songFolder.filePath(QStringLiteral("song.mp3"));
+        QVERIFY(QFile::remove(audio));
+
+        e.startAndWait();
+        QCOMPARE(e.messages.last(),
+                 (Message{QStringLiteral("The song's file ") + audio
+                              + QStringLiteral(" cannot be read: it was not transferred to the "
+                                               "Pen Drive.\r\nError details: 2 - ")
+                              + qt_error_string(ENOENT),
+                          QStringLiteral("Error"), MessageIcon::Error}));
+        QCOMPARE(e.t->stepsDoneLabel->text(), QStringLiteral("1"));
+        QCOMPARE(pen.mdir(), QStringList{QStringLiteral("song.lrc")});
+        QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), e.lyric);
         e.closeTransfer();
     }
 
@@ -168,9 +195,9 @@ private slots:
         e.startAndWait();
         QCOMPARE(e.messages.last(),
                  (Message{failedText(ENOSPC), QStringLiteral("Error"), MessageIcon::Error}));
-        QCOMPARE(e.t->x->text(), QStringLiteral("1"));
-        QVERIFY(e.t->Command1->isEnabled());
-        QVERIFY(e.t->Command2->isEnabled());
+        QCOMPARE(e.t->stepsDoneLabel->text(), QStringLiteral("1"));
+        QVERIFY(e.t->startButton->isEnabled());
+        QVERIFY(e.t->closeButton->isEnabled());
         QVERIFY(!e.w->isVisible());
         QCOMPARE(pen.mdir(),
                  (QStringList{QStringLiteral("filler.bin"), QStringLiteral("song.lrc")}));
@@ -179,7 +206,7 @@ private slots:
         QVERIFY(QFile::remove(filler));
         e.startAndWait();
         QCOMPARE(e.messages.last(), e.completed());
-        QCOMPARE(e.t->x->text(), QStringLiteral("2"));
+        QCOMPARE(e.t->stepsDoneLabel->text(), QStringLiteral("2"));
         QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}));
         QCOMPARE(pen.mcopy(QStringLiteral("song.mp3")), e.audio);
         QCOMPARE(read(pen.onDrive(QStringLiteral("song.mp3"))), e.audio);

@@ -32,10 +32,10 @@ class TestTransferCommand : public QObject {
     EditorWindow* w = nullptr;
     std::unique_ptr<QTemporaryDir> songFolder;
 
-    pendrive::transfer* openByButton()
+    pendrive::TransferWindow* openByButton()
     {
         w->transferButton->click();
-        pendrive::transfer* t = openTransferWindow(*w);
+        pendrive::TransferWindow* t = openTransferWindow(*w);
         if (t && !QTest::qWaitForWindowExposed(t))
             qWarning("the transfer window was not shown");
         return t;
@@ -74,6 +74,34 @@ private slots:
         songFolder.reset();
     }
 
+    // The song's name the window gets: the lyric file Attach wrote, without
+    // its extension.
+    void songName_data()
+    {
+        QTest::addColumn<QString>("lyricFile");
+        QTest::addColumn<QString>("song");
+        QTest::newRow("after Attach") << "song.lrc"
+                                      << "song";
+        QTest::newRow("only the extension goes") << "a.lrcb.lrc"
+                                                 << "a.lrcb";
+        QTest::newRow("song.mp3.mp3") << "song.mp3.lrc"
+                                      << "song.mp3";
+        QTest::newRow("letter case told apart") << "Song.LRC"
+                                                << "Song.LRC";
+        QTest::newRow("a folder never counts") << "/home/anna/lyrics/other.lrc"
+                                               << "other";
+        QTest::newRow("no document") << ""
+                                     << "";
+        QTest::newRow("spaces kept") << "My Song (live).lrc"
+                                     << "My Song (live)";
+    }
+    void songName()
+    {
+        QFETCH(QString, lyricFile);
+        QFETCH(QString, song);
+        QCOMPARE(songNameOfLyricFile(lyricFile), song);
+    }
+
     void opensOnTheAttachedSong_data()
     {
         QTest::addColumn<Via>("via");
@@ -100,7 +128,7 @@ private slots:
             w->transferButton->click();
         else
             w->transferAction->trigger();
-        pendrive::transfer* t = openTransferWindow(*w);
+        pendrive::TransferWindow* t = openTransferWindow(*w);
         QVERIFY(t);
         QVERIFY(t->isVisible());
         QVERIFY(!t->parentWidget()); // a window of its own, not owned by the editor
@@ -108,13 +136,13 @@ private slots:
         QVERIFY(!w->isEnabled());
 
         const pendrive::TransferState& s = t->state();
-        QCOMPARE(s.Label6, songName);
-        QCOMPARE(s.Label7, songFolder->path() + u'/');
-        QCOMPARE(s.est001, kind);
-        QCOMPARE(t->x->text(), QStringLiteral("0"));
-        QCOMPARE(t->y->text(), QStringLiteral("2"));
+        QCOMPARE(s.songName, songName);
+        QCOMPARE(s.sourceFolder, songFolder->path() + u'/');
+        QCOMPARE(s.audioKind, kind);
+        QCOMPARE(t->stepsDoneLabel->text(), QStringLiteral("0"));
+        QCOMPARE(t->stepsTotalLabel->text(), QStringLiteral("2"));
         QVERIFY(e->openedDrives);
-        QCOMPARE(t->PenDrive->currentText(), QStringLiteral("PENDRIVE (/media/anna/PENDRIVE)"));
+        QCOMPARE(t->driveList->currentText(), QStringLiteral("PENDRIVE (/media/anna/PENDRIVE)"));
 
         // The disabled editor ignores its icon, and a click that was queued
         // before it stepped aside opens no second window.
@@ -139,15 +167,15 @@ private slots:
         attachRecognisedSong(*w, songFolder->path());
         const QStringList buttons = e->enabledCommands();
         QVERIFY(buttons.contains(QStringLiteral("transferButton")));
-        QPointer<pendrive::transfer> t = openByButton();
+        QPointer<pendrive::TransferWindow> t = openByButton();
         QVERIFY(t);
         if (run == Run::Failed)
             e->scriptedCopier.failTo(QStringLiteral("/media/anna/PENDRIVE/song.lrc"),
                                      platform::FileError::fromErrno(ENOSPC));
         if (run != Run::None) {
-            t->Command1->click();
-            for (int i = 0; i < 10 && t->Time.isActive(); ++i)
-                t->Time_Timer();
+            t->startButton->click();
+            for (int i = 0; i < 10 && t->stepTimer.isActive(); ++i)
+                t->stepTick();
             QCOMPARE(e->messages.last().title, run == Run::Completed
                                                    ? QStringLiteral("Operation complete")
                                                    : QStringLiteral("Error"));
@@ -155,7 +183,7 @@ private slots:
         QVERIFY(!w->isVisible()); // still away while the user reads the outcome
         const QPointer<platform::testing::FakeDrives> drives = e->openedDrives;
 
-        t->Command2->click();
+        t->closeButton->click();
         verifyEditorBack(buttons);
         // The window and its drives go.
         QTRY_VERIFY(!t);
@@ -173,11 +201,11 @@ private slots:
         e->setLang(QStringLiteral("Italian"));
         e->desktop.locale.lang = QLocale::Italian;
         attachRecognisedSong(*w, songFolder->path());
-        pendrive::transfer* t = openByButton();
+        pendrive::TransferWindow* t = openByButton();
         QVERIFY(t);
         QCOMPARE(t->windowTitle(),
                  QStringLiteral("(^.^) Trasferisci file MP3-WMA e LRC su Pen Drive (^.^)"));
-        QCOMPARE(t->Command1->text(), QStringLiteral("Trasferisci"));
+        QCOMPARE(t->startButton->text(), QStringLiteral("Trasferisci"));
     }
 
     // The session ends while the transfer window is open and a copy runs:
@@ -186,10 +214,10 @@ private slots:
     {
         attachRecognisedSong(*w, songFolder->path());
         e->scriptedCopier.looksToFinish = 1000;
-        const QPointer<pendrive::transfer> t = openByButton();
+        const QPointer<pendrive::TransferWindow> t = openByButton();
         QVERIFY(t);
-        t->Command1->click();
-        t->Time_Timer();
+        t->startButton->click();
+        t->stepTick();
         QCOMPARE(e->scriptedCopier.running, 1);
         const QPointer<platform::testing::FakeDrives> drives = e->openedDrives;
 

@@ -37,7 +37,7 @@ inline void attachRecognisedSong(EditorWindow& w, const QString& folder,
 }
 
 // The transfer window the editor has open, or null.
-inline pendrive::transfer* openTransferWindow(EditorWindow& w)
+inline pendrive::TransferWindow* openTransferWindow(EditorWindow& w)
 {
     return w.transferCommand().window();
 }

@@ -81,7 +81,7 @@ void TestCatalogue::spaces()
 void TestCatalogue::lookupFollowsTheLocale_data()
 {
     QTest::addColumn<QLocale::Language>("environment");
-    QTest::addColumn<QString>("expected"); // lookup(12)
+    QTest::addColumn<QString>("expected"); // lookup(Caption::Language)
     QTest::newRow("Italian") << QLocale::Italian << "Lingua";
     QTest::newRow("English") << QLocale::English << "Language";
     QTest::newRow("German") << QLocale::German << "Language";
@@ -117,7 +117,7 @@ void TestCatalogue::unknownIds()
 void TestCatalogue::environment_data()
 {
     QTest::addColumn<QStringList>("variables");
-    QTest::addColumn<QString>("expected"); // what lookup(12) returns
+    QTest::addColumn<QString>("expected"); // what lookup(Caption::Language) returns
 
     QTest::newRow("nothing set") << QStringList{} << "Language";
     QTest::newRow("C") << QStringList{"LC_ALL=C"} << "Language";

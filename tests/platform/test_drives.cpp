@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 
 using platform::Drive;
@@ -135,6 +136,13 @@ void TestDrives::choose()
     for (const Drive& drive : drives) {
         shown.append(drive.text);
         QVERIFY(drive.text.endsWith(QStringLiteral(" (") + drive.root + u')'));
+        // The file system as the mount table names it, for the size limit of FAT.
+        // (the last mount on its folder).
+        const auto mount = std::find_if(mounts.rbegin(), mounts.rend(), [&](const QString& line) {
+            return line.startsWith(drive.root + u' ');
+        });
+        QVERIFY(mount != mounts.rend());
+        QCOMPARE(drive.fileSystem, mount->section(u' ', 2, 2));
     }
     QCOMPARE(shown, texts);
 }

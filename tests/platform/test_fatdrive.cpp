@@ -35,6 +35,7 @@ private slots:
     void fullDrive();
     void sameFileOnFullDrive_data();
     void sameFileOnFullDrive();
+    void refusedNameIsANameFault();
 
 private:
     std::unique_ptr<QTemporaryDir> work_;
@@ -58,7 +59,8 @@ void TestFatDrive::listedWhileMounted()
     QVERIFY2(pen.made(), qPrintable(pen.lastError()));
     platform::LinuxDrives drives;
     QSignalSpy changes(&drives, &platform::Drives::changed);
-    const Drive expected{QStringLiteral("fusefat (%1)").arg(pen.mountPoint()), pen.mountPoint()};
+    const Drive expected{QStringLiteral("fusefat (%1)").arg(pen.mountPoint()), pen.mountPoint(),
+                         QStringLiteral("fuse.fusefat")};
     QVERIFY(!drives.list().contains(expected));
 
     QVERIFY2(pen.mount(), qPrintable(pen.lastError()));
@@ -139,6 +141,24 @@ void TestFatDrive::sameFileOnFullDrive()
     QCOMPARE(error.code, same ? 0 : ENOSPC);
     QCOMPARE(pen.mdir(), QStringList{QStringLiteral("song.mp3")});
     QCOMPARE(pen.mcopy(QStringLiteral("song.mp3")), audio);
+}
+
+// The FUSE FAT driver refuses a name with a character FAT cannot store
+// ("Operation not permitted"): a fault of the name, not of the drive, and
+// nothing stays behind.
+void TestFatDrive::refusedNameIsANameFault()
+{
+    FatImage pen(1024);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    const QString source = work_->filePath(QStringLiteral("song.mp3"));
+    QVERIFY(write(source, randomBytes(4096, 6)));
+    const std::atomic<bool> stop{false};
+    const platform::CopyResult result =
+        platform::copyFileDurably(source, pen.onDrive(QStringLiteral("Q?uestion.mp3")), stop);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.fault, platform::CopyFault::Name);
+    QCOMPARE(result.error.text, qt_error_string(result.error.code));
+    QVERIFY(pen.mdir().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFatDrive)

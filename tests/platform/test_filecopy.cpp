@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,7 +13,10 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+using platform::CopyFault;
 using platform::FileError;
+
+Q_DECLARE_METATYPE(CopyFault)
 
 namespace {
 
@@ -44,6 +48,12 @@ private slots:
     void failures_data();
     void failures();
     void stoppedCopyKeepsOldFile();
+    void progress();
+    void comparison_data();
+    void comparison();
+    void leftoverNames_data();
+    void leftoverNames();
+    void removesOnlyLeftovers();
     void droppedTaskLeavesNoTemporaryFile();
     void flushFolder();
 
@@ -75,7 +85,7 @@ void TestFileCopy::copiesAndReplaces()
     const std::unique_ptr<platform::CopyTask> task = copier.start(source_, target);
     task->wait();
     QVERIFY(task->finished());
-    QCOMPARE(task->result(), FileError{});
+    QCOMPARE(task->result(), platform::CopyResult{});
     QCOMPARE(read(target), QByteArrayLiteral("shorter"));
     QCOMPARE(namesIn(drive_), QStringList{QStringLiteral("song.mp3")});
 }
@@ -119,16 +129,21 @@ void TestFileCopy::failures_data()
     QTest::addColumn<QString>("source"); // relative to the test folder
     QTest::addColumn<QString>("target"); // relative to the test folder
     QTest::addColumn<int>("code");
+    QTest::addColumn<CopyFault>("fault"); // which side failed
     QTest::newRow("missing source") << "nothing.mp3"
-                                    << "drive/song.mp3" << ENOENT;
+                                    << "drive/song.mp3" << ENOENT << CopyFault::Source;
     QTest::newRow("folder as source") << "drive"
-                                      << "drive/song.mp3" << EISDIR;
+                                      << "drive/song.mp3" << EISDIR << CopyFault::Source;
     QTest::newRow("FIFO as source") << "fifo"
-                                    << "drive/song.mp3" << EINVAL;
-    QTest::newRow("missing destination folder") << "song.mp3"
-                                                << "gone/song.mp3" << ENOENT;
+                                    << "drive/song.mp3" << EINVAL << CopyFault::Source;
+    QTest::newRow("missing destination folder")
+        << "song.mp3"
+        << "gone/song.mp3" << ENOENT << CopyFault::Destination;
     QTest::newRow("folder in the way") << "song.mp3"
-                                       << "drive/taken" << EISDIR;
+                                       << "drive/taken" << EISDIR << CopyFault::Name;
+    QTest::newRow("name too long")
+        << "song.mp3"
+        << "drive/" + QString(300, u'n') << ENAMETOOLONG << CopyFault::Name;
 }
 
 void TestFileCopy::failures()
@@ -136,16 +151,19 @@ void TestFileCopy::failures()
     QFETCH(QString, source);
     QFETCH(QString, target);
     QFETCH(int, code);
+    QFETCH(CopyFault, fault);
     write(source_, QByteArrayLiteral("audio"));
     QCOMPARE(::mkfifo(QFile::encodeName(dir_->filePath(QStringLiteral("fifo"))).constData(), 0600),
              0);
     QVERIFY(QDir(drive_).mkdir(QStringLiteral("taken")));
 
-    platform::LocalFileCopier copier;
-    const FileError error = copier.copy(dir_->filePath(source), dir_->filePath(target));
-    QCOMPARE(error.code, code);
-    QCOMPARE(error.text, qt_error_string(code));
-    QVERIFY(!error.text.isEmpty());
+    const std::atomic<bool> stop{false};
+    const platform::CopyResult result =
+        platform::copyFileDurably(dir_->filePath(source), dir_->filePath(target), stop);
+    QCOMPARE(result.error.code, code);
+    QCOMPARE(result.error.text, qt_error_string(code));
+    QVERIFY(!result.error.text.isEmpty());
+    QCOMPARE(result.fault, fault);
     QCOMPARE(namesIn(drive_), QStringList{});
 }
 
@@ -155,9 +173,99 @@ void TestFileCopy::stoppedCopyKeepsOldFile()
     const QString target = drive_ + QStringLiteral("/song.mp3");
     write(target, QByteArrayLiteral("the old song"));
     const std::atomic<bool> stop{true};
-    QCOMPARE(platform::copyFileDurably(source_, target, stop).code, ECANCELED);
+    QCOMPARE(platform::copyFileDurably(source_, target, stop).error.code, ECANCELED);
     QCOMPARE(read(target), QByteArrayLiteral("the old song"));
     QCOMPARE(namesIn(drive_), QStringList{QStringLiteral("song.mp3")});
+}
+
+// The window reads how far a copy has gone while it runs: at the end, the
+// whole file.
+void TestFileCopy::progress()
+{
+    const qint64 size = 3 * 1024 * 1024 + 5;
+    write(source_, randomBytes(size));
+    platform::LocalFileCopier copier;
+    const std::unique_ptr<platform::CopyTask> task =
+        copier.start(source_, drive_ + QStringLiteral("/song.mp3"));
+    task->wait();
+    QCOMPARE(task->bytesInAll(), size);
+    QCOMPARE(task->bytesDone(), size);
+}
+
+void TestFileCopy::comparison_data()
+{
+    QTest::addColumn<bool>("there");
+    QTest::addColumn<QByteArray>("before"); // on the drive
+    QTest::addColumn<int>("code");
+    const QByteArray audio = randomBytes(2 * 1024 * 1024 + 5, 4);
+    QByteArray lastByte = audio;
+    lastByte.back() = char(lastByte.back() ^ 1);
+    QTest::newRow("not there") << false << QByteArray() << 0;
+    QTest::newRow("the same bytes") << true << audio << 0;
+    QTest::newRow("the last byte differs") << true << lastByte << EEXIST;
+    QTest::newRow("another size") << true << audio.left(10) << EEXIST;
+}
+
+// A comparison tells whether a copy would replace other bytes, and writes
+// nothing.
+void TestFileCopy::comparison()
+{
+    QFETCH(bool, there);
+    QFETCH(QByteArray, before);
+    QFETCH(int, code);
+    write(source_, randomBytes(2 * 1024 * 1024 + 5, 4));
+    const QString target = drive_ + QStringLiteral("/song.mp3");
+    if (there)
+        write(target, before);
+    platform::LocalFileCopier copier;
+    const std::unique_ptr<platform::CopyTask> task = copier.startComparison(source_, target);
+    task->wait();
+    QCOMPARE(task->result().error.code, code);
+    QCOMPARE(namesIn(drive_), there ? QStringList{QStringLiteral("song.mp3")} : QStringList{});
+    if (there)
+        QCOMPARE(read(target), before);
+}
+
+void TestFileCopy::leftoverNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("leftover");
+    QTest::newRow("ours") << ".song.mp3.1a2b3c4d.part" << true;
+    QTest::newRow("one hex digit") << ".Q_uestion.lrc.f.part" << true;
+    QTest::newRow("the file itself") << "song.mp3" << false;
+    QTest::newRow("no leading dot") << "song.mp3.1a2b3c4d.part" << false;
+    QTest::newRow("not hex") << ".song.mp3.1a2b3c4z.part" << false;
+    QTest::newRow("upper-case hex") << ".song.mp3.1A2B.part" << false;
+    QTest::newRow("nine digits") << ".song.mp3.123456789.part" << false;
+    QTest::newRow("no name") << "..1a2b.part" << false;
+    QTest::newRow("another ending") << ".song.mp3.1a2b.partial" << false;
+    QTest::newRow("a download's part") << "song.mp3.part" << false;
+    QTest::newRow("name longer than ours") << "." + QString(65, u'n') + ".1a.part" << false;
+}
+
+void TestFileCopy::leftoverNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, leftover);
+    QCOMPARE(platform::isLeftoverName(name), leftover);
+}
+
+// Only files of the temporary-name pattern go; folders, links and the
+// user's files stay.
+void TestFileCopy::removesOnlyLeftovers()
+{
+    for (const char* name :
+         {".song.mp3.1a2b3c4d.part", ".other.lrc.9.part", "song.mp3", "song.mp3.part", ".hidden"})
+        write(drive_ + u'/' + QLatin1String(name), QByteArrayLiteral("x"));
+    QVERIFY(QDir(drive_).mkdir(QStringLiteral(".folder.mp3.1.part")));
+    QVERIFY(QFile::link(drive_ + QStringLiteral("/song.mp3"),
+                        drive_ + QStringLiteral("/.link.mp3.2.part")));
+    platform::LocalFileCopier copier;
+    copier.removeLeftovers(drive_);
+    QCOMPARE(namesIn(drive_),
+             (QStringList{QStringLiteral(".hidden"), QStringLiteral(".link.mp3.2.part"),
+                          QStringLiteral("song.mp3"), QStringLiteral("song.mp3.part")}));
+    QVERIFY(QFileInfo(drive_ + QStringLiteral("/.folder.mp3.1.part")).isDir());
 }
 
 void TestFileCopy::droppedTaskLeavesNoTemporaryFile()

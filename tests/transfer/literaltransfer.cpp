@@ -6,12 +6,22 @@ bool TransferModel::copyFile(const QString& listed, const QString& extension)
 {
     if (listed.isEmpty())
         return false; // the list holds no file to copy
-    const QString base = Label6.size() < 28 ? Label6 : Label6.left(27);
-    const TransferCopy copy{Label7 + listed, drive + QStringLiteral("/") + base + extension};
+    QString base = songName.size() < 28 ? songName : songName.left(27);
+    // What a FAT drive cannot hold in a name becomes "_".
+    for (qsizetype i = 0; i < base.size(); ++i)
+        if (QStringLiteral("\"*:<>?\\|").contains(base[i]) || base[i] < QChar(32)
+            || base[i] == QChar(127))
+            base[i] = QChar(u'_');
+    qsizetype end = base.size();
+    while (end > 0 && (base[end - 1] == QChar(u'.') || base[end - 1] == QChar(u' '))) {
+        base[end - 1] = QChar(u'_');
+        --end;
+    }
+    const TransferCopy copy{sourceFolder + listed, drive + QStringLiteral("/") + base + extension};
     if (!copyWorks(copy))
         return false;
     copies.append(copy);
-    Label4 = listed;
+    lastFile = listed;
     return true;
 }
 
@@ -19,33 +29,35 @@ TransferModel::Tick TransferModel::tick()
 {
     const int m = M.isEmpty() ? 0 : 1;
     const int w = W.isEmpty() ? 0 : 1;
-    if (y == QStringLiteral("0"))
+    if (stepsInAll == QStringLiteral("0"))
         return Tick::Abort;
-    if (x == y)
+    if (stepsDone == stepsInAll)
         return Tick::Finish;
     if (m == 1 && w == 1) {
-        if (est001 != QStringLiteral("MP3") && est001 != QStringLiteral("WMA"))
+        if (audioKind != QStringLiteral("MP3") && audioKind != QStringLiteral("WMA"))
             return Tick::Stop;
-        if (x == QStringLiteral("0") && !copyFile(L, QStringLiteral(".lrc")))
+        if (stepsDone == QStringLiteral("0") && !copyFile(L, QStringLiteral(".lrc")))
             return Tick::Error;
-        if (est001 == QStringLiteral("MP3") && !copyFile(M, QStringLiteral(".mp3")))
+        if (audioKind == QStringLiteral("MP3") && !copyFile(M, QStringLiteral(".mp3")))
             return Tick::Error;
-        if (est001 == QStringLiteral("WMA") && !copyFile(W, QStringLiteral(".wma")))
+        if (audioKind == QStringLiteral("WMA") && !copyFile(W, QStringLiteral(".wma")))
             return Tick::Error;
     } else {
-        if (x == QStringLiteral("0") && !copyFile(L, QStringLiteral(".lrc")))
+        if (stepsDone == QStringLiteral("0") && !copyFile(L, QStringLiteral(".lrc")))
             return Tick::Error;
-        if (x == QStringLiteral("1")) {
+        if (stepsDone == QStringLiteral("1")) {
             if (w == 0 && m == 1) {
                 if (!copyFile(M, QStringLiteral(".mp3")))
                     return Tick::Error;
             } else if (m == 0 && w == 1) {
                 if (!copyFile(W, QStringLiteral(".wma")))
                     return Tick::Error;
+            } else {
+                return Tick::Error; // no audio file: the song is not on the drive
             }
         }
     }
-    x = QString::number(x.toInt() + 1);
+    stepsDone = QString::number(stepsDone.toInt() + 1);
     return Tick::Step;
 }
 

@@ -20,12 +20,12 @@ class TransferModel {
 public:
     enum class Tick { Step, Finish, Error, Stop, Abort };
 
-    QString Label6; // song name
-    QString Label7; // source folder, with its trailing separator
-    QString est001; // attached kind
-    QString x = QStringLiteral("0");
-    QString y = QStringLiteral("2");
-    QString Label4 = QStringLiteral("-");
+    QString songName;     // song name
+    QString sourceFolder; // source folder, with its trailing separator
+    QString audioKind;    // attached kind
+    QString stepsDone = QStringLiteral("0");
+    QString stepsInAll = QStringLiteral("2");
+    QString lastFile = QStringLiteral("-");
     QString L, M, W; // the listed names; empty when a list is empty
     QString drive;   // the destination folder
 

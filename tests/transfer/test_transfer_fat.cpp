@@ -40,33 +40,36 @@ struct FatTransfer : TransferFixture {
     QByteArray lyric = QByteArrayLiteral("[00:01]One\r\n[00:05]Two\r\n");
     QByteArray audio;
 
-    explicit FatTransfer(qsizetype audioSize) : TransferFixture({})
+    explicit FatTransfer(qsizetype audioSize, const QString& song = QStringLiteral("song"),
+                         quint32 seed = 3)
+        : TransferFixture({})
     {
-        audio = randomBytes(audioSize, 3);
+        audio = randomBytes(audioSize, seed);
+        host.song = song;
         host.folder = dir.path() + u'/';
-        QVERIFY(write(host.folder + QStringLiteral("song.lrc"), lyric));
-        QVERIFY(write(host.folder + QStringLiteral("song.mp3"), audio));
+        QVERIFY(write(host.folder + song + QStringLiteral(".lrc"), lyric));
+        QVERIFY(write(host.folder + song + QStringLiteral(".mp3"), audio));
     }
 
     bool chooseDrive(const QString& root)
     {
         drives.refresh();
-        const QList<platform::Drive> entries = w->PenDrive->entries();
+        const QList<platform::Drive> entries = w->driveList->entries();
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (entries[i].root == root) {
-                w->PenDrive->setCurrentIndex(int(i));
+                w->driveList->setCurrentIndex(int(i));
                 return true;
             }
         }
         return false;
     }
 
-    // Start, and wait for the run's message.
-    void startAndWait()
+    // Start, and wait for the run's messages (a question counts).
+    void startAndWait(int count = 1)
     {
         const qsizetype before = messages.shown.size();
-        w->Command1->click();
-        QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), before + 1, RunMs);
+        w->startButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), before + count, RunMs);
     }
 };
 
@@ -79,6 +82,12 @@ private slots:
     void lyricAndAudioLand();
     void fullDriveKeepsLyricThenRetryFinishes();
     void unmountedDriveIsNotReady();
+    void namesFatCannotHold_data();
+    void namesFatCannotHold();
+    void fourGigabytesRefused();
+    void anotherSongKept_data();
+    void anotherSongKept();
+    void leftoversRemoved();
 };
 
 void TestTransferFat::initTestCase()
@@ -91,19 +100,21 @@ void TestTransferFat::lyricAndAudioLand()
 {
     FatImage pen(4096);
     QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
-    // An old copy of the song is replaced without asking.
+    // Other bytes under the song's name are replaced once the user says Yes.
     QVERIFY(write(pen.onDrive(QStringLiteral("song.mp3")), QByteArrayLiteral("old")));
     FatTransfer t(2 * 1024 * 1024 + 5);
     t.open(t.drives, t.copier);
     QVERIFY(t.chooseDrive(pen.mountPoint()));
-    const QString driveText = t.w->PenDrive->currentText();
+    const QString driveText = t.w->driveList->currentText();
     QCOMPARE(driveText, QStringLiteral("fusefat (%1)").arg(pen.mountPoint()));
 
-    t.startAndWait();
+    t.messages.answer(platform::MessageAnswer::Yes);
+    t.startAndWait(2);
+    QCOMPARE(t.messages.shown.first().title, QStringLiteral("Replace file"));
     QCOMPARE(t.messages.last(),
              (Message{QStringLiteral("All files are transfered to Pen Drive ") + driveText,
                       QStringLiteral("Operation complete"), MessageIcon::Information}));
-    QCOMPARE(t.w->x->text(), QStringLiteral("2"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("2"));
     // On the drive the moment the message shows, read past the mount.
     QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}));
     QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), t.lyric);
@@ -124,8 +135,8 @@ void TestTransferFat::fullDriveKeepsLyricThenRetryFinishes()
     t.startAndWait();
     QCOMPARE(t.messages.last(),
              (Message{failedText(ENOSPC), QStringLiteral("Error"), MessageIcon::Error}));
-    QCOMPARE(t.w->x->text(), QStringLiteral("1"));
-    QVERIFY(t.w->Command1->isEnabled());
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("1"));
+    QVERIFY(t.w->startButton->isEnabled());
     QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("filler.bin"), QStringLiteral("song.lrc")}));
     QCOMPARE(pen.mcopy(QStringLiteral("song.lrc")), t.lyric);
 
@@ -147,14 +158,141 @@ void TestTransferFat::unmountedDriveIsNotReady()
     QVERIFY2(pen.unmount(), qPrintable(pen.lastError()));
     t.drives.refresh();
     // The chosen drive stays on show; nothing lands in the folder it left.
-    QCOMPARE(t.w->PenDrive->current().root, pen.mountPoint());
+    QCOMPARE(t.w->driveList->current().root, pen.mountPoint());
 
     t.startAndWait();
     QCOMPARE(t.messages.last(),
              (Message{failedText(ENOMEDIUM), QStringLiteral("Error"), MessageIcon::Error}));
-    QCOMPARE(t.w->x->text(), QStringLiteral("0"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("0"));
     QVERIFY(QDir(pen.mountPoint()).isEmpty());
     QVERIFY(pen.mdir().isEmpty());
+}
+
+void TestTransferFat::namesFatCannotHold_data()
+{
+    QTest::addColumn<QString>("song");
+    QTest::addColumn<QString>("onDrive");
+    QTest::newRow("question mark") << "Q?uestion"
+                                   << "Q_uestion";
+    QTest::newRow("colon") << "co:lon"
+                           << "co_lon";
+    QTest::newRow("angle brackets") << "lt<gt"
+                                    << "lt_gt";
+    QTest::newRow("bar") << "pi|pe"
+                         << "pi_pe";
+}
+
+// Characters FAT cannot store become "_" in both names, so the player
+// still pairs them, and the completion names the files as written.
+void TestTransferFat::namesFatCannotHold()
+{
+    QFETCH(QString, song);
+    QFETCH(QString, onDrive);
+    FatImage pen(2048);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    FatTransfer t(64 * 1024, song);
+    t.open(t.drives, t.copier);
+    QVERIFY(t.chooseDrive(pen.mountPoint()));
+    t.startAndWait();
+    const QString lrc = onDrive + QStringLiteral(".lrc");
+    const QString mp3 = onDrive + QStringLiteral(".mp3");
+    QCOMPARE(
+        t.messages.last(),
+        (Message{QStringLiteral("All files are transfered to Pen Drive ")
+                     + t.w->driveList->currentText() + QStringLiteral("\r\nOn the Pen Drive as: ")
+                     + lrc + QStringLiteral(", ") + mp3,
+                 QStringLiteral("Operation complete"), MessageIcon::Information}));
+    QCOMPARE(pen.mdir(), (QStringList{lrc, mp3}));
+    QCOMPARE(pen.mcopy(lrc), t.lyric);
+    QCOMPARE(pen.mcopy(mp3), t.audio);
+}
+
+// A sparse file of 4 GiB on the local disk: refused before anything is
+// written to the FAT drive.
+void TestTransferFat::fourGigabytesRefused()
+{
+    FatImage pen(1024);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    FatTransfer t(1024);
+    QVERIFY(QFile::resize(t.host.folder + QStringLiteral("song.mp3"), qint64(4) << 30));
+    t.open(t.drives, t.copier);
+    QVERIFY(t.chooseDrive(pen.mountPoint()));
+    t.startAndWait();
+    QCOMPARE(t.messages.last(),
+             (Message{QStringLiteral("The file song.mp3 is too large for the file system of this "
+                                     "Pen Drive (FAT holds files smaller than 4 GB). Nothing was "
+                                     "copied."),
+                      QStringLiteral("Error"), MessageIcon::Error}));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("0"));
+    QVERIFY(pen.mdir().isEmpty());
+}
+
+void TestTransferFat::anotherSongKept_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+// Two songs whose names share their first 27 characters, one after the
+// other: the second asks before it replaces the first, and No leaves the
+// first on the drive whole.
+void TestTransferFat::anotherSongKept()
+{
+    QFETCH(bool, replace);
+    FatImage pen(2048);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    const QString lrc = QStringLiteral("Greatest Hits Collection Vo.lrc");
+    const QString mp3 = QStringLiteral("Greatest Hits Collection Vo.mp3");
+
+    FatTransfer first(100 * 1024, QStringLiteral("Greatest Hits Collection Vol 1 - Track A"), 5);
+    first.lyric = QByteArrayLiteral("[00:01]Track A\r\n");
+    QVERIFY(
+        write(first.host.folder + QStringLiteral("Greatest Hits Collection Vol 1 - Track A.lrc"),
+              first.lyric));
+    first.open(first.drives, first.copier);
+    QVERIFY(first.chooseDrive(pen.mountPoint()));
+    first.startAndWait();
+    QCOMPARE(first.messages.last().title, QStringLiteral("Operation complete"));
+
+    FatTransfer second(100 * 1024, QStringLiteral("Greatest Hits Collection Vol 1 - Track B"), 6);
+    second.open(second.drives, second.copier);
+    QVERIFY(second.chooseDrive(pen.mountPoint()));
+    second.messages.answer(replace ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+    second.startAndWait(2);
+    QCOMPARE(second.messages.shown.first().text,
+             QStringLiteral("The Pen Drive already holds a different audio file named ") + mp3
+                 + QStringLiteral(", perhaps of another song. Replace it?"));
+    QCOMPARE(pen.mdir(), (QStringList{lrc, mp3}));
+    const FatTransfer& onDrive = replace ? second : first;
+    QCOMPARE(pen.mcopy(lrc), onDrive.lyric);
+    QCOMPARE(pen.mcopy(mp3), onDrive.audio);
+    QCOMPARE(second.messages.last().title,
+             replace ? QStringLiteral("Operation complete") : QStringLiteral("Operation aborted"));
+}
+
+// What a copy cut short left (the drive's process killed in the middle)
+// goes at the next Start; the user's own files stay, hidden ones too.
+void TestTransferFat::leftoversRemoved()
+{
+    FatImage pen(2048);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    const QStringList users{QStringLiteral(".hidden"), QStringLiteral("notes.part"),
+                            QStringLiteral("x.mp3.part")};
+    for (const QString& name : users)
+        QVERIFY(write(pen.onDrive(name), QByteArrayLiteral("mine")));
+    QVERIFY(write(pen.onDrive(QStringLiteral(".other.mp3.5f3a9c01.part")), QByteArray(4096, 'p')));
+    QVERIFY(write(pen.onDrive(QStringLiteral(".song.mp3.c0ffee.part")), QByteArray(4096, 'p')));
+    FatTransfer t(64 * 1024);
+    t.open(t.drives, t.copier);
+    QVERIFY(t.chooseDrive(pen.mountPoint()));
+    t.startAndWait();
+    QCOMPARE(t.messages.last().title, QStringLiteral("Operation complete"));
+    QStringList names = QDir(pen.mountPoint()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    // The FUSE driver shows the volume label as a file.
+    QCOMPARE(names, (QStringList{QStringLiteral(".hidden"), QStringLiteral("PENDRIVE"),
+                                 QStringLiteral("notes.part"), QStringLiteral("song.lrc"),
+                                 QStringLiteral("song.mp3"), QStringLiteral("x.mp3.part")}));
 }
 
 QTEST_MAIN(TestTransferFat)

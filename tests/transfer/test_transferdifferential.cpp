@@ -32,6 +32,7 @@ TransferModel::Tick asModel(TransferJob::Outcome outcome)
         return TransferModel::Tick::Error;
     case TransferJob::Outcome::Stopped:
         return TransferModel::Tick::Stop;
+    case TransferJob::Outcome::AskReplace: // the drive holds none of the song's files
     case TransferJob::Outcome::NothingFound:
         break;
     }
@@ -97,13 +98,13 @@ bool TestTransferDifferential::runCase(const QString& folder, const Case& c)
     TransferModel model;
 
     pendrive::TransferState& s = job.state();
-    s.Label6 = model.Label6 = c.song;
-    s.Label7 = model.Label7 = folder;
-    s.est001 = model.est001 = c.kind;
+    s.songName = model.songName = c.song;
+    s.sourceFolder = model.sourceFolder = folder;
+    s.audioKind = model.audioKind = c.kind;
     job.scanSource();
-    model.L = s.CopFile1.name();
-    model.M = s.CopFile2.name();
-    model.W = s.CopFile3.name();
+    model.L = s.lyricList.name();
+    model.M = s.mp3List.name();
+    model.W = s.wmaList.name();
     model.drive = Pen.root;
 
     bool failing = !c.failingExtension.isEmpty();
@@ -128,11 +129,12 @@ bool TestTransferDifferential::runCase(const QString& folder, const Case& c)
             QList<literal::TransferCopy> made;
             for (const auto& copy : copier.completed)
                 made.append({copy.source, copy.destination});
-            if (got != expected || QString::number(s.x) != model.x || s.Label4 != model.Label4
-                || made != model.copies) {
-                qWarning("%s, run %d, tick %d: outcome %d/%d, x %d/%s, Label4 %s/%s",
-                         qPrintable(describe(c)), run, tick, int(got), int(expected), s.x,
-                         qPrintable(model.x), qPrintable(s.Label4), qPrintable(model.Label4));
+            if (got != expected || QString::number(s.stepsDone) != model.stepsDone
+                || s.lastFile != model.lastFile || made != model.copies) {
+                qWarning("%s, run %d, tick %d: outcome %d/%d, steps done %d/%s, last file %s/%s",
+                         qPrintable(describe(c)), run, tick, int(got), int(expected), s.stepsDone,
+                         qPrintable(model.stepsDone), qPrintable(s.lastFile),
+                         qPrintable(model.lastFile));
                 return false;
             }
             if (expected != TransferModel::Tick::Step)
@@ -154,6 +156,8 @@ void TestTransferDifferential::everyCase()
         QStringLiteral("abcdefghijklmnopqrstuvwxyz01"),             // 28
         QStringLiteral("Forty characters of a rather long title!"), // 40
         QStringLiteral("My Song (live) [2005]"),
+        QStringLiteral("Q?uestion: co|on <lt> \"quoted\" star*"),
+        QStringLiteral("ends in a dot."),
         QString(),
     };
     for (const QString& song : songs)

@@ -1,5 +1,4 @@
-// The song's name, the names on the drive, the copies of each step and the
-// window's states.
+// The names on the drive, the copies of each step and the window's states.
 #include "transfer/transferphase.h"
 #include "transfer/transferrules.h"
 
@@ -17,8 +16,6 @@ Q_DECLARE_METATYPE(TransferPhase)
 class TestTransferRules : public QObject {
     Q_OBJECT
 private slots:
-    void songName_data();
-    void songName();
     void destinationBase_data();
     void destinationBase();
     void steps_data();
@@ -26,32 +23,6 @@ private slots:
     void controls_data();
     void controls();
 };
-
-void TestTransferRules::songName_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("song");
-    QTest::newRow("after Attach") << "Songlade v1.7 - song.lrc"
-                                  << "song";
-    QTest::newRow("every .lrc goes") << "Songlade v1.7 - a.lrcb.lrc"
-                                     << "ab";
-    QTest::newRow("letter case told apart") << "Songlade v1.7 - Song.LRC"
-                                            << "Song.LRC";
-    QTest::newRow("every prefix goes") << "Songlade v1.7 - Songlade v1.7 - x.lrc"
-                                       << "x";
-    QTest::newRow("no document") << "Songlade v1.7"
-                                 << "Songlade v1.7";
-    QTest::newRow("spaces kept") << "Songlade v1.7 - My Song (live).lrc"
-                                 << "My Song (live)";
-}
-
-void TestTransferRules::songName()
-{
-    QFETCH(QString, caption);
-    QFETCH(QString, song);
-    QCOMPARE(pendrive::captionPrefix(), QStringLiteral("Songlade v1.7 - "));
-    QCOMPARE(pendrive::songNameFromCaption(caption), song);
-}
 
 void TestTransferRules::destinationBase_data()
 {
@@ -70,6 +41,28 @@ void TestTransferRules::destinationBase_data()
     QTest::newRow("wide character at the cut")
         << alphabet.left(26) + clef + QStringLiteral("x") << alphabet.left(26) + clef;
     QTest::newRow("wide characters") << clef.repeated(30) << clef.repeated(27);
+    // What a FAT drive cannot hold in a name becomes "_".
+    QTest::newRow("question mark") << "Q?uestion"
+                                   << "Q_uestion";
+    QTest::newRow("colon") << "co:lon"
+                           << "co_lon";
+    QTest::newRow("angle brackets") << "lt<gt>"
+                                    << "lt_gt_";
+    QTest::newRow("bar") << "pi|pe"
+                         << "pi_pe";
+    QTest::newRow("star, quote, backslash") << "a*b\"c\\d"
+                                            << "a_b_c_d";
+    QTest::newRow("control characters") << QString::fromLatin1("a\tb\001c\177") << "a_b_c_";
+    QTest::newRow("dots and spaces at the end") << "song. ."
+                                                << "song___";
+    QTest::newRow("dots and spaces inside stay") << ". so.ng ."
+                                                 << ". so.ng__";
+    QTest::newRow("cut first, then a space at the end") << "Greatest Hits Collection Vo l"
+                                                        << "Greatest Hits Collection Vo";
+    QTest::newRow("a space where the cut falls") << "Greatest Hits Collection V  - 2"
+                                                 << "Greatest Hits Collection V_";
+    QTest::newRow("accented letters stay")
+        << QString::fromUtf8("Perché è così") << QString::fromUtf8("Perché è così");
 }
 
 void TestTransferRules::destinationBase()
@@ -81,7 +74,7 @@ void TestTransferRules::destinationBase()
 
 void TestTransferRules::steps_data()
 {
-    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("stepsDone");
     QTest::addColumn<bool>("mp3");
     QTest::addColumn<bool>("wma");
     QTest::addColumn<QString>("kind");
@@ -95,7 +88,10 @@ void TestTransferRules::steps_data()
     QTest::newRow("kind ignored with one file")
         << 1 << false << true << "MP3" << copies({SongFile::Wma});
     QTest::newRow("no audio, step 0") << 0 << false << false << "MP3" << copies({SongFile::Lyric});
-    QTest::newRow("no audio, step 1") << 1 << false << false << "MP3" << copies({});
+    // The attached kind's file, so that its absence fails the run.
+    QTest::newRow("no audio, step 1") << 1 << false << false << "MP3" << copies({SongFile::Mp3});
+    QTest::newRow("no audio, WMA attached, step 1")
+        << 1 << false << false << "WMA" << copies({SongFile::Wma});
     QTest::newRow("both, MP3, step 0")
         << 0 << true << true << "MP3" << copies({SongFile::Lyric, SongFile::Mp3});
     QTest::newRow("both, MP3, step 1") << 1 << true << true << "MP3" << copies({SongFile::Mp3});
@@ -108,12 +104,12 @@ void TestTransferRules::steps_data()
 
 void TestTransferRules::steps()
 {
-    QFETCH(int, x);
+    QFETCH(int, stepsDone);
     QFETCH(bool, mp3);
     QFETCH(bool, wma);
     QFETCH(QString, kind);
     QFETCH(StepPlan, plan);
-    QCOMPARE(pendrive::planStep(x, mp3, wma, kind), plan);
+    QCOMPARE(pendrive::planStep(stepsDone, mp3, wma, kind), plan);
 }
 
 void TestTransferRules::controls_data()

@@ -3,7 +3,7 @@
 #include "localisation/catalogue.h"
 #include "platform/testing/fakedrives.h"
 #include "platform/testing/fakefilecopier.h"
-#include "transfer/statwindow.h"
+#include "transfer/copyprogresswindow.h"
 #include "transferfixture.h"
 #include "widgets/progressbar.h"
 
@@ -29,6 +29,15 @@ const platform::Drive Other{QStringLiteral("sdc1 (/media/anna/OTHER)"),
 
 const QString Done = QStringLiteral("All files are transfered to Pen Drive ") + Pen.text;
 
+QString sourceFailedText(const QString& path, int code)
+{
+    return QStringLiteral("The song's file %1 cannot be read: it was not transferred to the Pen "
+                          "Drive.\r\nError details: %2 - %3")
+        .arg(path)
+        .arg(code)
+        .arg(qt_error_string(code));
+}
+
 QString failedText(int code)
 {
     return QStringLiteral("Drive Not Ready - Connect\\Empty your Pen Drive and try again\r\n"
@@ -43,33 +52,33 @@ struct Window : TransferFixture {
     platform::testing::ScriptedFileCopier copier;
 
     explicit Window(const QStringList& files, const QString& kind = QStringLiteral("MP3"),
-                    const QString& caption = QStringLiteral("Songlade v1.7 - song.lrc"))
+                    const QString& song = QStringLiteral("song"))
         : TransferFixture(files)
     {
         drives.setDrives({Pen, Other});
         host.kind = kind;
-        host.captionText = caption;
+        host.song = song;
     }
     void open() { TransferFixture::open(drives, copier); }
-    void start() { w->Command1->click(); }
+    void start() { w->startButton->click(); }
     [[nodiscard]] Copy copy(const QString& listed, const QString& onDrive) const
     {
         return {host.folder + listed, Pen.root + u'/' + onDrive};
     }
     [[nodiscard]] bool enabled(bool start, bool close, bool driveList) const
     {
-        return w->Command1->isEnabled() == start && w->Command2->isEnabled() == close
-               && w->PenDrive->isEnabled() == driveList;
+        return w->startButton->isEnabled() == start && w->closeButton->isEnabled() == close
+               && w->driveList->isEnabled() == driveList;
     }
 };
 
-QStringList captionsOf(pendrive::transfer& w)
+QStringList captionsOf(pendrive::TransferWindow& w)
 {
-    QStringList texts{w.windowTitle(), w.Label3->text(), w.Label5->text(), w.Command1->text(),
-                      w.Command2->text()};
-    w.Command1->click();
-    texts << w.progress()->windowTitle() << w.progress()->Label3->text();
-    w.Time.stop();
+    QStringList texts{w.windowTitle(), w.currentFileHeading->text(), w.counterLabel->text(),
+                      w.startButton->text(), w.closeButton->text()};
+    w.startButton->click();
+    texts << w.progress()->windowTitle() << w.progress()->pleaseWaitLabel->text();
+    w.stepTimer.stop();
     return texts;
 }
 
@@ -85,7 +94,17 @@ private slots:
     void counterDuringCopies();
     void errorAtStepOneAndRetry();
     void notReadyThenReady();
-    void lyricFileMissing();
+    void songFileMissing_data();
+    void songFileMissing();
+    void songFileUnreadable();
+    void nameRefused_data();
+    void nameRefused();
+    void tooLargeForFat_data();
+    void tooLargeForFat();
+    void replaceOtherAudio_data();
+    void replaceOtherAudio();
+    void noQuestionWithoutOtherAudio();
+    void leftoversRemovedAtStart();
     void nothingToCopy_data();
     void nothingToCopy();
     void bothKindsWithoutKind();
@@ -98,6 +117,7 @@ private slots:
     void minimisedComesBack();
     void driveChange();
     void progressWindow();
+    void fileProgressInItalian();
     void italianCaptions_data();
     void italianCaptions();
 };
@@ -106,8 +126,8 @@ void TestTransferWindow::controls()
 {
     Window t({QStringLiteral("song.lrc")});
     t.open();
-    pendrive::transfer& w = *t.w;
-    QCOMPARE(w.objectName(), QStringLiteral("transfer"));
+    pendrive::TransferWindow& w = *t.w;
+    QCOMPARE(w.objectName(), QStringLiteral("TransferWindow"));
     QCOMPARE(w.windowTitle(),
              QStringLiteral("(^.^) Transfer MP3-WMA and LRC file to Pen Drive (^.^)"));
     QVERIFY(w.windowFlags() & Qt::Tool);
@@ -121,15 +141,18 @@ void TestTransferWindow::controls()
         QString text;
         QString tip;
     } expected[] = {
-        {w.Label3, "Label3", QStringLiteral("Current file:"), {}},
-        {w.Label4, "Label4", QStringLiteral("-"), QStringLiteral("Current File")},
-        {w.Label5, "Label5", QStringLiteral("File      of"), {}},
-        {w.x, "x", QStringLiteral("0"), QStringLiteral("Current File Number")},
-        {w.y, "y", QStringLiteral("2"), QStringLiteral("Total File(s)")},
-        {w.Command1, "Command1", QStringLiteral("Start"),
+        {w.currentFileHeading, "currentFileHeading", QStringLiteral("Current file:"), {}},
+        {w.lastFileLabel, "lastFileLabel", QStringLiteral("-"), QStringLiteral("Current File")},
+        {w.counterLabel, "counterLabel", QStringLiteral("File      of"), {}},
+        {w.stepsDoneLabel, "stepsDoneLabel", QStringLiteral("0"),
+         QStringLiteral("Current File Number")},
+        {w.stepsTotalLabel, "stepsTotalLabel", QStringLiteral("2"),
+         QStringLiteral("Total File(s)")},
+        {w.startButton, "startButton", QStringLiteral("Start"),
          QStringLiteral("Start the transfer to MP3-WMA Pen Drive")},
-        {w.Command2, "Command2", QStringLiteral("Close"), QStringLiteral("Close this window")},
-        {w.PenDrive, "PenDrive", Pen.text, QStringLiteral("Select Pen Drive")},
+        {w.closeButton, "closeButton", QStringLiteral("Close"),
+         QStringLiteral("Close this window")},
+        {w.driveList, "driveList", Pen.text, QStringLiteral("Select Pen Drive")},
     };
     for (const auto& [control, name, text, tip] : expected) {
         QCOMPARE(control->objectName(), QLatin1String(name));
@@ -140,15 +163,15 @@ void TestTransferWindow::controls()
         else if (auto* button = qobject_cast<QPushButton*>(control))
             shown = button->text();
         else
-            shown = w.PenDrive->currentText();
+            shown = w.driveList->currentText();
         QCOMPARE(shown, text);
     }
     // The counter reads "File 0 of 2": each number in its gap.
-    QVERIFY(w.x->geometry().left() > 0);
-    QVERIFY(w.x->geometry().right() < w.y->geometry().left());
-    QCOMPARE(w.PenDrive->count(), 2);
-    QCOMPARE(w.Time.interval(), 100);
-    QVERIFY(!w.Time.isActive());
+    QVERIFY(w.stepsDoneLabel->geometry().left() > 0);
+    QVERIFY(w.stepsDoneLabel->geometry().right() < w.stepsTotalLabel->geometry().left());
+    QCOMPARE(w.driveList->count(), 2);
+    QCOMPARE(w.stepTimer.interval(), 100);
+    QVERIFY(!w.stepTimer.isActive());
     QVERIFY(t.enabled(true, true, true));
     QVERIFY(!w.progress());
 }
@@ -156,19 +179,19 @@ void TestTransferWindow::controls()
 void TestTransferWindow::takesSong()
 {
     Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}, QStringLiteral("MP3"),
-             QStringLiteral("Songlade v1.7 - song.lrc"));
+             QStringLiteral("song"));
     t.open();
     const pendrive::TransferState& s = t.w->state();
-    QCOMPARE(s.Label6, QStringLiteral("song"));
-    QCOMPARE(s.Label7, t.host.folder);
-    QCOMPARE(s.est001, QStringLiteral("MP3"));
-    QCOMPARE(s.CopFile1.folder(), t.host.folder);
-    QCOMPARE(s.CopFile1.pattern(), QStringLiteral("song.lrc"));
-    QCOMPARE(s.CopFile2.pattern(), QStringLiteral("song.mp3"));
-    QCOMPARE(s.CopFile3.pattern(), QStringLiteral("song.wma"));
-    QCOMPARE(s.CopFile1.count() + s.CopFile2.count() + s.CopFile3.count(), 2);
-    QCOMPARE(s.x, 0);
-    QCOMPARE(s.y, 2);
+    QCOMPARE(s.songName, QStringLiteral("song"));
+    QCOMPARE(s.sourceFolder, t.host.folder);
+    QCOMPARE(s.audioKind, QStringLiteral("MP3"));
+    QCOMPARE(s.lyricList.folder(), t.host.folder);
+    QCOMPARE(s.lyricList.pattern(), QStringLiteral("song.lrc"));
+    QCOMPARE(s.mp3List.pattern(), QStringLiteral("song.mp3"));
+    QCOMPARE(s.wmaList.pattern(), QStringLiteral("song.wma"));
+    QCOMPARE(s.lyricList.count() + s.mp3List.count() + s.wmaList.count(), 2);
+    QCOMPARE(s.stepsDone, 0);
+    QCOMPARE(s.stepsInAll, 2);
 }
 
 void TestTransferWindow::runs_data()
@@ -176,25 +199,28 @@ void TestTransferWindow::runs_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("song");
-    QTest::addColumn<QStringList>("copies"); // listed name > name on the drive
-    QTest::addColumn<QString>("last");       // Label4 at the end
+    QTest::addColumn<QStringList>("copies"); // listed name > name on the drive (the last ">")
+    QTest::addColumn<QString>("last");       // the last file shown at the end
+    QTest::addColumn<QString>("renamed");    // the completion's line of names on the drive
 
     QTest::newRow("song.mp3 only")
         << QStringList{"song.lrc", "song.mp3"} << "MP3"
-        << "song" << QStringList{"song.lrc>song.lrc", "song.mp3>song.mp3"} << "song.mp3";
+        << "song" << QStringList{"song.lrc>song.lrc", "song.mp3>song.mp3"} << "song.mp3"
+        << "";
     QTest::newRow("song.wma only")
         << QStringList{"song.lrc", "song.wma"} << "WMA"
-        << "song" << QStringList{"song.lrc>song.lrc", "song.wma>song.wma"} << "song.wma";
-    QTest::newRow("lyric only") << QStringList{"song.lrc"} << "MP3"
-                                << "song" << QStringList{"song.lrc>song.lrc"} << "song.lrc";
+        << "song" << QStringList{"song.lrc>song.lrc", "song.wma>song.wma"} << "song.wma"
+        << "";
     QTest::newRow("both kinds, MP3 attached")
         << QStringList{"song.lrc", "song.mp3", "song.wma"} << "MP3"
         << "song" << QStringList{"song.lrc>song.lrc", "song.mp3>song.mp3", "song.mp3>song.mp3"}
-        << "song.mp3";
+        << "song.mp3"
+        << "";
     QTest::newRow("both kinds, WMA attached")
         << QStringList{"song.lrc", "song.mp3", "song.wma"} << "WMA"
         << "song" << QStringList{"song.lrc>song.lrc", "song.wma>song.wma", "song.wma>song.wma"}
-        << "song.wma";
+        << "song.wma"
+        << "";
     // "Twenty-eight characters long" has 28 characters.
     QTest::newRow("28-character name cut to 27")
         << QStringList{"Twenty-eight characters long.lrc", "Twenty-eight characters long.mp3"}
@@ -202,17 +228,40 @@ void TestTransferWindow::runs_data()
         << "Twenty-eight characters long"
         << QStringList{"Twenty-eight characters long.lrc>Twenty-eight characters lon.lrc",
                        "Twenty-eight characters long.mp3>Twenty-eight characters lon.mp3"}
-        << "Twenty-eight characters long.mp3";
+        << "Twenty-eight characters long.mp3"
+        << "Twenty-eight characters lon.lrc, Twenty-eight characters lon.mp3";
     QTest::newRow("27-character name whole")
         << QStringList{"Twenty-eight characters lon.lrc", "Twenty-eight characters lon.wma"}
         << "WMA"
         << "Twenty-eight characters lon"
         << QStringList{"Twenty-eight characters lon.lrc>Twenty-eight characters lon.lrc",
                        "Twenty-eight characters lon.wma>Twenty-eight characters lon.wma"}
-        << "Twenty-eight characters lon.wma";
+        << "Twenty-eight characters lon.wma"
+        << "";
     QTest::newRow("extensions lower-case on the drive")
         << QStringList{"Song.LRC", "SONG.MP3"} << "MP3"
-        << "song" << QStringList{"Song.LRC>song.lrc", "SONG.MP3>song.mp3"} << "SONG.MP3";
+        << "song" << QStringList{"Song.LRC>song.lrc", "SONG.MP3>song.mp3"} << "SONG.MP3"
+        << "";
+    // Characters a FAT drive cannot hold in a name become "_", in both
+    // names alike.
+    QTest::newRow("question mark")
+        << QStringList{"Q?uestion.lrc", "Q?uestion.mp3"} << "MP3"
+        << "Q?uestion" << QStringList{"Q?uestion.lrc>Q_uestion.lrc", "Q?uestion.mp3>Q_uestion.mp3"}
+        << "Q?uestion.mp3"
+        << "Q_uestion.lrc, Q_uestion.mp3";
+    QTest::newRow("colon, angle brackets, bar, star, quote, backslash")
+        << QStringList{"a:b<c>d|e*f\"g\\h.lrc", "a:b<c>d|e*f\"g\\h.wma"} << "WMA"
+        << "a:b<c>d|e*f\"g\\h"
+        << QStringList{"a:b<c>d|e*f\"g\\h.lrc>a_b_c_d_e_f_g_h.lrc",
+                       "a:b<c>d|e*f\"g\\h.wma>a_b_c_d_e_f_g_h.wma"}
+        << "a:b<c>d|e*f\"g\\h.wma"
+        << "a_b_c_d_e_f_g_h.lrc, a_b_c_d_e_f_g_h.wma";
+    QTest::newRow("control character, dots at the end")
+        << QStringList{"tab\there..lrc", "tab\there..mp3"} << "MP3"
+        << "tab\there."
+        << QStringList{"tab\there..lrc>tab_here_.lrc", "tab\there..mp3>tab_here_.mp3"}
+        << "tab\there..mp3"
+        << "tab_here_.lrc, tab_here_.mp3";
 }
 
 void TestTransferWindow::runs()
@@ -222,25 +271,28 @@ void TestTransferWindow::runs()
     QFETCH(QString, song);
     QFETCH(QStringList, copies);
     QFETCH(QString, last);
-    Window t(files, kind, QStringLiteral("Songlade v1.7 - ") + song + QStringLiteral(".lrc"));
+    QFETCH(QString, renamed);
+    Window t(files, kind, song);
     t.open();
     t.start();
-    QVERIFY(t.w->Time.isActive());
+    QVERIFY(t.w->stepTimer.isActive());
     QVERIFY(t.w->progress());
     QVERIFY(t.enabled(false, false, false));
     t.runToEnd();
 
     QList<Copy> expected;
     for (const QString& pair : copies)
-        expected.append(t.copy(pair.section(u'>', 0, 0), pair.section(u'>', 1)));
+        expected.append(t.copy(pair.section(u'>', 0, -2), pair.section(u'>', -1)));
     QCOMPARE(t.copier.completed, expected);
-    QCOMPARE(t.messages.shown, (QList<Message>{{Done, QStringLiteral("Operation complete"),
+    const QString done =
+        renamed.isEmpty() ? Done : Done + QStringLiteral("\r\nOn the Pen Drive as: ") + renamed;
+    QCOMPARE(t.messages.shown, (QList<Message>{{done, QStringLiteral("Operation complete"),
                                                 MessageIcon::Information}}));
     QCOMPARE(t.w->phase(), TransferPhase::Completed);
-    QCOMPARE(t.w->x->text(), QStringLiteral("2"));
-    QCOMPARE(t.w->Label4->text(), last);
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("2"));
+    QCOMPARE(t.w->lastFileLabel->text(), last);
     QVERIFY(t.enabled(false, true, false));
-    QVERIFY(!t.w->Time.isActive());
+    QVERIFY(!t.w->stepTimer.isActive());
     QVERIFY(!t.w->progress());
 }
 
@@ -250,26 +302,30 @@ void TestTransferWindow::counterDuringCopies()
 {
     Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
     t.copier.looksToFinish = 2;
+    t.copier.setSize(t.host.folder + QStringLiteral("song.lrc"), 1024);
+    t.copier.setSize(t.host.folder + QStringLiteral("song.mp3"), 5 * 1024 * 1024);
     t.open();
     t.start();
-    const auto tick = [&](const char* x, const char* last) {
-        t.w->Time_Timer();
-        QCOMPARE(t.w->x->text(), QLatin1String(x));
-        QCOMPARE(t.w->Label4->text(), QLatin1String(last));
+    // How far the file under way has gone shows beside the marquee.
+    const auto tick = [&](const char* done, const char* last, const char* progress) {
+        t.w->stepTick();
+        QCOMPARE(t.w->stepsDoneLabel->text(), QLatin1String(done));
+        QCOMPARE(t.w->lastFileLabel->text(), QLatin1String(last));
+        QCOMPARE(t.w->progress()->fileProgressLabel->text(), QLatin1String(progress));
     };
-    tick("0", "-");        // the lyric file starts
-    tick("0", "-");        // still copying
-    tick("1", "song.lrc"); // done: step 0 ends
+    tick("0", "-", "0.0 of 0.0 MB");        // the lyric file starts
+    tick("0", "-", "0.0 of 0.0 MB");        // still copying
+    tick("1", "song.lrc", "0.0 of 0.0 MB"); // done: step 0 ends
     QCOMPARE(t.copier.started.size(), 1);
-    tick("1", "song.lrc"); // the audio file starts
+    tick("1", "song.lrc", "2.5 of 5.0 MB"); // the audio file starts
     QCOMPARE(t.copier.started.size(), 2);
-    tick("1", "song.lrc");
-    tick("2", "song.mp3"); // done: step 1 ends
-    QVERIFY(t.w->Time.isActive());
+    tick("1", "song.lrc", "5.0 of 5.0 MB");
+    tick("2", "song.mp3", "0.0 of 0.0 MB"); // done: step 1 ends
+    QVERIFY(t.w->stepTimer.isActive());
     QVERIFY(t.messages.shown.isEmpty());
-    tick("2", "song.mp3"); // the finish
+    t.w->stepTick(); // the finish
     QCOMPARE(t.messages.shown.size(), 1);
-    QVERIFY(!t.w->Time.isActive());
+    QVERIFY(!t.w->stepTimer.isActive());
 }
 
 void TestTransferWindow::errorAtStepOneAndRetry()
@@ -282,10 +338,10 @@ void TestTransferWindow::errorAtStepOneAndRetry()
     QCOMPARE(t.messages.shown,
              (QList<Message>{{failedText(ENOSPC), QStringLiteral("Error"), MessageIcon::Error}}));
     QCOMPARE(t.w->phase(), TransferPhase::Failed);
-    QCOMPARE(t.w->x->text(), QStringLiteral("1"));
-    QCOMPARE(t.w->Label4->text(), QStringLiteral("song.lrc"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("1"));
+    QCOMPARE(t.w->lastFileLabel->text(), QStringLiteral("song.lrc"));
     QVERIFY(t.enabled(true, true, true));
-    QVERIFY(!t.w->Time.isActive());
+    QVERIFY(!t.w->stepTimer.isActive());
     QVERIFY(!t.w->progress());
 
     // The drive has room again: Start goes on from the failed step.
@@ -309,8 +365,8 @@ void TestTransferWindow::notReadyThenReady()
     t.runToEnd();
     QCOMPARE(t.messages.last().text, failedText(ENOMEDIUM));
     QVERIFY(t.copier.started.isEmpty());
-    QCOMPARE(t.w->x->text(), QStringLiteral("0"));
-    QCOMPARE(t.w->y->text(), QStringLiteral("2"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("0"));
+    QCOMPARE(t.w->stepsTotalLabel->text(), QStringLiteral("2"));
     QVERIFY(t.enabled(true, true, true));
 
     t.drives.setReady(Pen.root);
@@ -320,16 +376,248 @@ void TestTransferWindow::notReadyThenReady()
     QCOMPARE(t.messages.last().text, Done);
 }
 
-void TestTransferWindow::lyricFileMissing()
+void TestTransferWindow::songFileMissing_data()
 {
-    Window t({QStringLiteral("song.mp3")});
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QStringList>("copied"); // on the drive before the failure
+    QTest::newRow("lyric file") << QStringList{"song.mp3"} << "MP3"
+                                << "song.lrc" << QStringList{};
+    QTest::newRow("MP3 file") << QStringList{"song.lrc"} << "MP3"
+                              << "song.mp3" << QStringList{"song.lrc"};
+    QTest::newRow("WMA file") << QStringList{"song.lrc"} << "WMA"
+                              << "song.wma" << QStringList{"song.lrc"};
+}
+
+// A song file that is not there is named, with the system's reason, and
+// the completion never comes for a song that is not on the drive; what
+// was copied before stays, and once the file is back Start finishes.
+void TestTransferWindow::songFileMissing()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, kind);
+    QFETCH(QString, missing);
+    QFETCH(QStringList, copied);
+    Window t(files, kind);
     t.open();
     t.start();
     t.runToEnd();
-    QCOMPARE(t.messages.shown,
-             (QList<Message>{{failedText(ENOENT), QStringLiteral("Error"), MessageIcon::Error}}));
+    QCOMPARE(t.messages.shown, (QList<Message>{{sourceFailedText(t.host.folder + missing, ENOENT),
+                                                QStringLiteral("Error"), MessageIcon::Error}}));
+    QList<Copy> expected;
+    for (const QString& name : copied)
+        expected.append(t.copy(name, name));
+    QCOMPARE(t.copier.completed, expected);
+    QCOMPARE(t.w->phase(), TransferPhase::Failed);
+    QCOMPARE(t.w->stepsDoneLabel->text(), QString::number(copied.size()));
+    QVERIFY(t.enabled(true, true, true));
+
+    t.addFiles({missing});
+    t.start();
+    t.runToEnd();
+    QCOMPARE(t.messages.last().text, Done);
+    QVERIFY(t.copier.completed.contains(t.copy(missing, missing)));
+}
+
+// A file that is there and cannot be read is named the same way.
+void TestTransferWindow::songFileUnreadable()
+{
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    t.copier.failTo(Pen.root + QStringLiteral("/song.mp3"), platform::FileError::fromErrno(EIO),
+                    platform::CopyFault::Source);
+    t.open();
+    t.start();
+    t.runToEnd();
+    QCOMPARE(t.messages.last(),
+             (Message{sourceFailedText(t.host.folder + QStringLiteral("song.mp3"), EIO),
+                      QStringLiteral("Error"), MessageIcon::Error}));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("1"));
+}
+
+// A name the drive refuses is named with the system's reason, never as a
+// drive that is not ready.
+void TestTransferWindow::nameRefused_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    const QString reason = QStringLiteral("22 - ") + qt_error_string(EINVAL);
+    QTest::newRow("English") << ""
+                             << "The Pen Drive does not accept the file name song.mp3\r\n"
+                                "Error details: "
+                                    + reason
+                             << "Error";
+    QTest::newRow("Italian") << "Italian"
+                             << "La Pen Drive non accetta il nome di file song.mp3\r\n"
+                                "Dettagli errore: "
+                                    + reason
+                             << "Errore";
+}
+
+void TestTransferWindow::nameRefused()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    if (!lang.isEmpty())
+        t.setLang(lang);
+    t.copier.failTo(Pen.root + QStringLiteral("/song.mp3"), platform::FileError::fromErrno(EINVAL),
+                    platform::CopyFault::Name);
+    t.open();
+    t.start();
+    t.runToEnd();
+    QCOMPARE(t.messages.shown, (QList<Message>{{text, title, MessageIcon::Error}}));
+    QCOMPARE(t.w->phase(), TransferPhase::Failed);
+}
+
+void TestTransferWindow::tooLargeForFat_data()
+{
+    QTest::addColumn<QString>("fileSystem");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("refused");
+    const qint64 limit = qint64(4) * 1024 * 1024 * 1024;
+    QTest::newRow("vfat, 4 GiB") << "vfat" << limit << "" << true;
+    QTest::newRow("vfat, 4 GiB, Italian") << "vfat" << limit << "Italian" << true;
+    QTest::newRow("msdos, 5 GiB") << "msdos" << limit + limit / 4 << "" << true;
+    QTest::newRow("fusefat, 4 GiB") << "fuse.fusefat" << limit << "" << true;
+    QTest::newRow("vfat, a byte less") << "vfat" << limit - 1 << "" << false;
+    QTest::newRow("ext4, 4 GiB") << "ext4" << limit << "" << false;
+    QTest::newRow("exfat, 4 GiB") << "exfat" << limit << "" << false;
+}
+
+// On a FAT drive a file of 4 GiB or more is refused at Start, before
+// anything is copied: the file on the local disk is sparse.
+void TestTransferWindow::tooLargeForFat()
+{
+    QFETCH(QString, fileSystem);
+    QFETCH(qint64, size);
+    QFETCH(QString, lang);
+    QFETCH(bool, refused);
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    QVERIFY(QFile::resize(t.host.folder + QStringLiteral("song.mp3"), size));
+    if (!lang.isEmpty())
+        t.setLang(lang);
+    platform::Drive fat = Pen;
+    fat.fileSystem = fileSystem;
+    t.drives.setDrives({fat});
+    t.open();
+    t.start();
+    t.runToEnd();
+    if (!refused) {
+        QCOMPARE(t.messages.last().title, QStringLiteral("Operation complete"));
+        return;
+    }
+    const Message expected =
+        lang.isEmpty()
+            ? Message{QStringLiteral("The file song.mp3 is too large for the file system of this "
+                                     "Pen Drive (FAT holds files smaller than 4 GB). Nothing was "
+                                     "copied."),
+                      QStringLiteral("Error"), MessageIcon::Error}
+            : Message{QString::fromUtf8("Il file song.mp3 è troppo grande per il file system di "
+                                        "questa Pen Drive (FAT contiene file più piccoli di 4 GB). "
+                                        "Non è stato copiato nulla."),
+                      QStringLiteral("Errore"), MessageIcon::Error};
+    QCOMPARE(t.messages.shown, QList<Message>{expected});
     QVERIFY(t.copier.started.isEmpty());
-    QCOMPARE(t.w->x->text(), QStringLiteral("0"));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("0"));
+    QVERIFY(t.enabled(true, true, true));
+}
+
+void TestTransferWindow::replaceOtherAudio_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("English, Yes") << "" << true;
+    QTest::newRow("English, No") << "" << false;
+    QTest::newRow("Italian, Yes") << "Italian" << true;
+    QTest::newRow("Italian, No") << "Italian" << false;
+}
+
+// Another song's audio file under the same name on the drive (two titles
+// that share their first 27 characters): the user is asked before it is
+// replaced, and No leaves the drive as it was, the lyric file included.
+void TestTransferWindow::replaceOtherAudio()
+{
+    QFETCH(QString, lang);
+    QFETCH(bool, yes);
+    const QString song = QStringLiteral("Greatest Hits Collection Vol 1 - Track B");
+    const QString onDrive = QStringLiteral("Greatest Hits Collection Vo.mp3");
+    Window t({song + QStringLiteral(".lrc"), song + QStringLiteral(".mp3")}, QStringLiteral("MP3"),
+             song);
+    if (!lang.isEmpty())
+        t.setLang(lang);
+    t.copier.holdOtherBytes(Pen.root + u'/' + onDrive);
+    t.messages.answer(yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+    t.open();
+    t.start();
+    t.runToEnd();
+
+    const bool italian = !lang.isEmpty();
+    const Message question{
+        italian ? QString::fromUtf8("La Pen Drive contiene già un file audio diverso di nome ")
+                      + onDrive + QStringLiteral(", forse di un altro brano. Sostituirlo?")
+                : QStringLiteral("The Pen Drive already holds a different audio file named ")
+                      + onDrive + QStringLiteral(", perhaps of another song. Replace it?"),
+        italian ? QStringLiteral("Sostituisci file") : QStringLiteral("Replace file"),
+        MessageIcon::Warning, platform::MessageButtons::YesNo};
+    QCOMPARE(t.messages.shown.first(), question);
+    QCOMPARE(t.messages.pending(), 0);
+    QCOMPARE(t.copier.compared, QList<Copy>{t.copy(song + QStringLiteral(".mp3"), onDrive)});
+    if (yes) {
+        QCOMPARE(t.copier.completed.size(), 2);
+        QCOMPARE(t.w->phase(), TransferPhase::Completed);
+        return;
+    }
+    const Message kept{italian ? QStringLiteral("Non è stato copiato nulla: ") + onDrive
+                                     + QString::fromUtf8(" sulla Pen Drive è rimasto com'era.")
+                               : QStringLiteral("Nothing was copied: ") + onDrive
+                                     + QStringLiteral(" on the Pen Drive was left as it was."),
+                       italian ? QStringLiteral("Operazione annullata")
+                               : QStringLiteral("Operation aborted"),
+                       MessageIcon::Information};
+    QCOMPARE(t.messages.shown, (QList<Message>{question, kept}));
+    QVERIFY(t.copier.started.isEmpty());
+    QCOMPARE(t.w->phase(), TransferPhase::Failed);
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("0"));
+    QVERIFY(t.enabled(true, true, true));
+    QVERIFY(!t.w->progress());
+}
+
+// The same bytes on the drive, or none: nothing to ask.
+void TestTransferWindow::noQuestionWithoutOtherAudio()
+{
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    t.open();
+    t.start();
+    t.runToEnd();
+    QCOMPARE(t.copier.compared,
+             QList<Copy>{t.copy(QStringLiteral("song.mp3"), QStringLiteral("song.mp3"))});
+    QCOMPARE(t.messages.shown.size(), 1);
+    QCOMPARE(t.messages.last().text, Done);
+}
+
+// Each Start clears the chosen drive of what cut-short copies left, before
+// its first copy; a drive that is not ready is left alone.
+void TestTransferWindow::leftoversRemovedAtStart()
+{
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    t.drives.setNotReady(Pen.root, platform::FileError::fromErrno(ENOMEDIUM));
+    t.open();
+    t.start();
+    t.runToEnd();
+    QVERIFY(t.copier.cleaned.isEmpty());
+
+    t.drives.setReady(Pen.root);
+    t.copier.looksToFinish = 1;
+    t.start();
+    t.w->stepTick();
+    QCOMPARE(t.copier.cleaned, QStringList{Pen.root});
+    QCOMPARE(t.copier.started.size(), 1);
+    t.runToEnd();
+    QCOMPARE(t.copier.cleaned, QStringList{Pen.root});
 }
 
 void TestTransferWindow::nothingToCopy_data()
@@ -348,7 +636,7 @@ void TestTransferWindow::nothingToCopy()
     if (!folderExists)
         t.host.folder = t.dir.filePath(QStringLiteral("gone/"));
     t.open();
-    QCOMPARE(t.w->y->text(), QStringLiteral("0"));
+    QCOMPARE(t.w->stepsTotalLabel->text(), QStringLiteral("0"));
     t.start();
     t.runToEnd();
     QCOMPARE(t.messages.shown,
@@ -372,7 +660,7 @@ void TestTransferWindow::bothKindsWithoutKind()
     QVERIFY(t.copier.started.isEmpty());
     QCOMPARE(t.w->phase(), TransferPhase::Stopped);
     QVERIFY(t.enabled(false, true, false));
-    QVERIFY(!t.w->Time.isActive());
+    QVERIFY(!t.w->stepTimer.isActive());
     QVERIFY(!t.w->progress());
 }
 
@@ -406,7 +694,7 @@ void TestTransferWindow::messages()
     QFETCH(QString, lang);
     QFETCH(bool, fail);
     QFETCH(Message, message);
-    Window t({QStringLiteral("song.lrc")});
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
     if (!lang.isEmpty())
         t.setLang(lang);
     if (fail)
@@ -439,15 +727,15 @@ void TestTransferWindow::noStepWhileMessageShown()
     bool progressClosed = false;
     int startedMeanwhile = -1;
     t.messages.onShow([&](const Message&) {
-        timerOff = !t.w->Time.isActive();
+        timerOff = !t.w->stepTimer.isActive();
         progressClosed = !t.w->progress();
         const qsizetype started = t.copier.started.size();
-        QTest::qWait(4 * pendrive::transfer::TimeIntervalMs);
+        QTest::qWait(4 * pendrive::TransferWindow::StepIntervalMs);
         startedMeanwhile = int(t.copier.started.size() - started);
     });
     t.start();
     QTRY_COMPARE(t.messages.shown.size(), 1);
-    QTest::qWait(3 * pendrive::transfer::TimeIntervalMs);
+    QTest::qWait(3 * pendrive::TransferWindow::StepIntervalMs);
     QCOMPARE(t.messages.shown.size(), 1);
     QVERIFY(timerOff);
     QVERIFY(progressClosed);
@@ -467,7 +755,7 @@ void TestTransferWindow::closing_data()
 void TestTransferWindow::closing()
 {
     QFETCH(int, state);
-    Window t({QStringLiteral("song.lrc")});
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
     if (state == 2)
         t.copier.failTo(Pen.root + QStringLiteral("/song.lrc"),
                         platform::FileError::fromErrno(EIO));
@@ -479,7 +767,7 @@ void TestTransferWindow::closing()
         QCOMPARE(t.host.closed, 0);
         t.runToEnd();
     }
-    t.w->Command2->click();
+    t.w->closeButton->click();
     QCOMPARE(t.host.closed, 1);
     QVERIFY(!t.w->isVisible());
     QTRY_VERIFY(!t.w); // it deletes itself
@@ -504,11 +792,11 @@ void TestTransferWindow::driveChange()
 {
     Window t({QStringLiteral("song.lrc")});
     t.open();
-    QCOMPARE(t.w->state().CopFile2.count(), 0);
+    QCOMPARE(t.w->state().mp3List.count(), 0);
     t.addFiles({QStringLiteral("song.mp3")});
-    t.w->PenDrive->setCurrentIndex(1);
-    QCOMPARE(t.w->state().CopFile2.count(), 1);
-    QCOMPARE(t.w->state().CopFile2.folder(), t.host.folder);
+    t.w->driveList->setCurrentIndex(1);
+    QCOMPARE(t.w->state().mp3List.count(), 1);
+    QCOMPARE(t.w->state().mp3List.folder(), t.host.folder);
     t.start();
     t.runToEnd();
     QCOMPARE(t.copier.completed, (QList<Copy>{{t.host.folder + QStringLiteral("song.lrc"),
@@ -524,39 +812,39 @@ void TestTransferWindow::progressWindow()
     Window t({QStringLiteral("song.lrc")});
     t.open();
     t.start();
-    pendrive::stat* p = t.w->progress();
+    pendrive::CopyProgressWindow* p = t.w->progress();
     QVERIFY(p);
-    QCOMPARE(p->objectName(), QStringLiteral("stat"));
+    QCOMPARE(p->objectName(), QStringLiteral("CopyProgressWindow"));
     QCOMPARE(p->parentWidget(), t.w.data()); // owned by the transfer window
     // Beside it, not over the counter.
     QVERIFY(!p->frameGeometry().intersects(t.w->frameGeometry()));
     QCOMPARE(p->windowTitle(), QStringLiteral("Copiyng files..."));
     QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(p->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QCOMPARE(p->Label3->text(), QStringLiteral("Please wait..."));
-    QCOMPARE(p->Label3->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    QCOMPARE(p->Label1->text(), QStringLiteral("0%"));
-    QCOMPARE(p->Label2->text(), QStringLiteral(" 100%"));
-    QCOMPARE(p->StatusBar->Style(), 1);
-    QCOMPARE(p->StatusBar->ProgressLook(), 1);
-    QCOMPARE(p->StatusBar->Min(), 0);
-    QCOMPARE(p->StatusBar->Max(), 20);
-    QVERIFY(p->Status.isActive());
+    QCOMPARE(p->pleaseWaitLabel->text(), QStringLiteral("Please wait..."));
+    QCOMPARE(p->pleaseWaitLabel->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QCOMPARE(p->zeroPercentLabel->text(), QStringLiteral("0%"));
+    QCOMPARE(p->fullPercentLabel->text(), QStringLiteral(" 100%"));
+    QCOMPARE(p->marquee->Style(), 1);
+    QCOMPARE(p->marquee->ProgressLook(), 1);
+    QCOMPARE(p->marquee->Min(), 0);
+    QCOMPARE(p->marquee->Max(), 20);
+    QVERIFY(p->marqueeTimer.isActive());
 
     // The marquee loops: values 0 to 19, then 0 again, moving at each.
-    p->Status.stop();
+    p->marqueeTimer.stop();
     QList<int> values;
     QSet<int> places;
     for (int i = 0; i < 25; ++i) {
-        p->Status_Timer();
-        values.append(p->StatusBar->Value());
-        places.insert(p->StatusBar->marqueeX());
+        p->marqueeTick();
+        values.append(p->marquee->Value());
+        places.insert(p->marquee->marqueeX());
     }
     QCOMPARE(values.mid(0, 3), (QList<int>{0, 1, 2}));
     QCOMPARE(values[19], 0); // 19 shown, then the wrap writes 0
     QCOMPARE(values[20], 0);
     QCOMPARE(values[21], 1);
-    QCOMPARE(p->busy_step, 5);
+    QCOMPARE(p->marqueeStep, 5);
     QVERIFY(places.size() > 10);
 
     // The user cannot close it; the end of the run does.
@@ -564,6 +852,18 @@ void TestTransferWindow::progressWindow()
     QVERIFY(p->isVisible());
     t.runToEnd();
     QVERIFY(!t.w->progress());
+}
+
+void TestTransferWindow::fileProgressInItalian()
+{
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    t.setLang(QStringLiteral("Italian"));
+    t.copier.looksToFinish = 4;
+    t.copier.setSize(t.host.folder + QStringLiteral("song.lrc"), 3 * 1024 * 1024);
+    t.open();
+    t.start();
+    t.w->stepTick();
+    QCOMPARE(t.w->progress()->fileProgressLabel->text(), QStringLiteral("0,8 di 3,0 MB"));
 }
 
 // The environment's language is read once per process, so each row starts

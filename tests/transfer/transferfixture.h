@@ -16,13 +16,13 @@
 // The editor as the transfer window sees it.
 class FakeTransferHost final : public pendrive::TransferHost {
 public:
-    QString captionText = QStringLiteral("Songlade v1.7 - song.lrc");
+    QString song = QStringLiteral("song");
     QString folder;
     QString kind = QStringLiteral("MP3");
     int closed = 0; // how often the window told the editor it closed
 
-    [[nodiscard]] QString caption() const override { return captionText; }
-    [[nodiscard]] QString filepath() const override { return folder; }
+    [[nodiscard]] QString songName() const override { return song; }
+    [[nodiscard]] QString sourceFolder() const override { return folder; }
     [[nodiscard]] QString audioKind() const override { return kind; }
     void transferClosed() override { ++closed; }
 };
@@ -35,7 +35,7 @@ struct TransferFixture {
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
     platform::testing::FakeSystemLocale locale;
-    QPointer<pendrive::transfer> w;
+    QPointer<pendrive::TransferWindow> w;
 
     explicit TransferFixture(const QStringList& files) { addFiles(files); }
     ~TransferFixture() { delete w.data(); }
@@ -64,7 +64,7 @@ struct TransferFixture {
     // Ticks the step timer by hand until the run ends.
     void runToEnd(int maxTicks = 50)
     {
-        for (int i = 0; i < maxTicks && w && w->Time.isActive(); ++i)
-            w->Time_Timer();
+        for (int i = 0; i < maxTicks && w && w->stepTimer.isActive(); ++i)
+            w->stepTick();
     }
 };
