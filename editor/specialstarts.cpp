@@ -6,6 +6,7 @@
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
 #include "editor/filedate.h"
+#include "platform/filecase.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 
@@ -26,6 +27,17 @@ CommandLineFiles commandLineFiles(const QString& commandLine, const QString& sta
                        ? files.audio.chopped(extension.size()) + QStringLiteral(".lrc")
                        : files.audio;
     return files;
+}
+
+QString songBesideLyrics(const QString& lyrics)
+{
+    const QString base = lyrics.chopped(4); // ".lrc"
+    for (const char* extension : {".mp3", ".wma"}) {
+        const QString song = platform::findFileIgnoringCase(base + QLatin1String(extension));
+        if (!song.isEmpty())
+            return song;
+    }
+    return {};
 }
 
 } // namespace editor
@@ -103,8 +115,19 @@ void SpecialStarts::abandonDemonstration()
 void SpecialStarts::commandLineOpen()
 {
     auto& files = services_.files;
-    const editor::CommandLineFiles named =
-        editor::commandLineFiles(services_.commandLine, startFolder_);
+    editor::CommandLineFiles named = editor::commandLineFiles(services_.commandLine, startFolder_);
+    // A lyric file named itself plays with the song of its name beside it;
+    // without one it opens in the editor alone, with nothing to play.
+    bool withSong = true;
+    if (named.format.compare(u"lrc", Qt::CaseInsensitive) == 0) {
+        const QString song = editor::songBesideLyrics(named.audio);
+        withSong = !song.isEmpty();
+        if (withSong) {
+            const QString lyrics = named.audio;
+            named = editor::commandLineFiles(song, startFolder_);
+            named.lyrics = lyrics;
+        }
+    }
 
     const auto fail = [&] {
         // Nothing waits for the test player any more.
@@ -118,9 +141,9 @@ void SpecialStarts::commandLineOpen()
 
     if (!files.lastModified(named.audio).isValid())
         return fail();
-    state_.fileWaitsForTest = true;
+    state_.fileWaitsForTest = withSong;
     emptyDocumentNamed(named.lyrics, named.format.toUpper());
-    state_.audioPath = named.audio;
+    state_.audioPath = withSong ? named.audio : QString();
     const QDateTime changed = files.lastModified(named.lyrics);
     if (!changed.isValid())
         return fail();
@@ -138,7 +161,8 @@ void SpecialStarts::commandLineOpen()
     state_.textStatus = editor::TextStatus::Loaded;
     view_.showState();
     hooks_.startScan();
-    startHandOver();
+    if (withSong)
+        startHandOver();
 }
 
 void SpecialStarts::startHandOver()

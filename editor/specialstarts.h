@@ -31,6 +31,10 @@ struct CommandLineFiles {
 [[nodiscard]] CommandLineFiles commandLineFiles(const QString& commandLine,
                                                 const QString& startFolder);
 
+// The song of a lyric file's name beside it (song.lrc: song.mp3, else
+// song.wma, in any letter case), a full path; empty when there is none.
+[[nodiscard]] QString songBesideLyrics(const QString& lyrics);
+
 } // namespace editor
 
 // The two starts that end in the karaoke test player: the welcome

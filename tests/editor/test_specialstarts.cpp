@@ -37,6 +37,7 @@ private slots:
     void demonstrationWithAnUnplayableTune();
     void commandLine_data();
     void commandLine();
+    void lyricFileWithoutItsSong();
     void commandLineNotFound_data();
     void commandLineNotFound();
     void commandLineOnTheFirstStart();
@@ -256,6 +257,11 @@ void TestSpecialStarts::commandLine_data()
     // Only the song's own extension makes the lyric file's name.
     QTest::newRow("a folder named old.lrc") << "MUSIC/old.lrc/song.mp3"
                                             << "old.lrc/song.mp3";
+    // A lyric file named itself plays with the song of its name beside it.
+    QTest::newRow("a lyric file, its MP3 beside it") << "song.lrc"
+                                                     << "song.mp3";
+    QTest::newRow("a lyric file, its WMA in capitals") << "MUSIC/tune.lrc"
+                                                       << "tune.WMA";
 }
 
 void TestSpecialStarts::commandLine()
@@ -301,6 +307,29 @@ void TestSpecialStarts::commandLine()
     QVERIFY(e.w->testAction->isEnabled() && e.w->transferAction->isEnabled());
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
+}
+
+// A lyric file without a song of its name opens in the editor alone: no
+// test player with nothing to play, no message.
+void TestSpecialStarts::lyricFileWithoutItsSong()
+{
+    StartEditor e;
+    const QByteArray lyrics = "[00:00]one\r\n[00:02]two\r\n";
+    e.write(QStringLiteral("music/words.lrc"), lyrics);
+    e.start(QStringLiteral("words.lrc"));
+
+    const QString lrc = e.path(QStringLiteral("music/words.lrc"));
+    const editor::EditorState& s = e.w->state();
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
+    QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
+    QCOMPARE(s.fileWaitsForTestText(), QStringLiteral("0"));
+    QVERIFY(QTest::qWaitFor([&] { return s.textStatus == editor::TextStatus::Recognised; }));
+    QTest::qWait(50); // the hand-over's turn, had there been one
+    QVERIFY(!e.testPlayer());
+    QVERIFY(e.messages.shown.isEmpty());
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QVERIFY(e.w->saveButton->isEnabled());
+    QVERIFY(!e.w->testButton->isEnabled());
 }
 
 // Not found: the message names the file in capitals, and the lyric file
