@@ -59,6 +59,9 @@ struct Window : TransferFixture {
         host.kind = kind;
         host.song = song;
     }
+    // The window, and any copy it still holds, goes before the drives and
+    // the copier it was given.
+    ~Window() { delete w.data(); }
     void open() { TransferFixture::open(drives, copier); }
     void start() { w->startButton->click(); }
     [[nodiscard]] Copy copy(const QString& listed, const QString& onDrive) const
