@@ -42,6 +42,11 @@ struct EditorDoubles {
         return drives;
     };
 
+    // The players and timers the window gets: the scripted ones above, unless
+    // a test hands it real ones.
+    platform::AudioPlayers* players = &audio;
+    platform::Timers* timers = &audioClock;
+
     [[nodiscard]] EditorServices services(platform::FileSystem& files, const QString& programFolder,
                                           const QString& commandLine = {})
     {
@@ -56,8 +61,8 @@ struct EditorDoubles {
             .capsLock = desktop.capsLock,
             .locale = desktop.locale,
             .quitter = desktop.quitter,
-            .audio = audio,
-            .timers = audioClock,
+            .audio = *players,
+            .timers = *timers,
             .programFolder = programFolder,
             .commandLine = commandLine,
             .openDrives = openDrives,

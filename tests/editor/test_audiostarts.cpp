@@ -30,27 +30,9 @@ struct RealAudio {
 
     void start(StartEditor& e, const QString& commandLine = {})
     {
-        const EditorServices fake =
-            e.services(e.files, e.path(QStringLiteral("program")), commandLine);
-        e.w = std::make_unique<EditorWindow>(EditorServices{
-            .dialogs = fake.dialogs,
-            .messages = fake.messages,
-            .settings = fake.settings,
-            .files = fake.files,
-            .tray = fake.tray,
-            .home = fake.home,
-            .clock = fake.clock,
-            .capsLock = fake.capsLock,
-            .locale = fake.locale,
-            .quitter = fake.quitter,
-            .audio = audio,
-            .timers = timers,
-            .programFolder = fake.programFolder,
-            .commandLine = fake.commandLine,
-            .openDrives = fake.openDrives,
-            .copier = fake.copier,
-        });
-        startUp(*e.w);
+        e.players = &audio;
+        e.timers = &timers;
+        e.start(commandLine);
     }
 };
 
