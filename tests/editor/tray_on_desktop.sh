@@ -13,36 +13,14 @@ for tool in Xvfb openbox trayer xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 
-work=$(mktemp -d)
+source "$(dirname "$0")/../support/xdesktop.sh"
 # A program folder of its own: the build's lyredit has the first-run
 # markers beside it, which a start here must neither use nor take away.
 mkdir "$work/program"
 cp "$lyredit" "$work/program/lyredit"
 lyredit=$work/program/lyredit
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
-# Polls a condition for up to $1 tenths of a second. The waits are long
-# because a loaded machine (a sanitizer build beside other tests) is slow
-# to show a menu; the fault this looks for keeps the editor hidden for good.
-until_true() {
-    local tenths=$1; shift
-    for ((t = 0; t < tenths; t++)); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-until_true 100 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
+start_desktop
 trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
 pids+=($!)
 sleep 1

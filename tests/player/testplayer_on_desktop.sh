@@ -16,34 +16,16 @@ for tool in Xvfb openbox xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 
-work=$(mktemp -d)
+source "$(dirname "$0")/../support/xdesktop.sh"
 # A program folder of its own, without the first-run markers of the build.
 mkdir "$work/program" "$work/music"
 cp "$lyredit" "$module" "$work/program/"
 lyredit=$work/program/lyredit
 cp "$song" "$work/music/song.mp3"
 printf '[00:00]one\r\n[00:02]two\r\n[00:04]three\r\n' >"$work/music/song.lrc"
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-until_true() {
-    local tenths=$1; shift
-    for ((t = 0; t < tenths; t++)); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
 fail() { echo "$*"; cat "$work/log"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-until_true 100 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
+start_desktop
 sleep 1
 
 start() {
