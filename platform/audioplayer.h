@@ -87,6 +87,11 @@ public:
     // without playing; it returns when done. A target at or past the
     // length is the end of the track.
     virtual void seek(qint32 milliseconds) = 0;
+    // The playback speed in per cent of the normal one (25 to 200; others
+    // are clamped). Positions and lengths stay in song time. It holds for
+    // every file opened after it until it is changed.
+    virtual void setSpeed(int percent) = 0;
+    [[nodiscard]] virtual int speed() const = 0;
     [[nodiscard]] virtual AudioCommand lastCommand() const = 0;
     [[nodiscard]] virtual AudioError error() const = 0;
 

@@ -71,6 +71,8 @@ public:
         if (load(fileName_)) {
             open_ = true;
             openFile_ = fileName_;
+            if (speed_ != 100)
+                player_.setPlaybackRate(speed_ / 100.0);
             settle(0);
             statusSoon();
         } else {
@@ -99,7 +101,7 @@ public:
         // reach the output, and the position must not creep meanwhile.
         if (!playing_)
             return static_cast<qint32>(lastRead_);
-        qint64 p = player_.position();
+        qint64 p = backendPosition();
         // The backend's reading, run on with the clock since it last
         // changed.
         if (p != lastReport_) {
@@ -107,7 +109,7 @@ public:
             reportClock_.start();
             reportSeen_ = true;
         } else if (reportSeen_) {
-            p += std::min(reportClock_.elapsed(), MaxRunOnMs);
+            p += std::min(reportClock_.elapsed(), MaxRunOnMs) * speed_ / 100;
         }
         // Never behind what was read before, until a command moves it.
         p = std::max(p, lastRead_);
@@ -156,12 +158,29 @@ public:
         }
         const qint32 end = length();
         const qint32 to = std::clamp(milliseconds, 0, end > 0 ? end : milliseconds);
+        staleReading_ = player_.position();
+        seekTarget_ = to;
+        seekPending_ = true;
         player_.setPosition(to);
         ended_ = end > 0 && to >= end;
         settle(to);
         statusSoon();
     }
 
+    void setSpeed(int percent) override
+    {
+        const int speed = std::clamp(percent, 25, 200);
+        if (speed == speed_)
+            return;
+        // The run-on so far went at the old pace.
+        if (playing_)
+            lastRead_ = position();
+        speed_ = speed;
+        player_.setPlaybackRate(speed_ / 100.0);
+        reportSeen_ = false;
+        lastReport_ = backendPosition();
+    }
+    [[nodiscard]] int speed() const override { return speed_; }
     [[nodiscard]] AudioCommand lastCommand() const override { return lastCommand_; }
     [[nodiscard]] AudioError error() const override { return error_; }
     void setStatusHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
@@ -172,6 +191,18 @@ public:
 
 private:
     void command(AudioCommand which) { lastCommand_ = which; }
+
+    // The backend's position, or the target of a seek it has not taken yet.
+    [[nodiscard]] qint64 backendPosition() const
+    {
+        const qint64 p = player_.position();
+        if (seekPending_) {
+            if (p == staleReading_)
+                return seekTarget_;
+            seekPending_ = false;
+        }
+        return p;
+    }
 
     // The error handler hears of it from the event loop.
     void fail(AudioError::Kind kind, const QString& detail)
@@ -233,7 +264,7 @@ private:
         player_.play();
         playing_ = true;
         reportSeen_ = false;
-        lastReport_ = player_.position();
+        lastReport_ = backendPosition();
         if (!status_.isActive())
             status_.start();
     }
@@ -255,6 +286,7 @@ private:
         open_ = false;
         playing_ = false;
         ended_ = false;
+        seekPending_ = false;
         openFile_.clear();
         settle(0);
         status_.stop();
@@ -313,12 +345,18 @@ private:
     bool loading_ = false;
     bool playing_ = false;
     bool ended_ = false;
+    int speed_ = 100;
 
     // Reading the position (see position()).
     mutable qint64 lastRead_ = 0;
     mutable qint64 lastReport_ = 0;
     mutable bool reportSeen_ = false;
     mutable QElapsedTimer reportClock_;
+    // After a seek the backend may answer with the position it had before
+    // it for a moment: that reading stands for the seek's target.
+    mutable bool seekPending_ = false;
+    qint64 staleReading_ = 0;
+    qint64 seekTarget_ = 0;
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <dlfcn.h>
 
@@ -101,6 +103,13 @@ public:
         if (real_)
             real_->seek(milliseconds);
     }
+    void setSpeed(int percent) override
+    {
+        speed_ = std::clamp(percent, 25, 200);
+        if (real_)
+            real_->setSpeed(speed_);
+    }
+    [[nodiscard]] int speed() const override { return speed_; }
     [[nodiscard]] AudioCommand lastCommand() const override { return lastCommand_; }
     [[nodiscard]] AudioError error() const override
     {
@@ -128,6 +137,7 @@ private:
         real_.reset(create());
         real_->setStatusHandler(handler_);
         real_->setErrorHandler(errorHandler_);
+        real_->setSpeed(speed_);
     }
 
     void forward(void (AudioPlayer::*command)(), AudioCommand which)
@@ -149,6 +159,7 @@ private:
     std::unique_ptr<AudioPlayer> real_;
     QString fileName_;
     AudioCommand lastCommand_ = AudioCommand::None;
+    int speed_ = 100;
     AudioError error_; // this side's own; the module's player keeps its
     QTimer errorSoon_;
     std::function<void()> handler_;

@@ -14,6 +14,13 @@ namespace {
 constexpr int FirstTickMs = 1;
 } // namespace
 
+int Transport::inClockTime(int songMs) const
+{
+    // Rounded up, so the wake-up never comes before the second.
+    const int speed = std::max(audioPlayer.speed(), 1);
+    return (songMs * 100 + speed - 1) / speed;
+}
+
 Transport::Transport(platform::AudioPlayer& player, platform::Timers& timers, QObject* parent)
     : QObject{parent}, audioPlayer{player}, followTimer{timers.create()}
 {
@@ -83,6 +90,71 @@ void Transport::stop()
         closeTrack();
 }
 
+void Transport::playPause()
+{
+    if (status_.controls.pauseButton && status_.state == TransportState::Playing)
+        pause();
+    else
+        play();
+}
+
+qint32 Transport::position() const
+{
+    return audioPlayer.position();
+}
+
+void Transport::showPosition()
+{
+    const qint32 position = audioPlayer.position();
+    setSliderValue(position / 1000);
+    setPositionText(lrc::positionText(position));
+}
+
+void Transport::skip(qint32 deltaMs)
+{
+    const TransportState state = status_.state;
+    if (state != TransportState::Playing && state != TransportState::Paused
+        && state != TransportState::Ready)
+        return;
+    const qint32 length = audioPlayer.length();
+    const qint64 target = std::clamp<qint64>(qint64(audioPlayer.position()) + deltaMs, 0, length);
+    audioPlayer.seek(qint32(target));
+    if (state == TransportState::Playing) {
+        audioPlayer.play();
+        follow();
+    }
+    showPosition();
+}
+
+void Transport::playFrom(qint32 milliseconds)
+{
+    const TransportState state = status_.state;
+    if (state == TransportState::NoAudio || state == TransportState::Dragging
+        || state == TransportState::Seeking)
+        return;
+    if (state != TransportState::Playing)
+        apply(TransportEvent::Play);
+    audioPlayer.open();
+    audioPlayer.seek(std::clamp(milliseconds, 0, audioPlayer.length()));
+    audioPlayer.play();
+    follow();
+    showPosition();
+}
+
+void Transport::setSpeed(int percent)
+{
+    if (percent == audioPlayer.speed())
+        return;
+    audioPlayer.setSpeed(percent);
+    follow();
+    emit speedChanged(audioPlayer.speed());
+}
+
+int Transport::speed() const
+{
+    return audioPlayer.speed();
+}
+
 void Transport::pressSlider()
 {
     if (apply(TransportEvent::SliderPressed))
@@ -118,7 +190,7 @@ void Transport::followTick()
     const bool moved = position != lastFollowed_;
     lastFollowed_ = position;
     if (status_.controls.followTimer && status_.state == TransportState::Playing)
-        followTimer->start(msToNextSecond(position, moved));
+        followTimer->start(inClockTime(msToNextSecond(position, moved)));
 }
 
 void Transport::onPlayerStatus()

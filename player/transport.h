@@ -44,6 +44,19 @@ public:
     void play();  // Play
     void pause(); // Pause
     void stop();  // Stop
+    // Pause while playing, otherwise Play, when that control is enabled.
+    void playPause();
+    // Moves by deltaMs from the position, within the track: playing goes
+    // on from there at once; ready or paused stays so at the new place.
+    // Nothing happens with no track open, or while the slider is held.
+    void skip(qint32 deltaMs);
+    // Plays from a position, opening the track again after Stop or its
+    // end. Nothing happens with nothing attached or while the slider is
+    // held.
+    void playFrom(qint32 milliseconds);
+    // The playback speed, in per cent; positions stay in song time.
+    void setSpeed(int percent);
+    [[nodiscard]] int speed() const;
     void pressSlider();
     void releaseSlider();
     // The user moved the slider to this value.
@@ -56,6 +69,10 @@ public:
     void onPlayerError();
 
     [[nodiscard]] const TransportStatus& status() const { return status_; }
+    // A file has been attached.
+    [[nodiscard]] bool hasAudio() const { return status_.state != TransportState::NoAudio; }
+    // The player's position, in ms; 0 with no file open.
+    [[nodiscard]] qint32 position() const;
     [[nodiscard]] TransportState state() const { return status_.state; }
     [[nodiscard]] const StripControls& controls() const { return status_.controls; }
     [[nodiscard]] int sliderValue() const { return value_; }
@@ -72,6 +89,7 @@ signals:
     void positionChanged(const QString& text);
     // A release of the slider gives the keyboard focus back to the lyrics.
     void focusToLyrics();
+    void speedChanged(int percent);
     // The file (a full path) could not be opened or played on; the strip
     // is back in its stopped state.
     void playbackFailed(const QString& audioPath, const platform::AudioError& error);
@@ -90,6 +108,10 @@ private:
     // Stop, the end of the track and a failure: the player closed, the
     // display and the slider back at 0.
     void closeTrack();
+    // Song milliseconds as clock milliseconds at the speed.
+    [[nodiscard]] int inClockTime(int songMs) const;
+    // The slider and the display at the player's position now.
+    void showPosition();
 
     platform::AudioPlayer& audioPlayer;
     std::unique_ptr<platform::Timer> followTimer; // the follow timer's wake-ups

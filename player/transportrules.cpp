@@ -54,8 +54,11 @@ bool accepts(const TransportStatus& status, TransportEvent event)
         return c.positionSlider;
     case E::SliderReleased:
         return status.state == S::Dragging;
-    case E::Attach:
     case E::SeekResumed:
+        // Only a release of the slider waits to resume: a seek made while
+        // paused stays paused.
+        return status.state == S::Seeking;
+    case E::Attach:
     case E::TrackEnded:
     case E::Failed:
         break;

@@ -77,7 +77,19 @@ qint64 FakeAudioPlayer::runningPosition() const
 {
     if (!playing_)
         return base_;
-    return std::min<qint64>(length_, base_ + (clock_.now() - startedAt_));
+    return std::min<qint64>(length_, base_ + (clock_.now() - startedAt_) * speed_ / 100);
+}
+
+void FakeAudioPlayer::setSpeed(int percent)
+{
+    percent = std::clamp(percent, 25, 200);
+    commands.append(QStringLiteral("Speed %1").arg(percent));
+    if (log_)
+        log_->append(commands.last());
+    // The position so far was played at the old speed.
+    base_ = runningPosition();
+    startedAt_ = clock_.now();
+    speed_ = percent;
 }
 
 void FakeAudioPlayer::open()

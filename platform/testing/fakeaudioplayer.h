@@ -46,6 +46,8 @@ public:
     void stop() override;
     void close() override;
     void seek(qint32 milliseconds) override;
+    void setSpeed(int percent) override;
+    [[nodiscard]] int speed() const override { return speed_; }
     [[nodiscard]] AudioCommand lastCommand() const override { return lastCommand_; }
     [[nodiscard]] AudioError error() const override { return error_; }
     void setStatusHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
@@ -89,6 +91,7 @@ private:
     qint64 base_ = 0;      // position when playing last started or stopped
     qint64 startedAt_ = 0; // clock time playing started
     bool playing_ = false;
+    int speed_ = 100;
     int statusEvents_ = 0;
 };
 
