@@ -7,9 +7,9 @@
 namespace {
 
 // Pale enough for the text to read as it does everywhere else.
-const QColor SungColour(0xff, 0xf0, 0xa8);    // the line playing: pale yellow
-const QColor SyncColour(0xc8, 0xe0, 0xff);    // the line to stamp: pale blue
-const QColor BothColour(0xc8, 0xf0, 0xc0);    // the line to stamp is playing: pale green
+const QColor SungColour(0xff, 0xf0, 0xa8); // the line playing: pale yellow
+const QColor SyncColour(0xc8, 0xe0, 0xff); // the line to stamp: pale blue
+const QColor BothColour(0xc8, 0xf0, 0xc0); // the line to stamp is playing: pale green
 
 bool sameLine(const std::optional<lyricdocument::Range>& a,
               const std::optional<lyricdocument::Range>& b)

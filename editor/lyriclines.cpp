@@ -68,8 +68,8 @@ const QList<std::optional<qint64>>& LyricLines::tags()
 int LyricLines::lineAt(int position)
 {
     refresh();
-    const auto after = std::upper_bound(
-        ranges_.cbegin(), ranges_.cend(), position,
-        [](int p, const lyricdocument::Range& r) { return p < r.from; });
+    const auto after =
+        std::upper_bound(ranges_.cbegin(), ranges_.cend(), position,
+                         [](int p, const lyricdocument::Range& r) { return p < r.from; });
     return std::max(0, int(after - ranges_.cbegin()) - 1);
 }

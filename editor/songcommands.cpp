@@ -72,9 +72,9 @@ SongCommandStates songCommandStates(const player::TransportStatus& transport,
         .set(SongCommand::Forward, open)
         .set(SongCommand::SyncMode, facts.syncMode || (attached && facts.editorFree))
         .set(SongCommand::AnotherSong, facts.attachEnabled && !facts.syncMode);
-    for (SongCommand command : {SongCommand::Stamp, SongCommand::PreviousLine,
-                                SongCommand::NextLine, SongCommand::TagEarlier,
-                                SongCommand::TagLater, SongCommand::Replay, SongCommand::Speed})
+    for (SongCommand command :
+         {SongCommand::Stamp, SongCommand::PreviousLine, SongCommand::NextLine,
+          SongCommand::TagEarlier, SongCommand::TagLater, SongCommand::Replay, SongCommand::Speed})
         out.set(command, facts.syncMode);
     return out;
 }

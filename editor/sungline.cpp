@@ -8,8 +8,8 @@
 
 SungLine::SungLine(LyricEdit& textBox, LyricLines& lines, LineMarks& marks,
                    player::Transport& transport, const bool& syncMode, QObject* parent)
-    : QObject{parent}, textBox_{textBox}, lines_{lines}, marks_{marks}, transport_{transport},
-      syncMode_{syncMode}
+    : QObject{parent}, textBox_{textBox}, lines_{lines}, marks_{marks},
+      transport_{transport}, syncMode_{syncMode}
 {
     connect(&transport_, &player::Transport::positionChanged, this, &SungLine::update);
     connect(&transport_, &player::Transport::stateChanged, this, &SungLine::update);
@@ -20,8 +20,8 @@ void SungLine::update()
 {
     using S = player::TransportState;
     const S state = transport_.state();
-    const bool sounding = state == S::Playing || state == S::Paused || state == S::Dragging
-                          || state == S::Seeking;
+    const bool sounding =
+        state == S::Playing || state == S::Paused || state == S::Dragging || state == S::Seeking;
     // A text still going into the box is not read line by line.
     const int line = sounding && !textBox_.isLoading()
                          ? lrc::playingLine(lines_.tags(), transport_.position())

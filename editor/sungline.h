@@ -18,8 +18,8 @@ class Transport;
 class SungLine : public QObject {
     Q_OBJECT
 public:
-    SungLine(LyricEdit& textBox, LyricLines& lines, LineMarks& marks,
-             player::Transport& transport, const bool& syncMode, QObject* parent = nullptr);
+    SungLine(LyricEdit& textBox, LyricLines& lines, LineMarks& marks, player::Transport& transport,
+             const bool& syncMode, QObject* parent = nullptr);
 
     // Looks again at the position and the tags.
     void update();

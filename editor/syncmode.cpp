@@ -24,8 +24,8 @@ constexpr qint32 ReplayLeadMs = 2000;
 SyncMode::SyncMode(editor::EditorState& state, editor::EditorView& view, LyricEdit& textBox,
                    LyricLines& lines, LineMarks& marks, player::Transport& transport,
                    QObject* parent)
-    : QObject{parent}, state_{state}, view_{view}, textBox_{textBox}, lines_{lines},
-      marks_{marks}, transport_{transport}
+    : QObject{parent}, state_{state}, view_{view}, textBox_{textBox}, lines_{lines}, marks_{marks},
+      transport_{transport}
 {
     // A click in the text picks the line to stamp.
     connect(&textBox_, &LyricEdit::cursorPositionChanged, this, &SyncMode::clickedLine);
@@ -116,7 +116,8 @@ void SyncMode::stamp()
     const int line = state_.syncLine;
     if (!state_.syncMode || line >= lines_.count())
         return;
-    const lrc::LineEdit change = lrc::stampLine(lines_.text(line), transport_.position());
+    lastStamp_ = transport_.position();
+    const lrc::LineEdit change = lrc::stampLine(lines_.text(line), lastStamp_);
     edit(line, change.from, change.length, change.text);
     int next = line + 1;
     while (next < lines_.count() && !lrc::holdsText(lines_.text(next)))

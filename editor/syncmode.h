@@ -51,6 +51,10 @@ public:
     // The line the mode stands on, as shown.
     void showCurrentLine();
 
+    // The song position the last stamp read, in ms, before its rounding
+    // down to the second; -1 before the first.
+    [[nodiscard]] qint32 lastStampPosition() const { return lastStamp_; }
+
 signals:
     void modeChanged(bool on);
 
@@ -67,4 +71,5 @@ private:
     LineMarks& marks_;
     player::Transport& transport_;
     bool editing_ = false; // our own edits and cursor moves are not the user's
+    qint32 lastStamp_ = -1;
 };

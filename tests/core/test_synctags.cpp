@@ -118,7 +118,8 @@ private slots:
         QTest::addColumn<qint64>("milliseconds");
         QTest::addColumn<int>("line");
         const Tags song{std::nullopt, 5, 9, std::nullopt, 14, 0, 0};
-        QTest::newRow("before the first timed tag: the first default tag") << song << qint64(4'999) << 5;
+        QTest::newRow("before the first timed tag: the first default tag")
+            << song << qint64(4'999) << 5;
         QTest::newRow("first tag reached") << song << qint64(5'000) << 1;
         QTest::newRow("between tags") << song << qint64(13'999) << 2;
         QTest::newRow("last tag") << song << qint64(60'000) << 4;

@@ -15,9 +15,9 @@ namespace {
 
 const char* name(SongCommand command)
 {
-    static const char* const names[] = {"PlayPause",  "Back",         "Forward",  "SyncMode",
-                                        "AnotherSong", "Stamp",       "PreviousLine", "NextLine",
-                                        "TagEarlier", "TagLater",     "Replay",   "Speed"};
+    static const char* const names[] = {"PlayPause",   "Back",     "Forward",      "SyncMode",
+                                        "AnotherSong", "Stamp",    "PreviousLine", "NextLine",
+                                        "TagEarlier",  "TagLater", "Replay",       "Speed"};
     return names[int(command)];
 }
 
@@ -56,8 +56,8 @@ private slots:
         QTest::newRow("Escape") << int(Qt::Key_Escape) << no << true << is(SongCommand::SyncMode);
         QTest::newRow("Space") << int(Qt::Key_Space) << no << true << is(SongCommand::Stamp);
         QTest::newRow("Return") << int(Qt::Key_Return) << no << true << is(SongCommand::Stamp);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true
-                                      << is(SongCommand::Stamp);
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << is(SongCommand::Stamp);
         QTest::newRow("Up") << int(Qt::Key_Up) << no << true << is(SongCommand::PreviousLine);
         QTest::newRow("Down") << int(Qt::Key_Down) << no << true << is(SongCommand::NextLine);
         QTest::newRow("Alt+Up") << int(Qt::Key_Up) << int(Qt::AltModifier) << true
@@ -72,8 +72,8 @@ private slots:
                                  << is(SongCommand::PlayPause);
         QTest::newRow("R") << int(Qt::Key_R) << no << true << is(SongCommand::Replay);
         QTest::newRow("S") << int(Qt::Key_S) << no << true << is(SongCommand::Speed);
-        QTest::newRow("Ctrl+S in sync") << int(Qt::Key_S) << int(Qt::ControlModifier) << true
-                                        << none;
+        QTest::newRow("Ctrl+S in sync")
+            << int(Qt::Key_S) << int(Qt::ControlModifier) << true << none;
         QTest::newRow("X in sync") << int(Qt::Key_X) << no << true << none;
     }
     void keys()
@@ -95,7 +95,8 @@ private slots:
         QTest::addColumn<bool>("attach");
         QTest::addColumn<QString>("enabled");
         using S = TransportState;
-        const QString sync = QStringLiteral("Stamp PreviousLine NextLine TagEarlier TagLater Replay Speed");
+        const QString sync =
+            QStringLiteral("Stamp PreviousLine NextLine TagEarlier TagLater Replay Speed");
         QTest::newRow("no song") << S::NoAudio << false << false << true << false << false << "";
         QTest::newRow("no song, Attach on")
             << S::NoAudio << false << false << true << false << true << "AnotherSong";
@@ -111,9 +112,8 @@ private slots:
                                << "PlayPause SyncMode";
         QTest::newRow("seeking") << S::Seeking << false << true << true << false << false
                                  << "PlayPause SyncMode";
-        QTest::newRow("sync mode, playing")
-            << S::Playing << false << true << true << true << true
-            << "PlayPause Back Forward SyncMode " + sync;
+        QTest::newRow("sync mode, playing") << S::Playing << false << true << true << true << true
+                                            << "PlayPause Back Forward SyncMode " + sync;
         QTest::newRow("sync mode, song failed")
             << S::Stopped << true << false << true << true << false << "PlayPause SyncMode " + sync;
     }

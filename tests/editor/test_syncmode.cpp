@@ -151,12 +151,12 @@ void TestSyncMode::nudges_data()
     QTest::addColumn<bool>("undoable");
     QTest::newRow("later") << "[00:09]Words" << int(Qt::Key_Down) << "[00:10]Words" << true;
     QTest::newRow("earlier") << "[01:00]Words" << int(Qt::Key_Up) << "[00:59]Words" << true;
-    QTest::newRow("earlier at 00:00") << "[00:00]Words" << int(Qt::Key_Up) << "[00:00]Words"
-                                      << false;
-    QTest::newRow("later past 59:59") << "[59:59]Words" << int(Qt::Key_Down) << "[60:00]Words"
-                                      << true;
-    QTest::newRow("later at 99:59") << "[99:59]Words" << int(Qt::Key_Down) << "[99:59]Words"
-                                    << false;
+    QTest::newRow("earlier at 00:00")
+        << "[00:00]Words" << int(Qt::Key_Up) << "[00:00]Words" << false;
+    QTest::newRow("later past 59:59")
+        << "[59:59]Words" << int(Qt::Key_Down) << "[60:00]Words" << true;
+    QTest::newRow("later at 99:59")
+        << "[99:59]Words" << int(Qt::Key_Down) << "[99:59]Words" << false;
     QTest::newRow("no tag") << "Words" << int(Qt::Key_Down) << "Words" << false;
 }
 
@@ -330,8 +330,7 @@ void TestSyncMode::timedTextAttachesAgainAndTests()
     e.song(QStringLiteral("other.wma"));
     e.dialogs.answer(e.music(QStringLiteral("other.wma")));
     e.w->songActions[std::size_t(SongCommand::AnotherSong)]->trigger();
-    QCOMPARE(e.read(QStringLiteral("music/other.lrc")),
-             QByteArray("[00:01]One\r\n[00:04]Two\r\n"));
+    QCOMPARE(e.read(QStringLiteral("music/other.lrc")), QByteArray("[00:01]One\r\n[00:04]Two\r\n"));
     QCOMPARE(e.audioPlayer().openFile(), e.music(QStringLiteral("other.wma")));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - other.lrc"));
 }
@@ -360,7 +359,8 @@ void TestSyncMode::sungLineFollowsThePlay()
     e.key(Qt::Key_F6);
     QCOMPARE(sung(), QStringLiteral("[00:07]Back"));
     // A mark, not a change: the text and its history are as they were.
-    QCOMPARE(e.text(), QStringLiteral("[00:00]Intro\r\n[00:05]One\r\n\r\n[00:09]Two\r\n[00:07]Back\r\n"));
+    QCOMPARE(e.text(),
+             QStringLiteral("[00:00]Intro\r\n[00:05]One\r\n\r\n[00:09]Two\r\n[00:07]Back\r\n"));
     QVERIFY(!e.w->textBox->document()->isUndoAvailable());
     QVERIFY(e.w->textBox->textCursor().position() == 0);
     e.w->stopButton->click();
