@@ -83,6 +83,7 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
             [this] { jobs_->startScan(); }, [this] { return jobs_->recognizerRunning(); },
             [this] { test_->handOver(); }, [this] { documents_->resetAfterDemonstration(); }});
     lines_ = std::make_unique<LyricLines>(*textBox->document());
+    connect(textBox, &LyricEdit::lyricTextChanged, lines_.get(), &LyricLines::invalidate);
     marks_ = std::make_unique<LineMarks>(*textBox);
     sync_ = std::make_unique<SyncMode>(state_, view, *textBox, *lines_, *marks_, *transport_);
     sungLine_ =

@@ -66,6 +66,8 @@ private slots:
     void nudges();
     void stampsNeverStopOrRewindTheSong();
     void escapeOnlyLeavesTheMode();
+    void startsAtALineHoldingText_data();
+    void startsAtALineHoldingText();
     void textIsReadOnlyAndTheLineMarked();
     void linesMoveAndReplay();
     void speeds();
@@ -92,7 +94,8 @@ void TestSyncMode::onePassTimesEveryLine()
     QCOMPARE(e.syncLine(), 1);
     e.playTo(7'981); // the last 20 ms of second 7
     e.key(Qt::Key_Space);
-    QCOMPARE(e.syncLine(), 3); // the empty line is passed over
+    QCOMPARE(e.syncLine(), 3);           // the empty line is passed over
+    QCOMPARE(e.w->sungLine().line(), 1); // the line just stamped is playing
     e.playTo(12'200);
     e.key(Qt::Key_Left); // back to 10.2 s
     e.key(Qt::Key_Space);
@@ -102,7 +105,7 @@ void TestSyncMode::onePassTimesEveryLine()
     e.key(Qt::Key_Return);
     e.playTo(16'000);
     e.key(Qt::Key_Space);
-    QCOMPARE(e.syncLine(), 8); // past the last line: the text's final empty line
+    QCOMPARE(e.syncLine(), 7); // past the last line; the empty end is no line
     e.playTo(17'000);
     e.key(Qt::Key_Space);
 
@@ -213,6 +216,36 @@ void TestSyncMode::escapeOnlyLeavesTheMode()
     QVERIFY(!e.w->state().syncMode);
     QCOMPARE(e.desktop.quitter.quits, 0);
     QVERIFY(e.messages.shown.isEmpty());
+}
+
+void TestSyncMode::startsAtALineHoldingText_data()
+{
+    QTest::addColumn<int>("cursorLine");
+    QTest::addColumn<int>("startLine");
+    QTest::newRow("a line with words") << 3 << 3;
+    QTest::newRow("an empty line: the next") << 2 << 3;
+    QTest::newRow("a tag alone: the next") << 4 << 5;
+    // A click below the text puts the cursor at its empty end.
+    QTest::newRow("the end of the text: from the top") << 7 << 0;
+}
+
+void TestSyncMode::startsAtALineHoldingText()
+{
+    QFETCH(int, cursorLine);
+    QFETCH(int, startLine);
+    SyncEditor e;
+    QTextCursor cursor = e.w->textBox->textCursor();
+    cursor.setPosition(e.w->lyricLines().range(cursorLine).from);
+    e.w->textBox->setTextCursor(cursor);
+    e.key(Qt::Key_F8);
+    QCOMPARE(e.syncLine(), startLine);
+    // Nothing moves onto the empty end, and nothing is stamped there.
+    for (int i = 0; i < 10; ++i)
+        e.key(Qt::Key_Down);
+    QCOMPARE(e.syncLine(), 6);
+    e.key(Qt::Key_Space);
+    e.key(Qt::Key_Space);
+    QVERIFY(e.text().endsWith(QStringLiteral("[00:00]Fifth line\r\n")));
 }
 
 void TestSyncMode::textIsReadOnlyAndTheLineMarked()
