@@ -191,7 +191,6 @@ void EditorWindow::showSongCommands()
     for (QAction* twin : syncKeysMenu->actions())
         if (const QVariant command = twin->data(); command.isValid())
             twin->setEnabled(state_.syncMode && on[editor::SongCommand(command.toInt())]);
-    syncKeysMenu->setEnabled(state_.syncMode);
 
     const int speed = transport_->speed();
     QStringList sign;
@@ -306,6 +305,9 @@ void EditorWindow::setLyricText(const QString& text)
 void EditorWindow::stepAside(editor::SideWindow window)
 {
     sync_->leave();
+    // The test player plays the song itself: the editor's own would drown it.
+    if (window == editor::SideWindow::TestPlayer)
+        transport_->pause();
     setEnabled(false);
     if (window == editor::SideWindow::Language)
         return;

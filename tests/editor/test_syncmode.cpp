@@ -9,7 +9,9 @@
 #include "editor/lyriclines.h"
 #include "editor/sungline.h"
 #include "editor/syncmode.h"
+#include "editor/testcommand.h"
 #include "editor/textjobs.h"
+#include "player/testwindow.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -366,6 +368,15 @@ void TestSyncMode::timedTextAttachesAgainAndTests()
     QCOMPARE(e.read(QStringLiteral("music/other.lrc")), QByteArray("[00:01]One\r\n[00:04]Two\r\n"));
     QCOMPARE(e.audioPlayer().openFile(), e.music(QStringLiteral("other.wma")));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - other.lrc"));
+
+    // Test plays the song on its own: the editor's pauses, so the two are
+    // not heard at once.
+    e.key(Qt::Key_F5);
+    QVERIFY(e.audioPlayer().isPlaying());
+    e.w->testButton->click();
+    QVERIFY(e.w->testCommand().window());
+    QVERIFY(!e.audioPlayer().isPlaying());
+    QCOMPARE(e.w->transport().state(), player::TransportState::Paused);
 }
 
 void TestSyncMode::sungLineFollowsThePlay()
