@@ -5,8 +5,11 @@
 
 #include "editor/startup.h"
 #include "localisation/catalogue.h"
+#include "localisation/songcaptions.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 
 Q_DECLARE_METATYPE(QLocale::Language)
 
@@ -126,8 +129,25 @@ void TestStartup::captions()
     if (lang != u"-")
         e.settings.save(App, Section, QStringLiteral("Lang"), lang);
     startUp(*e.w);
-    QCOMPARE(captionsOf(*e.w), catalogue(italian ? localisation::CatalogueLanguage::Italian
-                                                 : localisation::CatalogueLanguage::English));
+    const auto language = italian ? localisation::CatalogueLanguage::Italian
+                                  : localisation::CatalogueLanguage::English;
+    QCOMPARE(captionsOf(*e.w), catalogue(language));
+    // The song commands' texts, with their keys, in the same language.
+    using localisation::SongCaption;
+    const auto song = [&](SongCaption caption) {
+        return localisation::songCaption(caption, language);
+    };
+    const auto item = [&](editor::SongCommand command) {
+        return e.w->songActions[std::size_t(command)]->text();
+    };
+    QCOMPARE(item(editor::SongCommand::SyncMode), song(SongCaption::SyncModeItem));
+    QCOMPARE(item(editor::SongCommand::Stamp), song(SongCaption::StampItem));
+    QCOMPARE(item(editor::SongCommand::AnotherSong), song(SongCaption::AnotherSongItem));
+    QCOMPARE(e.w->syncKeysMenu->title(), song(SongCaption::SyncKeysMenu));
+    QCOMPARE(e.w->playButton->toolTip(), song(SongCaption::PlayTip));
+    QCOMPARE(e.w->syncSign, song(SongCaption::SyncSign));
+    QCOMPARE(song(SongCaption::SyncModeItem), italian ? QStringLiteral("Modalit\u00e0 si&ncro\tF8")
+                                                      : QStringLiteral("S&ync mode\tF8"));
 }
 
 QTEST_MAIN(TestStartup)

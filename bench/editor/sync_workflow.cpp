@@ -1,0 +1,167 @@
+// From plain lyric lines to a previewed lyric file, as a user times a
+// three-minute song of 40 lines by ear: Open, LRC AutoCheck, Recognize
+// Text, Attach (choosing the song), F5 and F8, Space at each line while
+// the song plays, F8, Recognize Text, Attach, Test and a click on the test
+// player. The song plays in scripted time, so the run takes seconds; it
+// reports the listening time, the program's own time for every command,
+// and the user's actions, with the time a person needs for each.
+
+#include "editor/attachcommand.h"
+#include "editor/editorservices.h"
+#include "editor/lyricedit.h"
+#include "editor/mainwindow.h"
+#include "editor/testcommand.h"
+#include "editor/textjobs.h"
+#include "platform/filesystem.h"
+#include "platform/testing/fakeaudioplayer.h"
+#include "platform/testing/fakedesktop.h"
+#include "platform/testing/fakefilecopier.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/faketrayicon.h"
+#include "platform/testing/scriptedclock.h"
+#include "player/testwindow.h"
+#include "player/transport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 SongMs = 180'000;
+constexpr int Lines = 40;
+// What a person needs for an action, in seconds: a click or a key, and a
+// file chosen in a dialog.
+constexpr double ClickSeconds = 1.5;
+constexpr double ChooseFileSeconds = 5.0;
+
+struct Run {
+    platform::testing::ScriptedFileDialogs dialogs;
+    platform::testing::RecordingMessageBoxes messages;
+    platform::testing::MemorySettingsStore settings;
+    platform::LocalFileSystem files;
+    platform::testing::FakeTrayIcon tray;
+    platform::testing::FakeDesktop desktop;
+    platform::testing::ScriptedClock clock;
+    platform::testing::FakeAudioPlayers audio{clock};
+    platform::testing::ScriptedFileCopier copier;
+    QTemporaryDir root;
+
+    double programMs = 0; // the program's own time for the user's commands
+    int clicks = 0;
+    int chosenFiles = 0;
+
+    EditorServices services()
+    {
+        return {.dialogs = dialogs,
+                .messages = messages,
+                .settings = settings,
+                .files = files,
+                .tray = tray,
+                .home = desktop.home,
+                .clock = desktop.clock,
+                .capsLock = desktop.capsLock,
+                .locale = desktop.locale,
+                .quitter = desktop.quitter,
+                .audio = audio,
+                .timers = clock,
+                .programFolder = root.path(),
+                .commandLine = {},
+                .openDrives = {},
+                .copier = copier};
+    }
+    // One user command: its program time is counted until done holds.
+    template <typename Command, typename Done> void command(Command run, Done done, bool chooses)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        if (!QTest::qWaitFor(done, 30'000))
+            std::fprintf(stderr, "a command did not finish\n");
+        programMs += double(timer.nsecsElapsed()) / 1e6;
+        ++clicks;
+        chosenFiles += chooses ? 1 : 0;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Run r;
+    const QString lyrics = r.root.filePath(QStringLiteral("song.lrc"));
+    const QString song = r.root.filePath(QStringLiteral("song.mp3"));
+    {
+        QFile file(lyrics);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        for (int i = 1; i <= Lines; ++i)
+            file.write(QStringLiteral("Line %1 of the song, as it is sung\r\n").arg(i).toUtf8());
+        QFile audio(song);
+        if (!audio.open(QIODevice::WriteOnly))
+            return 1;
+        audio.write("ID3");
+    }
+    r.audio.addFile(song, qint32(SongMs));
+
+    EditorWindow w(r.services());
+    w.show();
+    const auto jobsDone = [&] { return !w.jobs().recognizerRunning() && w.state().job == editor::Job::None; };
+    const auto now = [] { return true; };
+
+    r.dialogs.answer(lyrics);
+    r.command([&] { w.openButton->click(); }, [&] { return !w.textBox->isEmpty(); }, true);
+    r.command([&] { w.autoCheckButton->click(); }, jobsDone, false);
+    r.command([&] { w.recognizeButton->click(); }, jobsDone, false);
+    r.dialogs.answer(song);
+    r.command([&] { w.attachButton->click(); }, now, true);
+    r.command([&] { QTest::keyClick(w.textBox, Qt::Key_F5); }, now, false);
+    r.command([&] { QTest::keyClick(w.textBox, Qt::Key_F8); }, now, false);
+
+    // The listening: Space at the first sung word of each line.
+    for (int i = 0; i < Lines; ++i) {
+        const qint64 sung = 3'000 + qint64(i) * (SongMs - 6'000) / Lines;
+        r.clock.advance(sung - w.transport().position());
+        QTest::keyClick(w.textBox, Qt::Key_Space);
+    }
+    r.clock.advance(SongMs - w.transport().position() - 500);
+
+    r.command([&] { QTest::keyClick(w.textBox, Qt::Key_F8); }, now, false);
+    r.command([&] { w.recognizeButton->click(); }, jobsDone, false);
+    r.command([&] { w.attachButton->click(); }, now, false);
+    r.command([&] { w.testButton->click(); }, [&] { return w.testCommand().window() != nullptr; },
+              false);
+    player::TestPlayerWindow* test = w.testCommand().window();
+    r.command([&] { test->clickPlayer(); }, now, false);
+    r.clock.advance(3'500);
+    const QString shown = test->lineLabel->text();
+
+    QFile written(r.root.filePath(QStringLiteral("song.lrc")));
+    written.open(QIODevice::ReadOnly);
+    const QByteArray bytes = written.readAll();
+    int timedLines = 0;
+    for (const QByteArray& line : bytes.split('\n'))
+        timedLines += line.startsWith('[') && !line.startsWith("[00:00]") ? 1 : 0;
+    const double people =
+        r.clicks * ClickSeconds + r.chosenFiles * (ChooseFileSeconds - ClickSeconds);
+    std::printf("song: %.0f s, %d lines; lines timed in the written file: %d\n", SongMs / 1000.0,
+                Lines, timedLines);
+    std::printf("test player after 3.5 s of the preview shows: \"%s\"\n", qPrintable(shown));
+    std::printf("user commands: %d (%d of them choose a file), at %.1f s a click and %.1f s a "
+                "file: %.1f s\n",
+                r.clicks, r.chosenFiles, ClickSeconds, ChooseFileSeconds, people);
+    std::printf("the program's own time for those commands: %.0f ms\n", r.programMs);
+    std::printf("plain text to previewed lyric file: %.1f s = the song (%.0f s) + %.1f s\n",
+                SongMs / 1000.0 + people + r.programMs / 1000.0, SongMs / 1000.0,
+                people + r.programMs / 1000.0);
+    return timedLines == Lines ? 0 : 1;
+}
