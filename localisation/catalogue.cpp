@@ -8,14 +8,9 @@ namespace localisation {
 
 namespace {
 
-struct Entry {
-    const char16_t* english;
-    const char16_t* italian;
-};
-
 // Ids 1 to 35 in order; the spaces inside 13, 14 and 28 and the one closing
 // 34 are part of the texts.
-constexpr std::array<Entry, 35> Catalogue{{
+constexpr std::array<BilingualText, 35> Catalogue{{
     {u"Save", u"Salva"},
     {u"Open", u"Apri"},
     {u"Exit", u"Esci"},
@@ -61,9 +56,7 @@ QString catalogueText(Caption caption, CatalogueLanguage language)
     const int id = static_cast<int>(caption);
     if (id < 1 || id > static_cast<int>(Catalogue.size()))
         return {};
-    const Entry& entry = Catalogue[static_cast<std::size_t>(id - 1)];
-    return QString::fromUtf16(language == CatalogueLanguage::Italian ? entry.italian
-                                                                     : entry.english);
+    return Catalogue[static_cast<std::size_t>(id - 1)].in(language);
 }
 
 CatalogueLanguage catalogueLanguage(const platform::SystemLocale& locale)

@@ -12,6 +12,17 @@ namespace localisation {
 // listed (spaces and "&" access-key marks included).
 enum class CatalogueLanguage { English, Italian };
 
+// A text of the program in its two languages.
+struct BilingualText {
+    const char16_t* english;
+    const char16_t* italian;
+
+    [[nodiscard]] QString in(CatalogueLanguage language) const
+    {
+        return QString::fromUtf16(language == CatalogueLanguage::Italian ? italian : english);
+    }
+};
+
 // The catalogue's entries, under their numbers.
 enum class Caption {
     Save = 1, // the command buttons, in their numbers' order

@@ -6,13 +6,8 @@ namespace localisation {
 
 namespace {
 
-struct Entry {
-    const char16_t* english;
-    const char16_t* italian;
-};
-
 // In SongCaption's order.
-constexpr std::array<Entry, int(SongCaption::SyncSignTip) + 1> Captions{{
+constexpr std::array<BilingualText, int(SongCaption::SyncSignTip) + 1> Captions{{
     {u"P&lay / Pause\tF5", u"Ri&produci / Pausa\tF5"},
     {u"&Back 2 s\tF6", u"&Indietro 2 s\tF6"},
     {u"&Forward 2 s\tF7", u"A&vanti 2 s\tF7"},
@@ -47,9 +42,7 @@ constexpr std::array<Entry, int(SongCaption::SyncSignTip) + 1> Captions{{
 
 QString songCaption(SongCaption caption, CatalogueLanguage language)
 {
-    const Entry& entry = Captions[std::size_t(caption)];
-    return QString::fromUtf16(language == CatalogueLanguage::Italian ? entry.italian
-                                                                     : entry.english);
+    return Captions[std::size_t(caption)].in(language);
 }
 
 } // namespace localisation

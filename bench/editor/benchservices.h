@@ -25,6 +25,10 @@ struct BenchEditorServices {
     platform::testing::FakeDesktop desktop;
     platform::QtAudioPlayers audio{QCoreApplication::applicationDirPath()};
     platform::QtTimers timers;
+    // The players and timers the window gets: the real ones above, unless
+    // a benchmark plays in scripted time.
+    platform::AudioPlayers* players = &audio;
+    platform::Timers* playerTimers = &timers;
 
     // The services of a window whose program folder is programFolder.
     [[nodiscard]] EditorServices services(const QString& programFolder)
@@ -40,8 +44,8 @@ struct BenchEditorServices {
             .capsLock = desktop.capsLock,
             .locale = desktop.locale,
             .quitter = desktop.quitter,
-            .audio = audio,
-            .timers = timers,
+            .audio = *players,
+            .timers = *playerTimers,
             .programFolder = programFolder,
             .commandLine = {},
             .openDrives = {},

@@ -6,18 +6,14 @@
 // reports the listening time, the program's own time for every command,
 // and the user's actions, with the time a person needs for each.
 
+#include "benchservices.h"
+
 #include "editor/attachcommand.h"
-#include "editor/editorservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/testcommand.h"
 #include "editor/textjobs.h"
-#include "platform/filesystem.h"
 #include "platform/testing/fakeaudioplayer.h"
-#include "platform/testing/fakedesktop.h"
-#include "platform/testing/fakefilecopier.h"
-#include "platform/testing/fakes.h"
-#include "platform/testing/faketrayicon.h"
 #include "platform/testing/scriptedclock.h"
 #include "player/testwindow.h"
 #include "player/transport.h"
@@ -41,41 +37,21 @@ constexpr int Lines = 40;
 constexpr double ClickSeconds = 1.5;
 constexpr double ChooseFileSeconds = 5.0;
 
-struct Run {
-    platform::testing::ScriptedFileDialogs dialogs;
-    platform::testing::RecordingMessageBoxes messages;
-    platform::testing::MemorySettingsStore settings;
-    platform::LocalFileSystem files;
-    platform::testing::FakeTrayIcon tray;
-    platform::testing::FakeDesktop desktop;
+struct Run : BenchEditorServices {
     platform::testing::ScriptedClock clock;
-    platform::testing::FakeAudioPlayers audio{clock};
-    platform::testing::ScriptedFileCopier copier;
+    platform::testing::FakeAudioPlayers scriptedAudio{clock};
     QTemporaryDir root;
+
+    Run()
+    {
+        players = &scriptedAudio;
+        playerTimers = &clock;
+    }
 
     double programMs = 0; // the program's own time for the user's commands
     int clicks = 0;
     int chosenFiles = 0;
 
-    EditorServices services()
-    {
-        return {.dialogs = dialogs,
-                .messages = messages,
-                .settings = settings,
-                .files = files,
-                .tray = tray,
-                .home = desktop.home,
-                .clock = desktop.clock,
-                .capsLock = desktop.capsLock,
-                .locale = desktop.locale,
-                .quitter = desktop.quitter,
-                .audio = audio,
-                .timers = clock,
-                .programFolder = root.path(),
-                .commandLine = {},
-                .openDrives = {},
-                .copier = copier};
-    }
     // One user command: its program time is counted until done holds.
     template <typename Command, typename Done> void command(Command run, Done done, bool chooses)
     {
@@ -111,11 +87,13 @@ int main(int argc, char** argv)
             return 1;
         audio.write("ID3");
     }
-    r.audio.addFile(song, qint32(SongMs));
+    r.scriptedAudio.addFile(song, qint32(SongMs));
 
-    EditorWindow w(r.services());
+    EditorWindow w(r.services(r.root.path()));
     w.show();
-    const auto jobsDone = [&] { return !w.jobs().recognizerRunning() && w.state().job == editor::Job::None; };
+    const auto jobsDone = [&] {
+        return !w.jobs().recognizerRunning() && w.state().job == editor::Job::None;
+    };
     const auto now = [] { return true; };
 
     r.dialogs.answer(lyrics);
