@@ -2,6 +2,7 @@
 // (see audiomodule.h). Only its entry point is visible outside the module.
 #include "platform/audiomodule.h"
 #include "platform/audioplayer.h"
+#include "platform/positionreading.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>
@@ -21,15 +22,12 @@ using platform::AudioPlayer;
 
 // How long Open waits for a file to load before giving up on it.
 constexpr int OpenTimeoutMs = 10'000;
-// The backend may report its position only every ~100 ms; between two
-// reports the position runs on with the clock, but never further than
-// this past the last report, so a stalled stream does not run away.
-constexpr qint64 MaxRunOnMs = 250;
 
 class QtAudioPlayer final : public AudioPlayer {
 public:
     QtAudioPlayer()
     {
+        clock_.start();
         player_.setAudioOutput(&output_);
         status_.setSingleShot(true);
         status_.setInterval(StatusIntervalMs);
@@ -71,7 +69,7 @@ public:
         if (load(fileName_)) {
             open_ = true;
             openFile_ = fileName_;
-            settle(0);
+            reading_.settle(0);
             statusSoon();
         } else {
             const QString reason = player_.errorString();
@@ -98,23 +96,9 @@ public:
         // Held where the last command left it: a pause takes a moment to
         // reach the output, and the position must not creep meanwhile.
         if (!playing_)
-            return static_cast<qint32>(lastRead_);
-        qint64 p = player_.position();
-        // The backend's reading, run on with the clock since it last
-        // changed.
-        if (p != lastReport_) {
-            lastReport_ = p;
-            reportClock_.start();
-            reportSeen_ = true;
-        } else if (reportSeen_) {
-            p += std::min(reportClock_.elapsed(), MaxRunOnMs);
-        }
-        // Never behind what was read before, until a command moves it.
-        p = std::max(p, lastRead_);
-        if (end > 0)
-            p = std::min<qint64>(p, end);
-        lastRead_ = std::max<qint64>(p, 0);
-        return static_cast<qint32>(lastRead_);
+            return static_cast<qint32>(reading_.held());
+        // The backend may report its position only every ~100 ms.
+        return static_cast<qint32>(reading_.read(player_.position(), clock_.elapsed(), end));
     }
 
     void play() override
@@ -158,7 +142,7 @@ public:
         const qint32 to = std::clamp(milliseconds, 0, end > 0 ? end : milliseconds);
         player_.setPosition(to);
         ended_ = end > 0 && to >= end;
-        settle(to);
+        reading_.settle(to);
         statusSoon();
     }
 
@@ -232,8 +216,7 @@ private:
     {
         player_.play();
         playing_ = true;
-        reportSeen_ = false;
-        lastReport_ = player_.position();
+        reading_.start(player_.position(), clock_.elapsed());
         if (!status_.isActive())
             status_.start();
     }
@@ -241,7 +224,7 @@ private:
     void hold()
     {
         if (open_ && playing_) {
-            lastRead_ = position();
+            reading_.hold(position());
             player_.pause();
             playing_ = false;
         }
@@ -256,16 +239,8 @@ private:
         playing_ = false;
         ended_ = false;
         openFile_.clear();
-        settle(0);
+        reading_.settle(0);
         status_.stop();
-    }
-
-    // A new position the reading starts from.
-    void settle(qint64 from)
-    {
-        lastRead_ = from;
-        lastReport_ = from;
-        reportSeen_ = false;
     }
 
     void endTrack()
@@ -315,10 +290,8 @@ private:
     bool ended_ = false;
 
     // Reading the position (see position()).
-    mutable qint64 lastRead_ = 0;
-    mutable qint64 lastReport_ = 0;
-    mutable bool reportSeen_ = false;
-    mutable QElapsedTimer reportClock_;
+    mutable platform::PositionReading reading_;
+    QElapsedTimer clock_;
 };
 
 } // namespace

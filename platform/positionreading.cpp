@@ -1,0 +1,45 @@
+#include "platform/positionreading.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void PositionReading::settle(qint64 position)
+{
+    lastRead_ = position;
+    lastReport_ = position;
+    reportSeen_ = false;
+}
+
+void PositionReading::start(qint64 backend, qint64 now)
+{
+    lastReport_ = backend;
+    reportedAt_ = now;
+    reportSeen_ = false;
+}
+
+qint64 PositionReading::read(qint64 backend, qint64 now, qint64 end)
+{
+    qint64 p = backend;
+    // The backend's reading, run on with the clock since it last changed.
+    if (backend != lastReport_) {
+        lastReport_ = backend;
+        reportedAt_ = now;
+        reportSeen_ = true;
+    } else if (reportSeen_) {
+        p += runOn(now);
+    }
+    // Never behind what was read before, until a command moves it.
+    p = std::max(p, lastRead_);
+    if (end > 0)
+        p = std::min(p, end);
+    lastRead_ = std::max<qint64>(p, 0);
+    return lastRead_;
+}
+
+qint64 PositionReading::runOn(qint64 now) const
+{
+    return std::min(now - reportedAt_, MaxRunOnMs);
+}
+
+} // namespace platform
