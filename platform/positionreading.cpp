@@ -9,17 +9,41 @@ void PositionReading::settle(qint64 position)
     lastRead_ = position;
     lastReport_ = position;
     reportSeen_ = false;
+    seekPending_ = false;
+}
+
+void PositionReading::seek(qint64 before, qint64 target)
+{
+    settle(target);
+    seekPending_ = true;
+    beforeSeek_ = before;
+    seekTarget_ = target;
 }
 
 void PositionReading::start(qint64 backend, qint64 now)
 {
-    lastReport_ = backend;
     reportedAt_ = now;
-    reportSeen_ = false;
+    if (seekPending_) {
+        // The place the seek left is as good as a report: it runs on from
+        // now, whatever the backend still says.
+        lastReport_ = lastRead_;
+        reportSeen_ = true;
+    } else {
+        lastReport_ = backend;
+        reportSeen_ = false;
+    }
 }
 
 qint64 PositionReading::read(qint64 backend, qint64 now, qint64 end)
 {
+    if (seekPending_) {
+        // Qt answers a seek with its target before GStreamer has carried
+        // it out, so the target does not end the wait either.
+        if (backend == beforeSeek_)
+            backend = lastReport_;
+        else if (backend != seekTarget_)
+            seekPending_ = false;
+    }
     qint64 p = backend;
     // The backend's reading, run on with the clock since it last changed.
     if (backend != lastReport_) {

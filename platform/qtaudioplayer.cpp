@@ -140,9 +140,11 @@ public:
         }
         const qint32 end = length();
         const qint32 to = std::clamp(milliseconds, 0, end > 0 ? end : milliseconds);
+        // GStreamer may answer with this for a moment after the seek.
+        const qint64 before = player_.position();
         player_.setPosition(to);
         ended_ = end > 0 && to >= end;
-        reading_.settle(to);
+        reading_.seek(before, to);
         statusSoon();
     }
 

@@ -186,6 +186,34 @@ private slots:
         QVERIFY(p.position() < 2000);
     }
 
+    // A seek back while playing and Play at once, as a skip does: the
+    // position is the target from the first reading on and runs on from
+    // there, though the backend may still answer with the old place for a
+    // moment.
+    void seekBackWhilePlayingReadsTheTargetAtOnce_data() { rows(); }
+    void seekBackWhilePlayingReadsTheTargetAtOnce()
+    {
+        platform::AudioPlayer& p = opened();
+        p.play();
+        QVERIFY(rig_->waitFor([&] { return p.position() >= 2500; }));
+        const qint32 before = p.position();
+        const qint32 target = before - 2000;
+        p.seek(target);
+        p.play();
+        const qint64 start = rig_->now();
+        for (qint64 elapsed = 0; elapsed <= 300; elapsed = rig_->now() - start) {
+            const qint32 read = p.position();
+            const qint64 expected = target + (rig_->now() - start);
+            QVERIFY2(qAbs(read - expected) <= 250,
+                     qPrintable(QStringLiteral("read %1 at %2 ms after a seek from %3 to %4")
+                                    .arg(read)
+                                    .arg(rig_->now() - start)
+                                    .arg(before)
+                                    .arg(target)));
+            rig_->wait(elapsed < 20 ? 1 : 5);
+        }
+    }
+
     void endOfTrack_data() { rows(); }
     void endOfTrack()
     {

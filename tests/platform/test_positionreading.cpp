@@ -53,6 +53,47 @@ private slots:
             QCOMPARE(reading.read(step.backend, step.at, end), step.expected);
     }
 
+    // A seek back from 2500 to 500 (forward from 500 to 2500), then Play at
+    // time 0. The backend may answer with its old place for a moment, even
+    // after it has answered with the target: the position is the target,
+    // running on from the start, until the backend reports another place.
+    void aSeekReadsTheTargetAtOnce_data()
+    {
+        QTest::addColumn<qint64>("before");
+        QTest::addColumn<qint64>("target");
+        QTest::addColumn<Steps>("steps");
+        QTest::newRow("the old place at first")
+            << qint64{2500} << qint64{500}
+            << Steps{{0, 2500, 500}, {10, 2500, 510}, {30, 505, 510}, {50, 505, 525}};
+        QTest::newRow("the target, then the old place")
+            << qint64{2500} << qint64{500}
+            << Steps{
+                   {0, 500, 500}, {10, 500, 510}, {20, 2500, 520}, {40, 520, 520}, {60, 520, 540}};
+        QTest::newRow("forward") << qint64{500} << qint64{2500}
+                                 << Steps{{0, 500, 2500}, {100, 500, 2600}, {300, 2800, 2800}};
+        QTest::newRow("the old place no further than 250 ms on")
+            << qint64{2500} << qint64{500} << Steps{{0, 2500, 500}, {400, 2500, 750}};
+        QTest::newRow("once moved, the old place is a place like any other")
+            << qint64{2500} << qint64{500}
+            << Steps{{0, 2500, 500}, {20, 520, 520}, {2000, 2500, 2500}};
+    }
+    void aSeekReadsTheTargetAtOnce()
+    {
+        QFETCH(qint64, before);
+        QFETCH(qint64, target);
+        QFETCH(Steps, steps);
+        PositionReading reading;
+        reading.settle(0);
+        reading.start(0, -3000);
+        QCOMPARE(reading.read(before, -1, End), before);
+        reading.hold(before);
+        reading.seek(before, target);
+        QCOMPARE(reading.held(), target);
+        reading.start(steps.first().backend, 0);
+        for (const Step& step : steps)
+            QCOMPARE(reading.read(step.backend, step.at, End), step.expected);
+    }
+
     // A pause holds the last reading; Play runs on from there.
     void holdsWhileNothingPlays()
     {
