@@ -23,6 +23,7 @@ void PositionReading::seek(qint64 before, qint64 target)
 void PositionReading::start(qint64 backend, qint64 now)
 {
     reportedAt_ = now;
+    runOnBefore_ = 0;
     if (seekPending_) {
         // The place the seek left is as good as a report: it runs on from
         // now, whatever the backend still says.
@@ -49,6 +50,7 @@ qint64 PositionReading::read(qint64 backend, qint64 now, qint64 end)
     if (backend != lastReport_) {
         lastReport_ = backend;
         reportedAt_ = now;
+        runOnBefore_ = 0;
         reportSeen_ = true;
     } else if (reportSeen_) {
         p += runOn(now);
@@ -61,9 +63,17 @@ qint64 PositionReading::read(qint64 backend, qint64 now, qint64 end)
     return lastRead_;
 }
 
+void PositionReading::setSpeed(int percent, qint64 now)
+{
+    // The run-on so far went at the old speed.
+    runOnBefore_ += (now - reportedAt_) * speed_ / 100;
+    reportedAt_ = now;
+    speed_ = percent;
+}
+
 qint64 PositionReading::runOn(qint64 now) const
 {
-    return std::min(now - reportedAt_, MaxRunOnMs);
+    return std::min(runOnBefore_ + (now - reportedAt_) * speed_ / 100, MaxRunOnMs);
 }
 
 } // namespace platform

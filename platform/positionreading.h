@@ -8,7 +8,8 @@ namespace platform {
 // then. Between two reports the position runs on with the clock, but never
 // further than MaxRunOnMs past the last report, so a stalled stream does
 // not run away; and it never goes back while playing, so a report that
-// lags behind what was read before does not jerk the display.
+// lags behind what was read before does not jerk the display. The run-on
+// goes at the playing speed.
 //
 // After a seek the backend may still answer with its old place for a
 // moment, even once it has answered with the target: until it reports
@@ -34,6 +35,8 @@ public:
     void hold(qint64 position) { lastRead_ = position; }
     // The position while nothing plays: where the last command left it.
     [[nodiscard]] qint64 held() const { return lastRead_; }
+    // From now on the song's time runs at this percentage of the clock's.
+    void setSpeed(int percent, qint64 now);
 
 private:
     [[nodiscard]] qint64 runOn(qint64 now) const;
@@ -41,6 +44,8 @@ private:
     qint64 lastRead_ = 0;
     qint64 lastReport_ = 0;
     qint64 reportedAt_ = 0;
+    qint64 runOnBefore_ = 0; // since the report, before the last change of speed
+    int speed_ = 100;
     bool reportSeen_ = false;
     // Since a seek, until the backend reports a place other than these.
     bool seekPending_ = false;

@@ -67,6 +67,7 @@ public:
         if (fileName_.isEmpty())
             return fail(AudioError::Kind::FileMissing, {});
         if (load(fileName_)) {
+            applySpeed();
             open_ = true;
             openFile_ = fileName_;
             reading_.settle(0);
@@ -148,6 +149,17 @@ public:
         statusSoon();
     }
 
+    void setSpeed(int percent) override
+    {
+        percent = clampedSpeed(percent);
+        if (percent == speed_)
+            return;
+        reading_.setSpeed(percent, clock_.elapsed());
+        speed_ = percent;
+        player_.setPlaybackRate(speed_ / 100.0);
+    }
+    [[nodiscard]] int speed() const override { return speed_; }
+
     [[nodiscard]] AudioCommand lastCommand() const override { return lastCommand_; }
     [[nodiscard]] AudioError error() const override { return error_; }
     void setStatusHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
@@ -212,6 +224,17 @@ private:
         }
         loading_ = false;
         return !failed && loaded();
+    }
+
+    // A file just loaded plays at the song's own speed, though the player
+    // still tells the rate set before (Qt 6.4 on GStreamer); the rate it
+    // takes for a rate it already has is dropped, so it goes by the song's
+    // own first. Set while stopped, the rate takes effect at Play.
+    void applySpeed()
+    {
+        player_.setPlaybackRate(1.0);
+        if (speed_ != NormalSpeed)
+            player_.setPlaybackRate(speed_ / 100.0);
     }
 
     void start()
@@ -286,6 +309,7 @@ private:
     QString openFile_;
     AudioCommand lastCommand_ = AudioCommand::None;
     AudioError error_;
+    int speed_ = NormalSpeed;
     bool open_ = false;
     bool loading_ = false;
     bool playing_ = false;

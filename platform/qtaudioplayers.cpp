@@ -101,6 +101,13 @@ public:
         if (real_)
             real_->seek(milliseconds);
     }
+    void setSpeed(int percent) override
+    {
+        speed_ = clampedSpeed(percent);
+        if (real_)
+            real_->setSpeed(speed_);
+    }
+    [[nodiscard]] int speed() const override { return speed_; }
     [[nodiscard]] AudioCommand lastCommand() const override { return lastCommand_; }
     [[nodiscard]] AudioError error() const override
     {
@@ -126,6 +133,7 @@ private:
         if (!create)
             return;
         real_.reset(create());
+        real_->setSpeed(speed_);
         real_->setStatusHandler(handler_);
         real_->setErrorHandler(errorHandler_);
     }
@@ -149,7 +157,8 @@ private:
     std::unique_ptr<AudioPlayer> real_;
     QString fileName_;
     AudioCommand lastCommand_ = AudioCommand::None;
-    AudioError error_; // this side's own; the module's player keeps its
+    int speed_ = NormalSpeed; // for the module's player, once it is there
+    AudioError error_;        // this side's own; the module's player keeps its
     QTimer errorSoon_;
     std::function<void()> handler_;
     std::function<void()> errorHandler_;

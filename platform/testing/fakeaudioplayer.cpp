@@ -46,10 +46,15 @@ FakeAudioPlayer::FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const Aud
 
 void FakeAudioPlayer::issue(AudioCommand command, const QString& text)
 {
+    record(text);
+    lastCommand_ = command;
+}
+
+void FakeAudioPlayer::record(const QString& text)
+{
     commands.append(text);
     if (log_)
         log_->append(text);
-    lastCommand_ = command;
 }
 
 void FakeAudioPlayer::fail(AudioError::Kind kind, const QString& detail)
@@ -77,7 +82,7 @@ qint64 FakeAudioPlayer::runningPosition() const
 {
     if (!playing_)
         return base_;
-    return std::min<qint64>(length_, base_ + (clock_.now() - startedAt_));
+    return std::min<qint64>(length_, base_ + (clock_.now() - startedAt_) * speed_ / 100);
 }
 
 void FakeAudioPlayer::open()
@@ -162,6 +167,15 @@ void FakeAudioPlayer::seek(qint32 milliseconds)
     base_ = std::clamp<qint64>(milliseconds, 0, length_);
     playing_ = false;
     statusSoon();
+}
+
+void FakeAudioPlayer::setSpeed(int percent)
+{
+    record(QStringLiteral("Speed %1").arg(percent));
+    // What has played so far went at the old speed.
+    base_ = runningPosition();
+    startedAt_ = clock_.now();
+    speed_ = clampedSpeed(percent);
 }
 
 void FakeAudioPlayer::statusSoon()

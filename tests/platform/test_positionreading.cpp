@@ -28,25 +28,36 @@ private slots:
     // Playing starts at time 0 from 1000, where the backend reads 1000.
     void readsWhilePlaying_data()
     {
+        QTest::addColumn<int>("speed");
         QTest::addColumn<qint64>("end");
         QTest::addColumn<Steps>("steps");
         QTest::newRow("held until the backend first moves")
-            << End << Steps{{50, 1000, 1000}, {100, 1000, 1000}};
+            << 100 << End << Steps{{50, 1000, 1000}, {100, 1000, 1000}};
         QTest::newRow("runs on between reports")
-            << End << Steps{{100, 1100, 1100}, {180, 1100, 1180}, {200, 1200, 1200}};
+            << 100 << End << Steps{{100, 1100, 1100}, {180, 1100, 1180}, {200, 1200, 1200}};
+        QTest::newRow("runs on at half speed")
+            << 50 << End << Steps{{100, 1100, 1100}, {180, 1100, 1140}, {300, 1200, 1200}};
+        QTest::newRow("runs on at three quarters")
+            << 75 << End << Steps{{100, 1100, 1100}, {180, 1100, 1160}};
+        QTest::newRow("runs on at twice the speed")
+            << 200 << End << Steps{{100, 1100, 1100}, {180, 1100, 1260}};
         QTest::newRow("no further than 250 ms past a report")
-            << End << Steps{{100, 1100, 1100}, {1000, 1100, 1350}};
+            << 100 << End << Steps{{100, 1100, 1100}, {1000, 1100, 1350}};
+        QTest::newRow("no further than 250 ms of the song at half speed")
+            << 50 << End << Steps{{100, 1100, 1100}, {1000, 1100, 1350}};
         QTest::newRow("never back while playing")
-            << End
+            << 100 << End
             << Steps{{100, 1100, 1100}, {200, 1100, 1200}, {210, 1150, 1200}, {300, 1150, 1240}};
         QTest::newRow("at most the end")
-            << qint64{1150} << Steps{{100, 1100, 1100}, {200, 1100, 1150}};
+            << 100 << qint64{1150} << Steps{{100, 1100, 1100}, {200, 1100, 1150}};
     }
     void readsWhilePlaying()
     {
+        QFETCH(int, speed);
         QFETCH(qint64, end);
         QFETCH(Steps, steps);
         PositionReading reading;
+        reading.setSpeed(speed, -5000);
         reading.settle(1000);
         reading.start(1000, 0);
         for (const Step& step : steps)
@@ -92,6 +103,20 @@ private slots:
         reading.start(steps.first().backend, 0);
         for (const Step& step : steps)
             QCOMPARE(reading.read(step.backend, step.at, End), step.expected);
+    }
+
+    // The run-on before a change of speed went at the old speed.
+    void aChangeOfSpeedCountsFromThen()
+    {
+        PositionReading reading;
+        reading.settle(1000);
+        reading.start(1000, 0);
+        QCOMPARE(reading.read(1100, 100, End), 1100);
+        QCOMPARE(reading.read(1100, 140, End), 1140);
+        reading.setSpeed(50, 140);
+        QCOMPARE(reading.read(1100, 200, End), 1170);
+        QCOMPARE(reading.read(1170, 210, End), 1170);
+        QCOMPARE(reading.read(1170, 250, End), 1190);
     }
 
     // A pause holds the last reading; Play runs on from there.
