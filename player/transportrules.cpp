@@ -54,8 +54,11 @@ bool accepts(const TransportStatus& status, TransportEvent event)
         return c.positionSlider;
     case E::SliderReleased:
         return status.state == S::Dragging;
-    case E::Attach:
+    // A seek made while paused or ready stays there: only the release of
+    // the slider waits for the status event to play on.
     case E::SeekResumed:
+        return status.state == S::Seeking;
+    case E::Attach:
     case E::TrackEnded:
     case E::Failed:
         break;

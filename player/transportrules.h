@@ -46,7 +46,8 @@ struct TransportStatus {
 };
 
 // Whether the event can happen now: a command only through its enabled
-// control, a release only after a press; status events always.
+// control, a release only after a press; the resume after a seek only while
+// the strip waits for it; other status events always.
 [[nodiscard]] bool accepts(const TransportStatus& status, TransportEvent event);
 
 // The one place the strip's states change. Some events leave some controls

@@ -107,6 +107,16 @@ private slots:
             << TransportStatus{S::Paused, c("PuSlT")} << E::SliderPressed;
         QTest::newRow("release without a press")
             << TransportStatus{S::Playing, c("pUSLT")} << E::SliderReleased;
+        // A seek made while paused or ready (a skip) does not start playing
+        // at the status event that follows it.
+        QTest::newRow("resume after a seek while paused")
+            << TransportStatus{S::Paused, c("PuSlT")} << E::SeekResumed;
+        QTest::newRow("resume after a seek when ready")
+            << TransportStatus{S::Ready, c("Pusl.")} << E::SeekResumed;
+        QTest::newRow("resume after a seek while playing")
+            << TransportStatus{S::Playing, c("pUSLT")} << E::SeekResumed;
+        QTest::newRow("resume after a seek after stop")
+            << TransportStatus{S::Stopped, c("PuSlt")} << E::SeekResumed;
     }
     void refused()
     {
