@@ -28,7 +28,9 @@ namespace player {
 // The follow timer `followTimer` makes the slider follow the player. While it
 // is on and the player plays, it wakes at each whole second of the
 // position, so the display changes as the audio crosses the second and
-// nothing ticks in between; it sleeps while nothing plays.
+// nothing ticks in between; it sleeps while nothing plays. Positions are in
+// the song's own time whatever the speed: at 50 % a second of the song
+// takes two of the clock, and the timer wakes once in them.
 class Transport : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +46,23 @@ public:
     void play();  // Play
     void pause(); // Pause
     void stop();  // Stop
+    // Pause when it is enabled and something plays; else Play when it is
+    // enabled; else nothing.
+    void playPause();
+    // Moves the position by deltaMs (back when negative), within the track.
+    // Playing goes on from the new place at once; a strip that is ready or
+    // paused stays so there. Only in those three states; a place at or past
+    // the end is the end of the track.
+    void skip(qint32 deltaMs);
+    // Plays from ms (within the track) at once: when ready, playing or
+    // paused, and after Stop or the end of the track, where it opens the
+    // track again first as Play does. Not while nothing is attached, nor
+    // while the slider is held or its seek is under way.
+    void playFrom(qint32 ms);
+    // The speed of playing in percent (100, 75, 50; clamped to what the
+    // player takes). It holds for the files attached later.
+    void setSpeed(int percent);
+    [[nodiscard]] int speed() const;
     void pressSlider();
     void releaseSlider();
     // The user moved the slider to this value.
@@ -55,6 +74,11 @@ public:
     void onPlayerStatus();
     void onPlayerError();
 
+    // The player's position in ms, as it plays (not only whole seconds); 0
+    // while no file is open.
+    [[nodiscard]] qint32 position() const;
+    // A file has been attached (it may not have opened).
+    [[nodiscard]] bool hasAudio() const { return status_.state != TransportState::NoAudio; }
     [[nodiscard]] const TransportStatus& status() const { return status_; }
     [[nodiscard]] TransportState state() const { return status_.state; }
     [[nodiscard]] const StripControls& controls() const { return status_.controls; }
@@ -70,6 +94,8 @@ signals:
     // The program moved the slider, or its maximum changed.
     void sliderChanged(int value, int maximum);
     void positionChanged(const QString& text);
+    // setSpeed() changed the speed.
+    void speedChanged(int percent);
     // A release of the slider gives the keyboard focus back to the lyrics.
     void focusToLyrics();
     // The file (a full path) could not be opened or played on; the strip
@@ -84,6 +110,9 @@ private:
     // Each change of the slider's value shows the player's position.
     void sliderValueChanged();
     void setPositionText(const QString& text);
+    // The slider and the display at the player's position now, which it
+    // returns.
+    qint32 showPosition();
     // Wakes the follow timer when it is on and something plays; puts it to
     // sleep otherwise.
     void follow();
