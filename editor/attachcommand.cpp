@@ -30,6 +30,16 @@ AttachCommand::AttachCommand(editor::EditorState& state, const EditorServices& s
 
 void AttachCommand::Attach()
 {
+    // The song this document was attached to takes the lyrics again, as
+    // long as it is there.
+    const QString song = state_.attachedSong;
+    if (!song.isEmpty() && services_.files.lastModified(song).isValid())
+        return writeBeside(song, QFileInfo(song).fileName(), true);
+    AttachToAnotherSong();
+}
+
+void AttachCommand::AttachToAnotherSong()
+{
     auto& messages = services_.messages;
     dialog_.DialogTitle = QStringLiteral("Open MP3-WMA file...");
     dialog_.FileName.clear();
@@ -37,44 +47,55 @@ void AttachCommand::Attach()
     dialog_.DefaultExt.clear();
     dialog_.ShowOpen(view_.dialogParent());
     const QString path = dialog_.FileName;
-    const auto done = [&] { dialog_.FileName.clear(); };
     const auto show = [&](const platform::Message& message) {
         messages.show(view_.dialogParent(), message);
-        done();
+        dialog_.FileName.clear();
     };
 
     if (path.isEmpty())
-        return done();
+        return dialog_.FileName.clear();
     if (!services_.files.lastModified(path).isValid())
         return show(editor_messages::audioNotFound(services_.settings, path));
     // Letter case counts: SONG.MP3 is refused.
     if (!path.endsWith(u".wma") && !path.endsWith(u".mp3"))
         return show(editor_messages::unsupportedAudio(services_.settings, path));
+    writeBeside(path, dialog_.FileTitle(), false);
+}
 
+void AttachCommand::writeBeside(const QString& path, const QString& title, bool again)
+{
     // The lyric file takes the audio file's name with its extension
     // replaced, and only that: song.mp3.mp3 gets song.mp3.lrc, so the test
     // player and the transfer, which put the extension back, find the
     // audio file again.
-    const QString title = dialog_.FileTitle();
     const QString lyricName = title.chopped(4) + QStringLiteral(".lrc");
     const QString folder = path.chopped(title.size());
     const QString lyricPath = folder + lyricName;
+    const auto done = [&] { dialog_.FileName.clear(); };
 
     // A text that ends in CR LF is stored unchanged, any other with CR LF
     // added.
     const QByteArray bytes = lrc::withFinalLineBreak(view_.lyricText()).toUtf8();
     if (const platform::WriteResult written = services_.files.writeAll(lyricPath, bytes);
-        !written.ok)
-        return show(editor_messages::cannotWrite(services_.settings, lyricPath, written.error));
+        !written.ok) {
+        services_.messages.show(
+            view_.dialogParent(),
+            editor_messages::cannotWrite(services_.settings, lyricPath, written.error));
+        return done();
+    }
 
     state_.audioAttached = true;
     state_.enabled =
         editor::afterAttach(state_.enabled, state_.textStatus == editor::TextStatus::Recognised);
     state_.panel2 = title.right(3).toUpper();
-    transport_.attach(path);
+    // The song attached again goes on playing where it is; a song chosen
+    // in the dialog opens stopped at its start, even the one playing now.
+    if (!again || !transport_.hasAudio())
+        transport_.attach(path);
     state_.documentPart = lyricName;
     state_.audioFolder = folder;
     state_.audioPath = path;
+    state_.attachedSong = path;
     view_.showState();
     done();
 }

@@ -22,7 +22,8 @@ class Transport;
 // transfer finds both files again; the test player is given the audio
 // file's full path. The audio opens in the editor's transport, ready to
 // play; when the transport cannot play it, now or later, the user is told
-// why.
+// why. A second Attach of the same document writes beside the same song
+// without asking again, and leaves the song playing.
 //
 // The lyric file is written for players and LRC readers, whatever file the
 // document came from: UTF-8 without a byte-order mark. A mark would hide
@@ -36,9 +37,17 @@ public:
                   platform::CommonDialog& dialog, editor::EditorView& view,
                   player::Transport& transport);
 
+    // The song the document was attached to before, if it is still there;
+    // otherwise asks for one.
     void Attach();
+    // Asks for the song, whichever was attached before.
+    void AttachToAnotherSong();
 
 private:
+    // Writes the lyrics beside the song (a full path; title: its file name)
+    // and attaches it; again: the song attached before, which plays on.
+    void writeBeside(const QString& path, const QString& title, bool again);
+
     editor::EditorState& state_;
     const EditorServices& services_;
     platform::CommonDialog& dialog_;

@@ -160,4 +160,10 @@ Enablement afterCommandLineOpen(Enablement now, bool read, bool textNotEmpty)
     return afterTextChange(out, textNotEmpty).with({}, {Transfer, Test, TransferItem, TestItem});
 }
 
+Enablement afterSyncMode(Enablement now, Enablement atStart)
+{
+    return now.set({Attach}, now[Attach] || atStart[Attach])
+        .set({Recognize}, now[Recognize] || atStart[Recognize]);
+}
+
 } // namespace editor

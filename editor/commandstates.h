@@ -149,4 +149,10 @@ enum class TemplateText { NotRead, Empty, NotEmpty };
 // Test and Transfer go until the text is recognised.
 [[nodiscard]] Enablement afterCommandLineOpen(Enablement now, bool read, bool textNotEmpty);
 
+// Sync mode ended. Its stamps and nudges write only well-formed tags at
+// the starts of lines, so a text AutoCheck had passed still passes: the
+// Attach and Recognize buttons the change rule took come back when they
+// were enabled as the mode began. Test and Transfer wait for Recognize.
+[[nodiscard]] Enablement afterSyncMode(Enablement now, Enablement atStart);
+
 } // namespace editor

@@ -112,6 +112,7 @@ void DocumentCommands::New()
     state_.lastTextCodes.clear();
     state_.lastTimeCodes.clear();
     state_.documentPart = NewDocumentName;
+    state_.attachedSong.clear();
     state_.panel1 = NewDocumentName;
     state_.panel2.clear();
     state_.panel3.clear();
@@ -212,6 +213,7 @@ void DocumentCommands::finishOpen()
     const bool notEmpty = takeText(std::move(read.stored));
 
     state_.documentPart = open->title;
+    state_.attachedSong.clear();
     state_.panel1 = open->title;
     state_.panel3 = editor::fileDateText(open->changed);
     state_.enabled = editor::afterOpen(open->before, notEmpty);
@@ -294,6 +296,7 @@ void DocumentCommands::resetAfterDemonstration()
 void DocumentCommands::emptyDocument()
 {
     state_.documentPart.clear();
+    state_.attachedSong.clear();
     state_.panel1.clear();
     state_.panel2.clear();
     state_.panel3.clear();

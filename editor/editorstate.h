@@ -66,6 +66,19 @@ struct EditorState {
     // or the one a start with a file or the welcome demonstration names.
     QString audioPath;
 
+    // The song the document was attached to by Attach: the next Attach
+    // writes beside it again without asking. Emptied when another document
+    // takes the editor (New, Open, Clear).
+    QString attachedSong;
+
+    // ---- Sync mode (timing the lines by ear) ----
+    bool syncMode = false;
+    // The line the next stamp goes to, 0-based; the line count when the
+    // mode has gone past the last line.
+    int syncLine = 0;
+    // The enabled states as the mode began.
+    Enablement enabledAtSyncStart;
+
     [[nodiscard]] QString textStatusText() const { return toText(textStatus); }
     [[nodiscard]] QString audioAttachedText() const { return toText(audioAttached); }
     [[nodiscard]] QString demonstrationText() const { return toText(demonstrationRunning); }

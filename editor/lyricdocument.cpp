@@ -350,4 +350,27 @@ Range lineAround(const QTextDocument& document, int position)
     return line;
 }
 
+QList<Range> lineRanges(const QTextDocument& document)
+{
+    QList<Range> lines;
+    lines.reserve(document.blockCount());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int start = block.position();
+        const int end = start + block.length() - 1;
+        if (continuesRow(block) && !lines.isEmpty()) {
+            lines.last().to = end;
+            continue;
+        }
+        const QString text = block.text();
+        int from = start;
+        for (qsizetype at = text.indexOf(QChar::LineSeparator); at >= 0;
+             at = text.indexOf(QChar::LineSeparator, at + 1)) {
+            lines.append({from, start + int(at)});
+            from = start + int(at) + 1;
+        }
+        lines.append({from, end});
+    }
+    return lines;
+}
+
 } // namespace lyricdocument

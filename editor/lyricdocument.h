@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QTextCursor>
 
@@ -101,5 +102,10 @@ struct Range {
 // break (or the end of the text), across the rows of a long line and within
 // a paragraph that holds a group of lines.
 [[nodiscard]] Range lineAround(const QTextDocument& document, int position);
+
+// Every line of the text in order, each from its start to its line break
+// (or the end of the text), across rows and within groups. A text that
+// ends with a line break ends with an empty line.
+[[nodiscard]] QList<Range> lineRanges(const QTextDocument& document);
 
 } // namespace lyricdocument

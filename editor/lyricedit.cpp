@@ -4,10 +4,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -343,6 +346,37 @@ void LyricEdit::paintEvent(QPaintEvent* event)
                                  box.top() + last.y() + last.ascent()),
                          ContinuedMark);
     }
+}
+
+void LyricEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu(event->pos());
+    if (!menuExtras_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(menuExtras_);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void LyricEdit::showPosition(int position)
+{
+    const QTextBlock block = document()->findBlock(position);
+    if (!block.isValid())
+        return;
+    const QTextLayout* layout = block.layout();
+    const int inBlock = position - block.position();
+    const int row = layout && layout->lineCount() > 0
+                        ? std::max(0, layout->lineForTextPosition(inBlock).lineNumber())
+                        : 0;
+    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+    const qreal lineHeight = fontMetrics().lineSpacing();
+    const qreal top = box.top() + row * lineHeight;
+    if (top >= 0 && top + lineHeight <= viewport()->height())
+        return;
+    const int visibleLines = std::max(1, int(viewport()->height() / lineHeight));
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(std::max(0, block.firstLineNumber() + row - visibleLines / 3));
 }
 
 QMimeData* LyricEdit::createMimeDataFromSelection() const

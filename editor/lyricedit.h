@@ -3,10 +3,12 @@
 #include "editor/lyricdocument.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QPlainTextEdit>
 #include <functional>
 #include <memory>
 
+class QAction;
 class QTimer;
 
 // The lyric text box. It shows the lyric text exactly: CR LF is a line
@@ -40,6 +42,13 @@ public:
     // Puts the rest of the text in at once.
     void finishLoading();
 
+    // Items shown below the usual ones in the box's own menu.
+    void setMenuExtras(QList<QAction*> actions) { menuExtras_ = std::move(actions); }
+
+    // Scrolls, when needed, so that the line at a document position is in
+    // view, a third of the way down; the text cursor stays where it is.
+    void showPosition(int position);
+
     // The longest text that goes in at once, and the most a slice of a
     // longer one takes in.
     static constexpr qsizetype LoadSlice = 1 << 18;
@@ -60,6 +69,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Copy and paste carry the lyric text exactly, lone CR and LF included.
     [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -78,6 +88,7 @@ private:
     // counts of grouped paragraphs so the scroll bar stays true.
     void restoreLineCounts();
 
+    QList<QAction*> menuExtras_;
     mutable QString cache_;
     mutable bool cacheValid_ = false;
     std::unique_ptr<Load> load_;

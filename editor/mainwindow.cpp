@@ -3,16 +3,21 @@
 
 #include "editor/attachcommand.h"
 #include "editor/documentcommands.h"
+#include "editor/linemarks.h"
 #include "editor/loadprogress.h"
 #include "editor/lyricedit.h"
+#include "editor/lyriclines.h"
 #include "editor/specialstarts.h"
 #include "editor/statusbar.h"
+#include "editor/sungline.h"
+#include "editor/syncmode.h"
 #include "editor/testcommand.h"
 #include "editor/textjobs.h"
 #include "editor/transfercommand.h"
 #include "editor/transportstrip.h"
 #include "editor/traycontrol.h"
 #include "localisation/langwindow.h"
+#include "localisation/songcaptions.h"
 #include "platform/audioplayer.h"
 #include "platform/desktop.h"
 #include "player/transport.h"
@@ -30,6 +35,11 @@
 #include <QToolButton>
 
 using editor::Control;
+
+namespace {
+// Back, Forward and the arrow keys of sync mode move the song this far.
+constexpr qint32 SkipMs = 2000;
+} // namespace
 
 EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -72,6 +82,11 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
             [this](const QByteArray& bytes) { return documents_->takeStartText(bytes); },
             [this] { jobs_->startScan(); }, [this] { return jobs_->recognizerRunning(); },
             [this] { test_->handOver(); }, [this] { documents_->resetAfterDemonstration(); }});
+    lines_ = std::make_unique<LyricLines>(*textBox->document());
+    marks_ = std::make_unique<LineMarks>(*textBox);
+    sync_ = std::make_unique<SyncMode>(state_, view, *textBox, *lines_, *marks_, *transport_);
+    sungLine_ =
+        std::make_unique<SungLine>(*textBox, *lines_, *marks_, *transport_, state_.syncMode);
     connectCommands();
     showLoadProgress(*textBox, *loadBar); // a large file shows how far Open has got
     showState();
@@ -106,6 +121,22 @@ void EditorWindow::connectCommands()
                                          [this] { comeBack(editor::SideWindow::Language); });
     });
     connect(jobs_.get(), &TextJobs::scanEnded, starts_.get(), &SpecialStarts::scanEnded);
+
+    // Any other command first ends sync mode, so it finds the editor as
+    // usual (its menu twins do the same, see buildMenus).
+    for (QPushButton* button : commandButtons())
+        connect(button, &QPushButton::pressed, sync_.get(), &SyncMode::leave);
+    connect(autoCheckButton, &QPushButton::pressed, sync_.get(), &SyncMode::leave);
+    for (int i = 0; i < editor::SongCommandCount; ++i) {
+        const auto command = editor::SongCommand(i);
+        connect(songActions[std::size_t(i)], &QAction::triggered, this,
+                [this, command] { runSongCommand(command); });
+    }
+    connect(transport_.get(), &player::Transport::stateChanged, this,
+            &EditorWindow::showSongCommands);
+    connect(transport_.get(), &player::Transport::speedChanged, this,
+            &EditorWindow::showSongCommands);
+    textBox->installEventFilter(this);
 }
 
 void EditorWindow::onTextChanged()
@@ -128,6 +159,7 @@ void EditorWindow::showState()
         else if (auto* action = qobject_cast<QAction*>(control))
             action->setEnabled(on);
     }
+    showSongCommands();
     {
         // The toggle shows whether AutoCheck runs; a click changes the job,
         // and the job changes what the toggle shows.
@@ -135,6 +167,109 @@ void EditorWindow::showState()
         autoCheckButton->setChecked(state_.job == editor::Job::AutoCheck
                                     || state_.job == editor::Job::AutoCheckResult);
     }
+}
+
+editor::SongCommandStates EditorWindow::songCommandStates() const
+{
+    const editor::SongFacts facts{
+        .editorFree = state_.enabled[Control::TextBox] && state_.job == editor::Job::None
+                      && !state_.demonstrationRunning && !textBox->isLoading(),
+        .syncMode = state_.syncMode,
+        .attachEnabled = state_.enabled[Control::AttachItem],
+    };
+    return editor::songCommandStates(transport_->status(), facts);
+}
+
+void EditorWindow::showSongCommands()
+{
+    if (!sync_)
+        return; // still being built
+    const editor::SongCommandStates on = songCommandStates();
+    for (int i = 0; i < editor::SongCommandCount; ++i)
+        songActions[std::size_t(i)]->setEnabled(on[editor::SongCommand(i)]);
+    for (QAction* twin : syncKeysMenu->actions())
+        if (const QVariant command = twin->data(); command.isValid())
+            twin->setEnabled(state_.syncMode && on[editor::SongCommand(command.toInt())]);
+    syncKeysMenu->setEnabled(state_.syncMode);
+
+    const int speed = transport_->speed();
+    QStringList sign;
+    if (state_.syncMode)
+        sign << syncSign;
+    if (speed != 100)
+        sign << QStringLiteral("%1 %").arg(speed);
+    syncLabel->setText(sign.join(u' '));
+    syncLabel->setVisible(!sign.isEmpty());
+}
+
+void EditorWindow::runSongCommand(editor::SongCommand command)
+{
+    using editor::SongCommand;
+    if (!songCommandStates()[command])
+        return;
+    switch (command) {
+    case SongCommand::PlayPause:
+        transport_->playPause();
+        break;
+    case SongCommand::Back:
+        transport_->skip(-SkipMs);
+        break;
+    case SongCommand::Forward:
+        transport_->skip(SkipMs);
+        break;
+    case SongCommand::SyncMode:
+        sync_->toggle();
+        break;
+    case SongCommand::AnotherSong:
+        attach_->AttachToAnotherSong();
+        break;
+    case SongCommand::Stamp:
+        sync_->stamp();
+        break;
+    case SongCommand::PreviousLine:
+        sync_->moveLine(-1);
+        break;
+    case SongCommand::NextLine:
+        sync_->moveLine(1);
+        break;
+    case SongCommand::TagEarlier:
+        sync_->nudge(-1);
+        break;
+    case SongCommand::TagLater:
+        sync_->nudge(1);
+        break;
+    case SongCommand::Replay:
+        sync_->replay();
+        break;
+    case SongCommand::Speed:
+        transport_->setSpeed(editor::nextSpeed(transport_->speed()));
+        break;
+    }
+}
+
+bool EditorWindow::songKey(QKeyEvent* event)
+{
+    using editor::SongCommand;
+    const std::optional<SongCommand> command =
+        editor::commandForKey(event->key(), event->modifiers(), state_.syncMode);
+    if (!command)
+        return false;
+    // A key held down repeats only the moves: one stamp, one toggle.
+    const bool repeats = *command == SongCommand::PreviousLine || *command == SongCommand::NextLine
+                         || *command == SongCommand::TagEarlier || *command == SongCommand::TagLater
+                         || *command == SongCommand::Back || *command == SongCommand::Forward;
+    if (!event->isAutoRepeat() || repeats)
+        runSongCommand(*command);
+    event->accept();
+    return true;
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == textBox && event->type() == QEvent::KeyPress
+        && songKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void EditorWindow::setLoadBarMax(int max)
@@ -169,6 +304,7 @@ void EditorWindow::setLyricText(const QString& text)
 
 void EditorWindow::stepAside(editor::SideWindow window)
 {
+    sync_->leave();
     setEnabled(false);
     if (window == editor::SideWindow::Language)
         return;
@@ -225,6 +361,10 @@ void EditorWindow::changeEvent(QEvent* event)
 
 void EditorWindow::keyPressEvent(QKeyEvent* event)
 {
+    // The song's keys reach the window from any control that does not take
+    // them; in sync mode Escape only ends the mode.
+    if (songKey(event))
+        return;
     // Exit is the window's cancel button.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (state_.enabled[Control::Exit])

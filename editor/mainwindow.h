@@ -3,6 +3,7 @@
 #include "editor/editorservices.h"
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
+#include "editor/songcommands.h"
 #include "platform/filedialog.h"
 
 #include <QString>
@@ -28,6 +29,10 @@ class AttachCommand;
 class TestCommand;
 class TransferCommand;
 class SpecialStarts;
+class LyricLines;
+class LineMarks;
+class SyncMode;
+class SungLine;
 namespace platform {
 class AudioPlayer;
 }
@@ -66,6 +71,10 @@ public:
     QToolButton* pauseButton = nullptr; // `Image2`: Pause
     QToolButton* stopButton = nullptr;  // `Image3`: Stop
     QLabel* makerLabel = nullptr;       // `Label2`: the maker's label
+    // Beside the position: "SYNC" while sync mode is on, and the playback
+    // speed when it is not 100 %.
+    QLabel* syncLabel = nullptr;
+    QString syncSign = QStringLiteral("SYNC"); // syncLabel's word for sync mode
 
     // ---- Editor ----
     LyricEdit* textBox = nullptr; // `Text1`: the lyric text being edited
@@ -103,8 +112,12 @@ public:
     QAction* testAction = nullptr;      // `testLRC`: twin of Test
     QAction* minimizeAction =
         nullptr; // `min_win`: twin of Minimize (its caption switches to "&Restore")
-    QAction* infoAction = nullptr;    // `infoLRC`: twin of Info
-    QAction* exitAction = nullptr;    // `exitLRC`: twin of Exit
+    QAction* infoAction = nullptr; // `infoLRC`: twin of Info
+    QAction* exitAction = nullptr; // `exitLRC`: twin of Exit
+    // The song commands, in SongCommand's order: in the File menu and in
+    // the text box's own menu, each with its keys.
+    std::array<QAction*, editor::SongCommandCount> songActions{};
+    QMenu* syncKeysMenu = nullptr;    // the keys of sync mode, as menu items
     QMenu* restoreMenu = nullptr;     // `rest_menu`: "Restore": shown while the editor is minimised
     QAction* restoreAction = nullptr; // `restwin`: brings the editor back
 
@@ -137,6 +150,14 @@ public:
     [[nodiscard]] TestCommand& testCommand() { return *test_; }
     [[nodiscard]] TransferCommand& transferCommand() { return *transfer_; }
     [[nodiscard]] SpecialStarts& specialStarts() { return *starts_; }
+    [[nodiscard]] SyncMode& syncMode() { return *sync_; }
+    [[nodiscard]] SungLine& sungLine() { return *sungLine_; }
+    [[nodiscard]] LyricLines& lyricLines() { return *lines_; }
+    [[nodiscard]] LineMarks& lineMarks() { return *marks_; }
+
+    // Runs a song command if it is enabled now.
+    void runSongCommand(editor::SongCommand command);
+    [[nodiscard]] editor::SongCommandStates songCommandStates() const;
 
     // Every button of the command column but the toggle, saveButton..languageButton.
     [[nodiscard]] std::array<QPushButton*, 12> commandButtons() const;
@@ -149,11 +170,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
     void buildMenus();
+    void buildSongMenu();
     void connectCommands();
+    // A key of the song commands: true when it was one.
+    bool songKey(QKeyEvent* event);
+    void showSongCommands();
     // The change rule's turn: the normaliser stops, the document commands
     // apply the rule, then everyone else hears of it.
     void onTextChanged();
@@ -181,5 +207,9 @@ private:
     std::unique_ptr<TestCommand> test_;
     std::unique_ptr<TransferCommand> transfer_;
     std::unique_ptr<SpecialStarts> starts_;
+    std::unique_ptr<LyricLines> lines_;
+    std::unique_ptr<LineMarks> marks_;
+    std::unique_ptr<SyncMode> sync_;
+    std::unique_ptr<SungLine> sungLine_;
     bool closed_ = false;
 };

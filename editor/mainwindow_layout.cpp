@@ -5,6 +5,8 @@
 #include "editor/mainwindow.h"
 #include "editor/pictures.h"
 #include "editor/statusbar.h"
+#include "editor/syncmode.h"
+#include "localisation/songcaptions.h"
 #include "widgets/animatedemblem.h"
 #include "widgets/controls.h"
 #include "widgets/progressbar.h"
@@ -65,10 +67,21 @@ void EditorWindow::buildLayout()
     positionLabel->setFrameShadow(QFrame::Sunken);
     positionLabel->setAlignment(Qt::AlignCenter);
     positionLabel->setMinimumWidth(56);
-    playButton =
-        pictureButton(this, "playButton", pictures::Transport::Play, QStringLiteral("Play"));
-    pauseButton =
-        pictureButton(this, "pauseButton", pictures::Transport::Pause, QStringLiteral("Pause"));
+    const auto songText = [](localisation::SongCaption caption) {
+        return localisation::songCaption(caption, localisation::CatalogueLanguage::English);
+    };
+    positionSlider->setToolTip(songText(localisation::SongCaption::SliderTip));
+    syncLabel = named(new QLabel(this), "syncLabel");
+    syncLabel->setToolTip(songText(localisation::SongCaption::SyncSignTip));
+    syncLabel->setFrameShape(QFrame::Panel);
+    syncLabel->setFrameShadow(QFrame::Sunken);
+    syncLabel->setAlignment(Qt::AlignCenter);
+    syncLabel->setStyleSheet(QStringLiteral("QLabel { background: #c8e0ff; }"));
+    syncLabel->hide();
+    playButton = pictureButton(this, "playButton", pictures::Transport::Play,
+                               songText(localisation::SongCaption::PlayTip));
+    pauseButton = pictureButton(this, "pauseButton", pictures::Transport::Pause,
+                                songText(localisation::SongCaption::PauseTip));
     stopButton =
         pictureButton(this, "stopButton", pictures::Transport::Stop, QStringLiteral("Stop"));
     makerLabel =
@@ -81,6 +94,7 @@ void EditorWindow::buildLayout()
     transport->setSpacing(4);
     transport->addWidget(positionSlider, 1);
     transport->addWidget(positionLabel);
+    transport->addWidget(syncLabel);
     transport->addWidget(playButton);
     transport->addWidget(pauseButton);
     transport->addWidget(stopButton);
@@ -177,6 +191,7 @@ void EditorWindow::buildMenus()
     fileMenu->addSeparator();
     attachAction = item("attachAction", QStringLiteral("Attach to &MP3-WMA"));
     recognizeAction = item("recognizeAction", QStringLiteral("&Recognize Text"));
+    buildSongMenu();
     fileMenu->addSeparator();
     transferAction = item("transferAction", QStringLiteral("Transfer to &Pen Drive"));
     testAction = item("testAction", QStringLiteral("&Test"));
@@ -200,6 +215,70 @@ void EditorWindow::buildMenus()
         {minimizeAction, minimizeButton}, {infoAction, infoButton},
         {exitAction, exitButton},
     };
-    for (const auto& [action, button] : twins)
+    for (const auto& [action, button] : twins) {
+        // Any command ends sync mode first, as its button does.
+        connect(action, &QAction::triggered, this, [this] {
+            if (sync_)
+                sync_->leave();
+        });
         connect(action, &QAction::triggered, button, &QPushButton::clicked);
+    }
+}
+
+void EditorWindow::buildSongMenu()
+{
+    using editor::SongCommand;
+    using localisation::SongCaption;
+    const auto english = [](SongCaption caption) {
+        return localisation::songCaption(caption, localisation::CatalogueLanguage::English);
+    };
+    const auto song = [&](SongCommand command, const char* name, SongCaption caption) {
+        auto* action = new QAction(english(caption), this);
+        action->setObjectName(QString::fromLatin1(name));
+        songActions[std::size_t(command)] = action;
+        return action;
+    };
+    QAction* anotherSong =
+        song(SongCommand::AnotherSong, "anotherSongAction", SongCaption::AnotherSongItem);
+    fileMenu->insertAction(recognizeAction, anotherSong);
+    fileMenu->addSeparator();
+    fileMenu->addAction(
+        song(SongCommand::PlayPause, "playPauseAction", SongCaption::PlayPauseItem));
+    fileMenu->addAction(song(SongCommand::Back, "backAction", SongCaption::BackItem));
+    fileMenu->addAction(song(SongCommand::Forward, "forwardAction", SongCaption::ForwardItem));
+    fileMenu->addAction(song(SongCommand::SyncMode, "syncModeAction", SongCaption::SyncModeItem));
+
+    syncKeysMenu = named(new QMenu(english(SongCaption::SyncKeysMenu), this), "syncKeysMenu");
+    // Twins of the transport's items and of F8, under the keys they have
+    // in sync mode.
+    const auto twin = [&](SongCommand command, const char* name, SongCaption caption) {
+        QAction* action = syncKeysMenu->addAction(english(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setData(int(command));
+        connect(action, &QAction::triggered, this, [this, command] { runSongCommand(command); });
+    };
+    syncKeysMenu->addAction(song(SongCommand::Stamp, "stampAction", SongCaption::StampItem));
+    syncKeysMenu->addAction(
+        song(SongCommand::PreviousLine, "previousLineAction", SongCaption::PreviousLineItem));
+    syncKeysMenu->addAction(
+        song(SongCommand::NextLine, "nextLineAction", SongCaption::NextLineItem));
+    syncKeysMenu->addAction(
+        song(SongCommand::TagEarlier, "tagEarlierAction", SongCaption::TagEarlierItem));
+    syncKeysMenu->addAction(
+        song(SongCommand::TagLater, "tagLaterAction", SongCaption::TagLaterItem));
+    twin(SongCommand::Back, "syncBackAction", SongCaption::SyncBackItem);
+    twin(SongCommand::Forward, "syncForwardAction", SongCaption::SyncForwardItem);
+    twin(SongCommand::PlayPause, "syncPlayPauseAction", SongCaption::SyncPlayPauseItem);
+    syncKeysMenu->addAction(song(SongCommand::Replay, "replayAction", SongCaption::ReplayItem));
+    syncKeysMenu->addAction(song(SongCommand::Speed, "speedAction", SongCaption::SpeedItem));
+    twin(SongCommand::SyncMode, "leaveSyncAction", SongCaption::LeaveSyncItem);
+    fileMenu->addMenu(syncKeysMenu);
+
+    // The text box's own menu offers them too.
+    QList<QAction*> extras{anotherSong};
+    for (SongCommand command :
+         {SongCommand::PlayPause, SongCommand::Back, SongCommand::Forward, SongCommand::SyncMode})
+        extras << songActions[std::size_t(command)];
+    extras << syncKeysMenu->menuAction();
+    textBox->setMenuExtras(extras);
 }

@@ -23,3 +23,8 @@ head -c 4000 tone.mp3 >truncated.mp3
 
 # A text file that only carries an audio file's name.
 printf 'These are lyrics, not audio.\r\n' >notaudio.mp3
+
+# A minute of a song-like tune, a new note each half second, for timing
+# lyric lines by ear against the real player.
+ffmpeg "${quiet[@]}" -f lavfi -i "aevalsrc=0.4*sin(2*PI*(330+37*mod(floor(2*t)\,9))*t):s=22050:d=60" \
+    "${exact[@]}" -ac 1 -c:a libmp3lame -b:a 32k -id3v2_version 0 -write_id3v1 0 minute.mp3

@@ -22,11 +22,12 @@ struct AudioEditor : DocumentsEditor {
         write(QStringLiteral("music/") + name, "ID3");
         audio.addFile(music(name), lengthMs);
     }
-    // Attach, answering the dialog with a file of the music folder.
+    // Attach to a song chosen in the dialog: a file of the music folder.
+    // (A plain Attach asks only the first time for a document.)
     void attach(const QString& name)
     {
         dialogs.answer(music(name));
-        w->attachCommand().Attach();
+        w->attachCommand().AttachToAnotherSong();
     }
     // The editor's own player, the first one the window made.
     platform::testing::FakeAudioPlayer& audioPlayer() { return *audio.made.first(); }

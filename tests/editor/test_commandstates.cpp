@@ -100,6 +100,8 @@ private slots:
     void afterAttach();
     void afterCommandLineOpen_data();
     void afterCommandLineOpen();
+    void afterSyncMode_data();
+    void afterSyncMode();
 };
 
 void TestCommandStates::startStates()
@@ -383,6 +385,29 @@ void TestCommandStates::afterCommandLineOpen()
     QFETCH(QStringList, changes);
     QCOMPARE(changed(start(from), editor::afterCommandLineOpen(start(from), read, textNotEmpty)),
              changes);
+}
+
+void TestCommandStates::afterSyncMode_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("atStart");
+    QTest::addColumn<QStringList>("changes");
+    // The stamps ran the change rule: Attach and Recognize come back as
+    // they were when the mode began, and nothing else changes.
+    QTest::newRow("both were on") << "none"
+                                  << "all" << join({"attachButton recognizeButton"});
+    QTest::newRow("both were off") << "none"
+                                   << "none" << QStringList{};
+    QTest::newRow("still on") << "all"
+                              << "none" << QStringList{};
+}
+
+void TestCommandStates::afterSyncMode()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, atStart);
+    QFETCH(QStringList, changes);
+    QCOMPARE(changed(start(from), editor::afterSyncMode(start(from), start(atStart))), changes);
 }
 
 QTEST_APPLESS_MAIN(TestCommandStates)

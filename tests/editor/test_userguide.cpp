@@ -30,10 +30,14 @@ void TestUserGuide::guide_data()
     QTest::addColumn<QStringList>("mentions");
     QTest::newRow("English") << "README.TXT" << CatalogueLanguage::English
                              << QStringList{"LRC AutoCheck", "tmp000.lrc", "Songlade.ini",
-                                            "Normal.lrcm", "Escape"};
+                                            "Normal.lrcm",   "Escape",     "F5",
+                                            "F6 / F7",       "F8",         "Alt+Up / Alt+Down",
+                                            "Ctrl+Z"};
     QTest::newRow("Italian") << "LEGGIMI.TXT" << CatalogueLanguage::Italian
                              << QStringList{"LRC AutoCheck", "tmp000.lrc", "Songlade.ini",
-                                            "Normal.lrcm", "Esc"};
+                                            "Normal.lrcm",   "Esc",        "F5",
+                                            "F6 / F7",       "F8",         "Alt+Su / Alt+Giù",
+                                            "Ctrl+Z"};
 }
 
 void TestUserGuide::guide()

@@ -1,0 +1,75 @@
+#include "editor/lyriclines.h"
+
+#include "core/lyricrules.h"
+#include "core/synctags.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+LyricLines::LyricLines(QTextDocument& document, QObject* parent)
+    : QObject{parent}, document_{document}
+{
+    connect(&document_, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (removed == 0 && added == 0)
+            return;
+        linesRead_ = false;
+        tagsRead_ = false;
+    });
+}
+
+void LyricLines::refresh()
+{
+    if (linesRead_)
+        return;
+    ranges_ = lyricdocument::lineRanges(document_);
+    linesRead_ = true;
+}
+
+int LyricLines::count()
+{
+    refresh();
+    return int(ranges_.size());
+}
+
+lyricdocument::Range LyricLines::range(int line)
+{
+    refresh();
+    return ranges_.value(line);
+}
+
+QString LyricLines::text(int line)
+{
+    const lyricdocument::Range r = range(line);
+    return lyricdocument::read(document_, r.from, r.to);
+}
+
+const QList<std::optional<qint64>>& LyricLines::tags()
+{
+    refresh();
+    if (tagsRead_)
+        return tags_;
+    tags_.clear();
+    tags_.reserve(ranges_.size());
+    // A tag is plain characters at the start of its line: the line's first
+    // characters in the document are enough to read it.
+    QTextBlock block = document_.begin();
+    for (const lyricdocument::Range& r : std::as_const(ranges_)) {
+        while (block.isValid() && block.position() + block.length() <= r.from)
+            block = block.next();
+        const QString head = block.text().mid(r.from - block.position(), lrc::TagLength);
+        tags_.append(lrc::tagSeconds(head));
+    }
+    tagsRead_ = true;
+    return tags_;
+}
+
+int LyricLines::lineAt(int position)
+{
+    refresh();
+    const auto after =
+        std::upper_bound(ranges_.cbegin(), ranges_.cend(), position,
+                         [](int p, const lyricdocument::Range& r) { return p < r.from; });
+    return std::max(0, int(after - ranges_.cbegin()) - 1);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "editor/lyricdocument.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QTextDocument;
+
+// The lines of the lyric text box's document and their time tags, read
+// when first asked for after a change of the text and kept until the next.
+class LyricLines : public QObject {
+    Q_OBJECT
+public:
+    explicit LyricLines(QTextDocument& document, QObject* parent = nullptr);
+
+    [[nodiscard]] int count();
+    // Where line i stands in the document, from its start to its break.
+    [[nodiscard]] lyricdocument::Range range(int line);
+    // The lyric text of line i, without its line break.
+    [[nodiscard]] QString text(int line);
+    // Each line's tag in whole seconds, none for an untagged line.
+    [[nodiscard]] const QList<std::optional<qint64>>& tags();
+    // The line around a document position.
+    [[nodiscard]] int lineAt(int position);
+
+private:
+    void refresh();
+
+    QTextDocument& document_;
+    QList<lyricdocument::Range> ranges_;
+    QList<std::optional<qint64>> tags_;
+    bool linesRead_ = false;
+    bool tagsRead_ = false;
+};

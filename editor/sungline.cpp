@@ -1,0 +1,39 @@
+#include "editor/sungline.h"
+
+#include "core/synctags.h"
+#include "editor/linemarks.h"
+#include "editor/lyricedit.h"
+#include "editor/lyriclines.h"
+#include "player/transport.h"
+
+SungLine::SungLine(LyricEdit& textBox, LyricLines& lines, LineMarks& marks,
+                   player::Transport& transport, const bool& syncMode, QObject* parent)
+    : QObject{parent}, textBox_{textBox}, lines_{lines}, marks_{marks},
+      transport_{transport}, syncMode_{syncMode}
+{
+    connect(&transport_, &player::Transport::positionChanged, this, &SungLine::update);
+    connect(&transport_, &player::Transport::stateChanged, this, &SungLine::update);
+    connect(&textBox_, &LyricEdit::lyricTextChanged, this, &SungLine::update);
+}
+
+void SungLine::update()
+{
+    using S = player::TransportState;
+    const S state = transport_.state();
+    const bool sounding =
+        state == S::Playing || state == S::Paused || state == S::Dragging || state == S::Seeking;
+    // A text still going into the box is not read line by line.
+    const int line = sounding && !textBox_.isLoading()
+                         ? lrc::playingLine(lines_.tags(), transport_.position())
+                         : -1;
+    if (line < 0) {
+        line_ = -1;
+        marks_.setSungLine(std::nullopt);
+        return;
+    }
+    const lyricdocument::Range range = lines_.range(line);
+    marks_.setSungLine(range);
+    if (line != line_ && !syncMode_)
+        textBox_.showPosition(range.from);
+    line_ = line;
+}

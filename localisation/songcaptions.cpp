@@ -1,0 +1,55 @@
+#include "localisation/songcaptions.h"
+
+#include <array>
+
+namespace localisation {
+
+namespace {
+
+struct Entry {
+    const char16_t* english;
+    const char16_t* italian;
+};
+
+// In SongCaption's order.
+constexpr std::array<Entry, int(SongCaption::SyncSignTip) + 1> Captions{{
+    {u"P&lay / Pause\tF5", u"Ri&produci / Pausa\tF5"},
+    {u"&Back 2 s\tF6", u"&Indietro 2 s\tF6"},
+    {u"&Forward 2 s\tF7", u"A&vanti 2 s\tF7"},
+    {u"S&ync mode\tF8", u"Modalit\u00e0 si&ncro\tF8"},
+    {u"Attach to an&other song...", u"Associa a un al&tro brano..."},
+    {u"Sync mode &keys", u"Tasti della modalit\u00e0 sin&cro"},
+    {u"Stamp the line, go to the next\tSpace, Enter",
+     u"Marca la riga, passa alla successiva\tSpazio, Invio"},
+    {u"Previous line\tUp", u"Riga precedente\tSu"},
+    {u"Next line\tDown", u"Riga successiva\tGi\u00f9"},
+    {u"Tag 1 s earlier\tAlt+Up", u"Tag 1 s prima\tAlt+Su"},
+    {u"Tag 1 s later\tAlt+Down", u"Tag 1 s dopo\tAlt+Gi\u00f9"},
+    {u"Back 2 s\tLeft", u"Indietro 2 s\tSinistra"},
+    {u"Forward 2 s\tRight", u"Avanti 2 s\tDestra"},
+    {u"Play / Pause\tP", u"Riproduci / Pausa\tP"},
+    {u"Replay the line\tR", u"Riascolta la riga\tR"},
+    {u"Speed 100 % / 75 % / 50 %\tS", u"Velocit\u00e0 100 % / 75 % / 50 %\tS"},
+    {u"Leave sync mode\tF8, Esc", u"Esci dalla modalit\u00e0 sincro\tF8, Esc"},
+    {u"SYNC", u"SINCRO"},
+    {u"Play (F5)", u"Riproduci (F5)"},
+    {u"Pause (F5)", u"Pausa (F5)"},
+    {u"Position of the song: F6 back 2 s, F7 forward 2 s",
+     u"Posizione del brano: F6 indietro 2 s, F7 avanti 2 s"},
+    {u"Sync mode (F8): Space or Enter stamps the line, Up/Down move, Left/Right 2 s, "
+     u"P play/pause, R replay, Alt+Up/Down tag \u00b11 s, S speed, F8 or Esc leaves",
+     u"Modalit\u00e0 sincro (F8): Spazio o Invio marca la riga, Su/Gi\u00f9 cambiano riga, "
+     u"Sinistra/Destra 2 s, P riproduci/pausa, R riascolta, Alt+Su/Gi\u00f9 tag \u00b11 s, "
+     u"S velocit\u00e0, F8 o Esc per uscire"},
+}};
+
+} // namespace
+
+QString songCaption(SongCaption caption, CatalogueLanguage language)
+{
+    const Entry& entry = Captions[std::size_t(caption)];
+    return QString::fromUtf16(language == CatalogueLanguage::Italian ? entry.italian
+                                                                     : entry.english);
+}
+
+} // namespace localisation

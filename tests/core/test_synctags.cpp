@@ -1,0 +1,142 @@
+// Stamping, nudging and following the tags of a lyric text.
+#include "core/synctags.h"
+
+#include <QTest>
+
+using lrc::LineEdit;
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
+Q_DECLARE_METATYPE(std::optional<LineEdit>)
+
+class TestSyncTags : public QObject {
+    Q_OBJECT
+private slots:
+    void tagOfAPosition_data()
+    {
+        QTest::addColumn<qint64>("milliseconds");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("start") << qint64(0) << "[00:00]";
+        QTest::newRow("just before a second") << qint64(12'999) << "[00:12]";
+        QTest::newRow("in the last 20 ms") << qint64(12'981) << "[00:12]";
+        QTest::newRow("on the second") << qint64(13'000) << "[00:13]";
+        QTest::newRow("minutes") << qint64(65'432) << "[01:05]";
+        QTest::newRow("past an hour") << qint64(75 * 60'000 + 30'500) << "[75:30]";
+        QTest::newRow("latest") << qint64(99 * 60'000 + 59'999) << "[99:59]";
+        QTest::newRow("past the latest") << qint64(100 * 60'000) << "[99:59]";
+        QTest::newRow("negative") << qint64(-1) << "[00:00]";
+    }
+    void tagOfAPosition()
+    {
+        QFETCH(qint64, milliseconds);
+        QFETCH(QString, tag);
+        QCOMPARE(lrc::tagAt(milliseconds), tag);
+    }
+
+    void secondsOfATag_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<std::optional<qint64>>("seconds");
+        QTest::newRow("plain") << "[01:05]Words" << std::optional<qint64>(65);
+        QTest::newRow("tag alone") << "[00:00]" << std::optional<qint64>(0);
+        QTest::newRow("past an hour") << "[75:30]x" << std::optional<qint64>(4530);
+        QTest::newRow("blank in a pair") << "[ 1:05]x" << std::optional<qint64>(65);
+        QTest::newRow("no tag") << "Words" << std::optional<qint64>();
+        QTest::newRow("long tag") << "[01:05.50]x" << std::optional<qint64>();
+        QTest::newRow("empty") << "" << std::optional<qint64>();
+    }
+    void secondsOfATag()
+    {
+        QFETCH(QString, line);
+        QFETCH(std::optional<qint64>, seconds);
+        QCOMPARE(lrc::tagSeconds(line), seconds);
+    }
+
+    void stampReplacesOrInsertsTheTag_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<qsizetype>("replaced");
+        QTest::newRow("default tag") << "[00:00]Words" << qsizetype(7);
+        QTest::newRow("timed tag") << "[03:21]Words" << qsizetype(7);
+        QTest::newRow("no tag") << "Words" << qsizetype(0);
+        QTest::newRow("longer tag stays") << "[00:12.50]Words" << qsizetype(0);
+        QTest::newRow("empty line") << "" << qsizetype(0);
+    }
+    void stampReplacesOrInsertsTheTag()
+    {
+        QFETCH(QString, line);
+        QFETCH(qsizetype, replaced);
+        QCOMPARE(lrc::stampLine(line, 83'999), (LineEdit{0, replaced, QStringLiteral("[01:23]")}));
+    }
+
+    void nudges_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<std::optional<LineEdit>>("edit");
+        const auto to = [](const char* tag) {
+            return std::optional<LineEdit>(LineEdit{0, 7, QString::fromLatin1(tag)});
+        };
+        QTest::newRow("later") << "[00:09]x" << 1 << to("[00:10]");
+        QTest::newRow("earlier") << "[01:00]x" << -1 << to("[00:59]");
+        QTest::newRow("earlier at 00:00") << "[00:00]x" << -1 << std::optional<LineEdit>();
+        QTest::newRow("later past 59:59") << "[59:59]x" << 1 << to("[60:00]");
+        QTest::newRow("earlier from 60:00") << "[60:00]x" << -1 << to("[59:59]");
+        QTest::newRow("later at the latest") << "[99:59]x" << 1 << std::optional<LineEdit>();
+        QTest::newRow("odd tag written out") << "[ 1:05]x" << 1 << to("[01:06]");
+        QTest::newRow("no tag") << "Words" << 1 << std::optional<LineEdit>();
+    }
+    void nudges()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, seconds);
+        QFETCH(std::optional<LineEdit>, edit);
+        QCOMPARE(lrc::nudgeLine(line, seconds), edit);
+    }
+
+    void linesThatHoldText_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("words") << "[00:00]Words" << true;
+        QTest::newRow("tag alone") << "[00:00]" << false;
+        QTest::newRow("tag and blanks") << "[00:00]  \t" << false;
+        QTest::newRow("untagged words") << "Words" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "   " << false;
+    }
+    void linesThatHoldText()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, holds);
+        QCOMPARE(lrc::holdsText(line), holds);
+    }
+
+    void playingLine_data()
+    {
+        using Tags = QList<std::optional<qint64>>;
+        QTest::addColumn<Tags>("tags");
+        QTest::addColumn<qint64>("milliseconds");
+        QTest::addColumn<int>("line");
+        const Tags song{std::nullopt, 5, 9, std::nullopt, 14, 0, 0};
+        QTest::newRow("before the first timed tag: the first default tag")
+            << song << qint64(4'999) << 5;
+        QTest::newRow("first tag reached") << song << qint64(5'000) << 1;
+        QTest::newRow("between tags") << song << qint64(13'999) << 2;
+        QTest::newRow("last tag") << song << qint64(60'000) << 4;
+        QTest::newRow("no tag reached") << Tags{3, std::nullopt} << qint64(2'000) << -1;
+        QTest::newRow("no tags") << Tags{std::nullopt} << qint64(2'000) << -1;
+        QTest::newRow("tags out of order") << Tags{9, 5} << qint64(7'000) << 1;
+        QTest::newRow("shared tag: the first") << Tags{5, 5, 5} << qint64(6'000) << 0;
+    }
+    void playingLine()
+    {
+        using Tags = QList<std::optional<qint64>>;
+        QFETCH(Tags, tags);
+        QFETCH(qint64, milliseconds);
+        QFETCH(int, line);
+        QCOMPARE(lrc::playingLine(tags, milliseconds), line);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSyncTags)
+#include "test_synctags.moc"

@@ -1,0 +1,423 @@
+// Sync mode: timing the lines by ear in the editor, in scripted song time.
+// Keys go to the text box as a user's would; the song is the scripted
+// player's, so every press lands at a known position.
+
+#include "audioeditor.h"
+
+#include "editor/editorstate.h"
+#include "editor/linemarks.h"
+#include "editor/lyriclines.h"
+#include "editor/sungline.h"
+#include "editor/syncmode.h"
+#include "editor/textjobs.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+using editor::SongCommand;
+
+namespace {
+
+// Lines without a time, a line already timed, and empty lines between.
+const QString Plain = QStringLiteral("[00:00]First line\r\n"
+                                     "[00:00]Second line\r\n"
+                                     "\r\n"
+                                     "Third line\r\n"
+                                     "[00:00]\r\n"
+                                     "[01:10]Fourth line\r\n"
+                                     "Fifth line\r\n");
+
+struct SyncEditor : AudioEditor {
+    explicit SyncEditor(const QString& text = Plain, qint32 songMs = 180'000)
+    {
+        write(QStringLiteral("work/song.lrc"), text.toUtf8());
+        open(QStringLiteral("work/song.lrc"));
+        song(QStringLiteral("song.mp3"), songMs);
+        attach(QStringLiteral("song.mp3"));
+    }
+    // A key pressed in the text box, where the user works.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(w->textBox, k, modifiers);
+    }
+    // Plays on to the song position (ms), in scripted time.
+    void playTo(qint64 position)
+    {
+        QVERIFY(audioPlayer().position() <= position);
+        advance(position - audioPlayer().position());
+        QCOMPARE(audioPlayer().position(), position);
+    }
+    [[nodiscard]] QString text() const { return w->textBox->lyricText(); }
+    [[nodiscard]] QStringList lines() const { return text().split(QStringLiteral("\r\n")); }
+    [[nodiscard]] int syncLine() const { return w->state().syncLine; }
+    // The commands the editor's player was given from now on.
+    void forgetCommands() { audioPlayer().commands.clear(); }
+};
+
+} // namespace
+
+class TestSyncMode : public QObject {
+    Q_OBJECT
+private slots:
+    void onePassTimesEveryLine();
+    void undoTakesStampsBackOneByOne();
+    void nudges_data();
+    void nudges();
+    void stampsNeverStopOrRewindTheSong();
+    void escapeOnlyLeavesTheMode();
+    void textIsReadOnlyAndTheLineMarked();
+    void linesMoveAndReplay();
+    void speeds();
+    void timedTextAttachesAgainAndTests();
+    void sungLineFollowsThePlay();
+    void transportKeysOutsideSyncMode();
+    void availableWithASongOnly();
+    void commandsEndSyncMode();
+};
+
+// Space at known song times: each line gets the second of its press, also
+// in the last 20 ms of a second and right after a seek; lines without text
+// are passed over, and a press past the last line changes nothing.
+void TestSyncMode::onePassTimesEveryLine()
+{
+    SyncEditor e;
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    QVERIFY(e.w->state().syncMode);
+    QCOMPARE(e.syncLine(), 0);
+
+    e.playTo(3'500);
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.syncLine(), 1);
+    e.playTo(7'981); // the last 20 ms of second 7
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.syncLine(), 3); // the empty line is passed over
+    e.playTo(12'200);
+    e.key(Qt::Key_Left); // back to 10.2 s
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.syncLine(), 5); // so is the line holding only a tag
+    e.playTo(10'999);
+    e.key(Qt::Key_Right); // on to 12.999 s
+    e.key(Qt::Key_Return);
+    e.playTo(16'000);
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.syncLine(), 8); // past the last line: the text's final empty line
+    e.playTo(17'000);
+    e.key(Qt::Key_Space);
+
+    QCOMPARE(e.text(), QStringLiteral("[00:03]First line\r\n"
+                                      "[00:07]Second line\r\n"
+                                      "\r\n"
+                                      "[00:10]Third line\r\n"
+                                      "[00:00]\r\n"
+                                      "[00:12]Fourth line\r\n"
+                                      "[00:16]Fifth line\r\n"));
+}
+
+void TestSyncMode::undoTakesStampsBackOneByOne()
+{
+    SyncEditor e;
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    QStringList texts{e.text()};
+    for (qint64 at : {2'100, 4'200, 6'300}) {
+        e.playTo(at);
+        e.key(Qt::Key_Space);
+        texts << e.text();
+    }
+    e.key(Qt::Key_Up);
+    e.key(Qt::Key_Up);
+    e.key(Qt::Key_Alt, Qt::NoModifier); // a lone Alt does nothing
+    e.key(Qt::Key_Down, Qt::AltModifier);
+    texts << e.text();
+    QCOMPARE(e.lines().at(3), QStringLiteral("[00:07]Third line"));
+    e.key(Qt::Key_F8);
+    QVERIFY(!e.w->state().syncMode);
+
+    for (qsizetype i = texts.size() - 1; i > 0; --i) {
+        QCOMPARE(e.text(), texts[i]);
+        e.key(Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(e.text(), texts.first());
+    QCOMPARE(e.text(), Plain);
+}
+
+void TestSyncMode::nudges_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("later") << "[00:09]Words" << int(Qt::Key_Down) << "[00:10]Words" << true;
+    QTest::newRow("earlier") << "[01:00]Words" << int(Qt::Key_Up) << "[00:59]Words" << true;
+    QTest::newRow("earlier at 00:00")
+        << "[00:00]Words" << int(Qt::Key_Up) << "[00:00]Words" << false;
+    QTest::newRow("later past 59:59")
+        << "[59:59]Words" << int(Qt::Key_Down) << "[60:00]Words" << true;
+    QTest::newRow("later at 99:59")
+        << "[99:59]Words" << int(Qt::Key_Down) << "[99:59]Words" << false;
+    QTest::newRow("no tag") << "Words" << int(Qt::Key_Down) << "Words" << false;
+}
+
+void TestSyncMode::nudges()
+{
+    QFETCH(QString, line);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    QFETCH(bool, undoable);
+    SyncEditor e(QStringLiteral("[00:00]Before\r\n") + line + QStringLiteral("\r\n"));
+    e.key(Qt::Key_F8);
+    e.key(Qt::Key_Down);
+    const bool couldUndo = e.w->textBox->document()->isUndoAvailable();
+    e.key(Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(e.lines().at(1), after);
+    QCOMPARE(e.w->textBox->document()->isUndoAvailable(), undoable || couldUndo);
+    QCOMPARE(e.syncLine(), 1); // a nudge stays on its line
+}
+
+// The change rule runs for every stamp, and the song plays on: no command
+// reaches the player but the ones the keys ask for.
+void TestSyncMode::stampsNeverStopOrRewindTheSong()
+{
+    SyncEditor e;
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    e.forgetCommands();
+    for (qint64 at : {1'000, 2'500, 4'000, 5'500, 7'000}) {
+        e.playTo(at);
+        e.key(Qt::Key_Space);
+        e.key(Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(e.audioPlayer().isPlaying());
+    }
+    e.playTo(9'000);
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:09"));
+    QCOMPARE(e.audioPlayer().commands, QStringList());
+    QCOMPARE(e.w->state().textStatus, editor::TextStatus::Changed);
+    QVERIFY(!e.w->testButton->isEnabled());
+}
+
+void TestSyncMode::escapeOnlyLeavesTheMode()
+{
+    SyncEditor e;
+    e.key(Qt::Key_F8);
+    e.key(Qt::Key_Escape);
+    QVERIFY(!e.w->state().syncMode);
+    QVERIFY(!e.w->textBox->isReadOnly());
+    // Also with the keyboard focus elsewhere in the window.
+    e.key(Qt::Key_F8);
+    QTest::keyClick(e.w->newButton, Qt::Key_Escape);
+    QVERIFY(!e.w->state().syncMode);
+    QTest::keyClick(e.w.get(), Qt::Key_F8);
+    QTest::keyClick(e.w.get(), Qt::Key_Escape);
+    QVERIFY(!e.w->state().syncMode);
+    QCOMPARE(e.desktop.quitter.quits, 0);
+    QVERIFY(e.messages.shown.isEmpty());
+}
+
+void TestSyncMode::textIsReadOnlyAndTheLineMarked()
+{
+    SyncEditor e;
+    QTextCursor cursor = e.w->textBox->textCursor();
+    cursor.setPosition(e.w->lyricLines().range(3).from + 2);
+    e.w->textBox->setTextCursor(cursor);
+    e.key(Qt::Key_F8);
+    QVERIFY(e.w->textBox->isReadOnly());
+    QCOMPARE(e.syncLine(), 3); // sync mode starts at the cursor's line
+    QTest::keyClicks(e.w->textBox, QStringLiteral("xy"));
+    QTest::keyClick(e.w->textBox, Qt::Key_Backspace);
+    QCOMPARE(e.text(), Plain);
+    const auto marked = e.w->lineMarks().syncLine();
+    QVERIFY(marked);
+    QCOMPARE(lyricdocument::read(*e.w->textBox->document(), marked->from, marked->to),
+             QStringLiteral("Third line"));
+    QCOMPARE(e.w->textBox->extraSelections().size(), 1);
+    QVERIFY(e.w->syncLabel->isVisibleTo(e.w.get()));
+    QCOMPARE(e.w->syncLabel->text(), QStringLiteral("SYNC"));
+
+    e.key(Qt::Key_Down);
+    e.key(Qt::Key_Down);
+    e.key(Qt::Key_F8);
+    QVERIFY(!e.w->textBox->isReadOnly());
+    QVERIFY(!e.w->lineMarks().syncLine());
+    QVERIFY(!e.w->syncLabel->isVisibleTo(e.w.get()));
+    // The cursor waits at the start of the line the mode stood on.
+    QCOMPARE(e.w->textBox->textCursor().position(), e.w->lyricLines().range(5).from);
+    QTest::keyClicks(e.w->textBox, QStringLiteral("x"));
+    QCOMPARE(e.lines().at(5), QStringLiteral("x[01:10]Fourth line"));
+}
+
+void TestSyncMode::linesMoveAndReplay()
+{
+    SyncEditor e;
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    e.key(Qt::Key_Up);
+    QCOMPARE(e.syncLine(), 0); // stays at the top
+    for (int i = 0; i < 5; ++i)
+        e.key(Qt::Key_Down);
+    QCOMPARE(e.syncLine(), 5);
+    e.playTo(30'000);
+    e.forgetCommands();
+    e.key(Qt::Key_R); // from 2 s before [01:10]
+    QCOMPARE(e.audioPlayer().position(), 68'000);
+    QVERIFY(e.audioPlayer().isPlaying());
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("01:08"));
+    e.key(Qt::Key_Up);
+    e.key(Qt::Key_Up); // "Third line": no tag, so the closest one above
+    e.key(Qt::Key_R);
+    QCOMPARE(e.audioPlayer().position(), 0);
+    QVERIFY(e.audioPlayer().isPlaying());
+    e.key(Qt::Key_P);
+    QVERIFY(!e.audioPlayer().isPlaying());
+    e.key(Qt::Key_P);
+    QVERIFY(e.audioPlayer().isPlaying());
+    QCOMPARE(e.text(), Plain);
+}
+
+// S slows the song to 75 % and 50 % and back; stamps stay in song time.
+void TestSyncMode::speeds()
+{
+    SyncEditor e;
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    e.key(Qt::Key_S);
+    QCOMPARE(e.w->transport().speed(), 75);
+    QCOMPARE(e.w->syncLabel->text(), QStringLiteral("SYNC 75 %"));
+    e.key(Qt::Key_S);
+    QCOMPARE(e.w->transport().speed(), 50);
+    e.advance(9'000);
+    QCOMPARE(e.audioPlayer().position(), 4'500);
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.lines().first(), QStringLiteral("[00:04]First line"));
+    e.key(Qt::Key_F8);
+    QCOMPARE(e.w->syncLabel->text(), QStringLiteral("50 %"));
+    QVERIFY(e.w->syncLabel->isVisibleTo(e.w.get()));
+    e.w->runSongCommand(SongCommand::SyncMode);
+    e.key(Qt::Key_S);
+    QCOMPARE(e.w->transport().speed(), 100);
+    e.key(Qt::Key_F8);
+    QVERIFY(!e.w->syncLabel->isVisibleTo(e.w.get()));
+}
+
+// The whole way from a timed text to its test: Recognize, then Attach,
+// which writes beside the same song without asking while it plays on;
+// Attach to another song asks.
+void TestSyncMode::timedTextAttachesAgainAndTests()
+{
+    SyncEditor e(QStringLiteral("[00:00]One\r\n[00:00]Two\r\n"));
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    e.playTo(1'500);
+    e.key(Qt::Key_Space);
+    e.playTo(4'250);
+    e.key(Qt::Key_Space);
+    e.key(Qt::Key_F8);
+    // The change rule ran: Test waits for Recognize. The stamps kept the
+    // text well formed, so Attach and Recognize are back as they were.
+    QVERIFY(!e.w->testButton->isEnabled());
+    QCOMPARE(e.w->state().textStatus, editor::TextStatus::Changed);
+    QVERIFY(e.w->attachButton->isEnabled() && e.w->recognizeButton->isEnabled());
+    e.w->recognizeButton->click();
+    QTRY_VERIFY(!e.w->jobs().recognizerRunning());
+    e.w->attachButton->click(); // no dialog: the strict doubles would fail
+    QCOMPARE(e.read(QStringLiteral("music/song.lrc")), QByteArray("[00:01]One\r\n[00:04]Two\r\n"));
+    QVERIFY(e.audioPlayer().isPlaying());
+    QVERIFY(e.audioPlayer().position() >= 4'250);
+    QVERIFY(e.w->testButton->isEnabled());
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
+
+    e.song(QStringLiteral("other.wma"));
+    e.dialogs.answer(e.music(QStringLiteral("other.wma")));
+    e.w->songActions[std::size_t(SongCommand::AnotherSong)]->trigger();
+    QCOMPARE(e.read(QStringLiteral("music/other.lrc")), QByteArray("[00:01]One\r\n[00:04]Two\r\n"));
+    QCOMPARE(e.audioPlayer().openFile(), e.music(QStringLiteral("other.wma")));
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - other.lrc"));
+}
+
+void TestSyncMode::sungLineFollowsThePlay()
+{
+    SyncEditor e(QStringLiteral("[00:00]Intro\r\n[00:05]One\r\n\r\n[00:09]Two\r\n[00:07]Back\r\n"));
+    QVERIFY(!e.w->lineMarks().sungLine()); // ready, not playing
+    e.key(Qt::Key_F5);
+    const auto sung = [&] {
+        const auto line = e.w->lineMarks().sungLine();
+        return line ? lyricdocument::read(*e.w->textBox->document(), line->from, line->to)
+                    : QStringLiteral("none");
+    };
+    QCOMPARE(sung(), QStringLiteral("[00:00]Intro"));
+    e.playTo(4'999);
+    QCOMPARE(sung(), QStringLiteral("[00:00]Intro"));
+    e.playTo(5'000);
+    QCOMPARE(sung(), QStringLiteral("[00:05]One"));
+    e.playTo(7'500);
+    QCOMPARE(sung(), QStringLiteral("[00:07]Back"));
+    e.playTo(9'000);
+    QCOMPARE(sung(), QStringLiteral("[00:09]Two"));
+    e.key(Qt::Key_F5); // paused: the mark stays
+    QCOMPARE(sung(), QStringLiteral("[00:09]Two"));
+    e.key(Qt::Key_F6);
+    QCOMPARE(sung(), QStringLiteral("[00:07]Back"));
+    // A mark, not a change: the text and its history are as they were.
+    QCOMPARE(e.text(),
+             QStringLiteral("[00:00]Intro\r\n[00:05]One\r\n\r\n[00:09]Two\r\n[00:07]Back\r\n"));
+    QVERIFY(!e.w->textBox->document()->isUndoAvailable());
+    QVERIFY(e.w->textBox->textCursor().position() == 0);
+    e.w->stopButton->click();
+    QCOMPARE(sung(), QStringLiteral("none"));
+    QVERIFY(e.w->textBox->extraSelections().isEmpty());
+}
+
+void TestSyncMode::transportKeysOutsideSyncMode()
+{
+    SyncEditor e;
+    e.key(Qt::Key_F5);
+    QVERIFY(e.audioPlayer().isPlaying());
+    e.playTo(10'000);
+    e.key(Qt::Key_F6);
+    QCOMPARE(e.audioPlayer().position(), 8'000);
+    QVERIFY(e.audioPlayer().isPlaying());
+    QCOMPARE(e.w->positionLabel->text(), QStringLiteral("00:08"));
+    QTest::keyClick(e.w->newButton, Qt::Key_F7); // from any control of the window
+    QCOMPARE(e.audioPlayer().position(), 10'000);
+    e.key(Qt::Key_F5);
+    QVERIFY(!e.audioPlayer().isPlaying());
+    QVERIFY(e.w->playButton->isEnabled());
+    e.key(Qt::Key_F6);
+    QCOMPARE(e.audioPlayer().position(), 8'000);
+    QVERIFY(!e.audioPlayer().isPlaying()); // still paused
+    // The keys the text box uses stay the text box's.
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.text(), QStringLiteral(" ") + Plain);
+    QVERIFY(!e.audioPlayer().isPlaying());
+}
+
+void TestSyncMode::availableWithASongOnly()
+{
+    AudioEditor e;
+    e.write(QStringLiteral("work/song.lrc"), Plain.toUtf8());
+    e.open(QStringLiteral("work/song.lrc"));
+    QTest::keyClick(e.w->textBox, Qt::Key_F8);
+    QVERIFY(!e.w->state().syncMode);
+    QVERIFY(!e.w->songActions[std::size_t(SongCommand::SyncMode)]->isEnabled());
+    QTest::keyClick(e.w->textBox, Qt::Key_F5); // nothing to play: nothing happens
+    QCOMPARE(e.w->textBox->lyricText(), Plain);
+}
+
+// A click on any command, or its menu item, ends sync mode first.
+void TestSyncMode::commandsEndSyncMode()
+{
+    SyncEditor e;
+    e.key(Qt::Key_F8);
+    QTest::mouseClick(e.w->infoButton, Qt::LeftButton);
+    QVERIFY(!e.w->state().syncMode);
+    QTRY_VERIFY(!e.messages.shown.isEmpty()); // the About box
+    e.key(Qt::Key_F8);
+    QVERIFY(e.w->state().syncMode);
+    e.dialogs.cancel();
+    e.w->saveAction->trigger();
+    QVERIFY(!e.w->state().syncMode);
+}
+
+QTEST_MAIN(TestSyncMode)
+#include "test_syncmode.moc"
