@@ -40,9 +40,9 @@ void LineMarks::show()
     QList<QTextEdit::ExtraSelection> marks;
     const auto mark = [&](const lyricdocument::Range& line, const QColor& colour) {
         QTextEdit::ExtraSelection selection;
+        // A cursor without a selection marks the whole width of its row.
         selection.cursor = QTextCursor(textBox_.document());
         selection.cursor.setPosition(line.from);
-        selection.cursor.setPosition(line.to, QTextCursor::KeepAnchor);
         selection.format.setBackground(colour);
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         marks.append(selection);

@@ -12,11 +12,15 @@ LyricLines::LyricLines(QTextDocument& document, QObject* parent)
     : QObject{parent}, document_{document}
 {
     connect(&document_, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (removed == 0 && added == 0)
-            return;
-        linesRead_ = false;
-        tagsRead_ = false;
+        if (removed != 0 || added != 0)
+            invalidate();
     });
+}
+
+void LyricLines::invalidate()
+{
+    linesRead_ = false;
+    tagsRead_ = false;
 }
 
 void LyricLines::refresh()

@@ -27,6 +27,11 @@ public:
     // The line around a document position.
     [[nodiscard]] int lineAt(int position);
 
+    // The text changed: read it again when next asked. A change of the
+    // document does this by itself; connect the text box's own signal here
+    // before anyone else's, so they never read the lines of the text before.
+    void invalidate();
+
 private:
     void refresh();
 

@@ -83,6 +83,7 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
             [this] { jobs_->startScan(); }, [this] { return jobs_->recognizerRunning(); },
             [this] { test_->handOver(); }, [this] { documents_->resetAfterDemonstration(); }});
     lines_ = std::make_unique<LyricLines>(*textBox->document());
+    connect(textBox, &LyricEdit::lyricTextChanged, lines_.get(), &LyricLines::invalidate);
     marks_ = std::make_unique<LineMarks>(*textBox);
     sync_ = std::make_unique<SyncMode>(state_, view, *textBox, *lines_, *marks_, *transport_);
     sungLine_ =
@@ -190,7 +191,6 @@ void EditorWindow::showSongCommands()
     for (QAction* twin : syncKeysMenu->actions())
         if (const QVariant command = twin->data(); command.isValid())
             twin->setEnabled(state_.syncMode && on[editor::SongCommand(command.toInt())]);
-    syncKeysMenu->setEnabled(state_.syncMode);
 
     const int speed = transport_->speed();
     QStringList sign;
@@ -305,6 +305,9 @@ void EditorWindow::setLyricText(const QString& text)
 void EditorWindow::stepAside(editor::SideWindow window)
 {
     sync_->leave();
+    // The test player plays the song itself: the editor's own would drown it.
+    if (window == editor::SideWindow::TestPlayer)
+        transport_->pause();
     setEnabled(false);
     if (window == editor::SideWindow::Language)
         return;

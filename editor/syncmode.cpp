@@ -37,6 +37,29 @@ SyncMode::SyncMode(editor::EditorState& state, editor::EditorView& view, LyricEd
     });
 }
 
+int SyncMode::lineCount()
+{
+    // The empty end after the text's last line break is no line to time:
+    // a tag there would leave the text without its final line break.
+    const int count = lines_.count();
+    if (count > 1) {
+        const lyricdocument::Range last = lines_.range(count - 1);
+        if (last.from == last.to)
+            return count - 1;
+    }
+    return count;
+}
+
+int SyncMode::lineHoldingText(int from)
+{
+    const int count = lineCount();
+    for (int line = from; line < count; ++line) {
+        if (lrc::holdsText(lines_.text(line)))
+            return line;
+    }
+    return count;
+}
+
 void SyncMode::toggle()
 {
     if (state_.syncMode)
@@ -52,7 +75,12 @@ void SyncMode::enter()
     state_.syncMode = true;
     state_.enabledAtSyncStart = state_.enabled;
     textBox_.setReadOnly(true);
-    setLine(lines_.lineAt(textBox_.textCursor().position()));
+    // The cursor's line, or the next one holding text; from the top when
+    // nothing below it does.
+    int line = lineHoldingText(lines_.lineAt(textBox_.textCursor().position()));
+    if (line >= lineCount())
+        line = lineHoldingText(0);
+    setLine(line);
     textBox_.setFocus(Qt::OtherFocusReason);
     view_.showState();
     emit modeChanged(true);
@@ -69,7 +97,7 @@ void SyncMode::leave()
     {
         const auto quiet = std::exchange(editing_, true);
         QTextCursor cursor = textBox_.textCursor();
-        const int line = std::min(state_.syncLine, lines_.count() - 1);
+        const int line = std::min(state_.syncLine, lineCount() - 1);
         cursor.setPosition(lines_.range(std::max(line, 0)).from);
         textBox_.setTextCursor(cursor);
         editing_ = quiet;
@@ -80,13 +108,13 @@ void SyncMode::leave()
 
 void SyncMode::setLine(int line)
 {
-    state_.syncLine = std::clamp(line, 0, lines_.count());
+    state_.syncLine = std::clamp(line, 0, lineCount());
     showCurrentLine();
 }
 
 void SyncMode::showCurrentLine()
 {
-    const int count = lines_.count();
+    const int count = lineCount();
     state_.syncLine = std::clamp(state_.syncLine, 0, count);
     if (state_.syncLine >= count) {
         marks_.setSyncLine(std::nullopt);
@@ -114,29 +142,26 @@ void SyncMode::edit(int line, qsizetype from, qsizetype length, const QString& t
 void SyncMode::stamp()
 {
     const int line = state_.syncLine;
-    if (!state_.syncMode || line >= lines_.count())
+    if (!state_.syncMode || line >= lineCount())
         return;
     lastStamp_ = transport_.position();
     const lrc::LineEdit change = lrc::stampLine(lines_.text(line), lastStamp_);
     edit(line, change.from, change.length, change.text);
-    int next = line + 1;
-    while (next < lines_.count() && !lrc::holdsText(lines_.text(next)))
-        ++next;
-    setLine(next);
+    setLine(lineHoldingText(line + 1));
 }
 
 void SyncMode::moveLine(int step)
 {
     if (!state_.syncMode)
         return;
-    const int last = lines_.count() - 1;
+    const int last = lineCount() - 1;
     setLine(std::clamp(std::min(state_.syncLine, last + 1) + step, 0, std::max(last, 0)));
 }
 
 void SyncMode::nudge(int seconds)
 {
     const int line = state_.syncLine;
-    if (!state_.syncMode || line >= lines_.count())
+    if (!state_.syncMode || line >= lineCount())
         return;
     if (const auto change = lrc::nudgeLine(lines_.text(line), seconds))
         edit(line, change->from, change->length, change->text);
@@ -161,5 +186,5 @@ void SyncMode::clickedLine()
 {
     if (!state_.syncMode || editing_)
         return;
-    setLine(lines_.lineAt(textBox_.textCursor().position()));
+    setLine(std::min(lines_.lineAt(textBox_.textCursor().position()), lineCount() - 1));
 }

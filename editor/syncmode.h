@@ -22,8 +22,9 @@ class Transport;
 // rewinds the song.
 //
 // Whether the mode is on and its current line live in the editor's state
-// (syncMode, syncLine); a current line of lineCount() stands past the last
-// line, where a stamp does nothing.
+// (syncMode, syncLine); after the last line the mode stands past the end,
+// where a stamp does nothing. The mode starts at the text cursor's line, or
+// the next one that holds text.
 class SyncMode : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +60,12 @@ signals:
     void modeChanged(bool on);
 
 private:
+    // The lines the mode can time: all but the empty end of a text that
+    // ends with a line break.
+    [[nodiscard]] int lineCount();
+    // The first line from this one on that holds text; lineCount() when
+    // none does.
+    [[nodiscard]] int lineHoldingText(int from);
     void setLine(int line);
     // Replaces part of a line's text as one step of the history.
     void edit(int line, qsizetype from, qsizetype length, const QString& text);

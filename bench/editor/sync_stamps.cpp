@@ -10,10 +10,10 @@
 
 #include "benchservices.h"
 
+#include "editor/attachcommand.h"
+#include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/syncmode.h"
-#include "editor/lyricedit.h"
-#include "editor/attachcommand.h"
 #include "player/transport.h"
 
 #include <QApplication>

@@ -9,7 +9,9 @@
 #include "editor/lyriclines.h"
 #include "editor/sungline.h"
 #include "editor/syncmode.h"
+#include "editor/testcommand.h"
 #include "editor/textjobs.h"
+#include "player/testwindow.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -66,6 +68,8 @@ private slots:
     void nudges();
     void stampsNeverStopOrRewindTheSong();
     void escapeOnlyLeavesTheMode();
+    void startsAtALineHoldingText_data();
+    void startsAtALineHoldingText();
     void textIsReadOnlyAndTheLineMarked();
     void linesMoveAndReplay();
     void speeds();
@@ -92,7 +96,8 @@ void TestSyncMode::onePassTimesEveryLine()
     QCOMPARE(e.syncLine(), 1);
     e.playTo(7'981); // the last 20 ms of second 7
     e.key(Qt::Key_Space);
-    QCOMPARE(e.syncLine(), 3); // the empty line is passed over
+    QCOMPARE(e.syncLine(), 3);           // the empty line is passed over
+    QCOMPARE(e.w->sungLine().line(), 1); // the line just stamped is playing
     e.playTo(12'200);
     e.key(Qt::Key_Left); // back to 10.2 s
     e.key(Qt::Key_Space);
@@ -102,7 +107,7 @@ void TestSyncMode::onePassTimesEveryLine()
     e.key(Qt::Key_Return);
     e.playTo(16'000);
     e.key(Qt::Key_Space);
-    QCOMPARE(e.syncLine(), 8); // past the last line: the text's final empty line
+    QCOMPARE(e.syncLine(), 7); // past the last line; the empty end is no line
     e.playTo(17'000);
     e.key(Qt::Key_Space);
 
@@ -213,6 +218,36 @@ void TestSyncMode::escapeOnlyLeavesTheMode()
     QVERIFY(!e.w->state().syncMode);
     QCOMPARE(e.desktop.quitter.quits, 0);
     QVERIFY(e.messages.shown.isEmpty());
+}
+
+void TestSyncMode::startsAtALineHoldingText_data()
+{
+    QTest::addColumn<int>("cursorLine");
+    QTest::addColumn<int>("startLine");
+    QTest::newRow("a line with words") << 3 << 3;
+    QTest::newRow("an empty line: the next") << 2 << 3;
+    QTest::newRow("a tag alone: the next") << 4 << 5;
+    // A click below the text puts the cursor at its empty end.
+    QTest::newRow("the end of the text: from the top") << 7 << 0;
+}
+
+void TestSyncMode::startsAtALineHoldingText()
+{
+    QFETCH(int, cursorLine);
+    QFETCH(int, startLine);
+    SyncEditor e;
+    QTextCursor cursor = e.w->textBox->textCursor();
+    cursor.setPosition(e.w->lyricLines().range(cursorLine).from);
+    e.w->textBox->setTextCursor(cursor);
+    e.key(Qt::Key_F8);
+    QCOMPARE(e.syncLine(), startLine);
+    // Nothing moves onto the empty end, and nothing is stamped there.
+    for (int i = 0; i < 10; ++i)
+        e.key(Qt::Key_Down);
+    QCOMPARE(e.syncLine(), 6);
+    e.key(Qt::Key_Space);
+    e.key(Qt::Key_Space);
+    QVERIFY(e.text().endsWith(QStringLiteral("[00:00]Fifth line\r\n")));
 }
 
 void TestSyncMode::textIsReadOnlyAndTheLineMarked()
@@ -333,6 +368,15 @@ void TestSyncMode::timedTextAttachesAgainAndTests()
     QCOMPARE(e.read(QStringLiteral("music/other.lrc")), QByteArray("[00:01]One\r\n[00:04]Two\r\n"));
     QCOMPARE(e.audioPlayer().openFile(), e.music(QStringLiteral("other.wma")));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - other.lrc"));
+
+    // Test plays the song on its own: the editor's pauses, so the two are
+    // not heard at once.
+    e.key(Qt::Key_F5);
+    QVERIFY(e.audioPlayer().isPlaying());
+    e.w->testButton->click();
+    QVERIFY(e.w->testCommand().window());
+    QVERIFY(!e.audioPlayer().isPlaying());
+    QCOMPARE(e.w->transport().state(), player::TransportState::Paused);
 }
 
 void TestSyncMode::sungLineFollowsThePlay()

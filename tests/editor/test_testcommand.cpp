@@ -41,7 +41,7 @@ private slots:
     void handsOverAndComesBack_data();
     void handsOverAndComesBack();
     void menuItemAndOneAtATime();
-    void editorsPlayerGoesOn();
+    void editorsPlayerPausesForTheTest();
     void programEndsWithTheWindowOpen();
     void playsTheAttachedSongWithAnotherText();
     void audioThatCannotPlay_data();
@@ -127,8 +127,10 @@ void TestTestCommand::menuItemAndOneAtATime()
     QVERIFY(e.w->isVisible() && e.w->testAction->isEnabled());
 }
 
-// Opening the test player neither pauses nor stops the editor's own.
-void TestTestCommand::editorsPlayerGoesOn()
+// Opening the test player pauses the editor's own, which would otherwise
+// play the song a second time over the test; it keeps its place, and stops
+// nothing.
+void TestTestCommand::editorsPlayerPausesForTheTest()
 {
     AudioEditor e;
     readyToTest(e, 60'000);
@@ -136,9 +138,9 @@ void TestTestCommand::editorsPlayerGoesOn()
     e.advance(1'000);
     e.w->testButton->click();
     e.advance(2'000);
-    QVERIFY(e.audioPlayer().isPlaying());
-    QCOMPARE(e.audioPlayer().position(), 3'000);
-    QCOMPARE(e.w->transport().state(), player::TransportState::Playing);
+    QVERIFY(!e.audioPlayer().isPlaying());
+    QCOMPARE(e.audioPlayer().position(), 1'000);
+    QCOMPARE(e.w->transport().state(), player::TransportState::Paused);
 }
 
 // The program ends while the test player is open (the session ends): the
