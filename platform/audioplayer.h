@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -51,10 +52,16 @@ struct AudioError {
 //   Commands that follow have no effect until an Open succeeds (Play with
 //   nothing open does nothing). error() is cleared by the next Open.
 // - lastCommand() is the last command issued; None before the first.
+// - setSpeed() plays slower or faster (the pitch may change with it):
+//   positions and lengths stay in the song's own time, so at 50 % the
+//   position runs at half the clock's pace. The speed holds across Open and
+//   Close until it is changed again. It is not a command: lastCommand()
+//   stays as it was, so a seek is still seen at the next status event.
 // - The status event comes every StatusIntervalMs while a file plays, and
 //   once more StatusIntervalMs after any command while a file is open, so a
 //   seek or a pause is seen at the next status event and the end of the
 //   track at the first one after it. Nothing ticks while nothing plays.
+//   The interval is in the clock's time, whatever the speed.
 //
 // Everything happens on the window's thread; the status and error handlers
 // are called from the event loop, never from inside a command, so a window
@@ -62,6 +69,15 @@ struct AudioError {
 class AudioPlayer {
 public:
     static constexpr int StatusIntervalMs = 50;
+    // Speeds in percent of the song's own.
+    static constexpr int NormalSpeed = 100;
+    static constexpr int SlowestSpeed = 25;
+    static constexpr int FastestSpeed = 200;
+
+    [[nodiscard]] static int clampedSpeed(int percent)
+    {
+        return std::clamp(percent, SlowestSpeed, FastestSpeed);
+    }
 
     virtual ~AudioPlayer() = default;
 
@@ -87,9 +103,9 @@ public:
     // without playing; it returns when done. A target at or past the
     // length is the end of the track.
     virtual void seek(qint32 milliseconds) = 0;
-    // The playback speed in per cent of the normal one (25 to 200; others
-    // are clamped). Positions and lengths stay in song time. It holds for
-    // every file opened after it until it is changed.
+    // Plays at this percentage of the song's own speed from now on (100,
+    // 75, 50; others between the slowest and the fastest are taken too,
+    // the rest clamped to them).
     virtual void setSpeed(int percent) = 0;
     [[nodiscard]] virtual int speed() const = 0;
     [[nodiscard]] virtual AudioCommand lastCommand() const = 0;

@@ -2,6 +2,7 @@
 // (see audiomodule.h). Only its entry point is visible outside the module.
 #include "platform/audiomodule.h"
 #include "platform/audioplayer.h"
+#include "platform/positionreading.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>
@@ -21,15 +22,12 @@ using platform::AudioPlayer;
 
 // How long Open waits for a file to load before giving up on it.
 constexpr int OpenTimeoutMs = 10'000;
-// The backend may report its position only every ~100 ms; between two
-// reports the position runs on with the clock, but never further than
-// this past the last report, so a stalled stream does not run away.
-constexpr qint64 MaxRunOnMs = 250;
 
 class QtAudioPlayer final : public AudioPlayer {
 public:
     QtAudioPlayer()
     {
+        clock_.start();
         player_.setAudioOutput(&output_);
         status_.setSingleShot(true);
         status_.setInterval(StatusIntervalMs);
@@ -69,11 +67,10 @@ public:
         if (fileName_.isEmpty())
             return fail(AudioError::Kind::FileMissing, {});
         if (load(fileName_)) {
+            applySpeed();
             open_ = true;
             openFile_ = fileName_;
-            if (speed_ != 100)
-                player_.setPlaybackRate(speed_ / 100.0);
-            settle(0);
+            reading_.settle(0);
             statusSoon();
         } else {
             const QString reason = player_.errorString();
@@ -100,23 +97,9 @@ public:
         // Held where the last command left it: a pause takes a moment to
         // reach the output, and the position must not creep meanwhile.
         if (!playing_)
-            return static_cast<qint32>(lastRead_);
-        qint64 p = backendPosition();
-        // The backend's reading, run on with the clock since it last
-        // changed.
-        if (p != lastReport_) {
-            lastReport_ = p;
-            reportClock_.start();
-            reportSeen_ = true;
-        } else if (reportSeen_) {
-            p += std::min(reportClock_.elapsed(), MaxRunOnMs) * speed_ / 100;
-        }
-        // Never behind what was read before, until a command moves it.
-        p = std::max(p, lastRead_);
-        if (end > 0)
-            p = std::min<qint64>(p, end);
-        lastRead_ = std::max<qint64>(p, 0);
-        return static_cast<qint32>(lastRead_);
+            return static_cast<qint32>(reading_.held());
+        // The backend may report its position only every ~100 ms.
+        return static_cast<qint32>(reading_.read(player_.position(), clock_.elapsed(), end));
     }
 
     void play() override
@@ -158,29 +141,25 @@ public:
         }
         const qint32 end = length();
         const qint32 to = std::clamp(milliseconds, 0, end > 0 ? end : milliseconds);
-        staleReading_ = player_.position();
-        seekTarget_ = to;
-        seekPending_ = true;
+        // GStreamer may answer with this for a moment after the seek.
+        const qint64 before = player_.position();
         player_.setPosition(to);
         ended_ = end > 0 && to >= end;
-        settle(to);
+        reading_.seek(before, to);
         statusSoon();
     }
 
     void setSpeed(int percent) override
     {
-        const int speed = std::clamp(percent, 25, 200);
-        if (speed == speed_)
+        percent = clampedSpeed(percent);
+        if (percent == speed_)
             return;
-        // The run-on so far went at the old pace.
-        if (playing_)
-            lastRead_ = position();
-        speed_ = speed;
+        reading_.setSpeed(percent, clock_.elapsed());
+        speed_ = percent;
         player_.setPlaybackRate(speed_ / 100.0);
-        reportSeen_ = false;
-        lastReport_ = backendPosition();
     }
     [[nodiscard]] int speed() const override { return speed_; }
+
     [[nodiscard]] AudioCommand lastCommand() const override { return lastCommand_; }
     [[nodiscard]] AudioError error() const override { return error_; }
     void setStatusHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
@@ -191,18 +170,6 @@ public:
 
 private:
     void command(AudioCommand which) { lastCommand_ = which; }
-
-    // The backend's position, or the target of a seek it has not taken yet.
-    [[nodiscard]] qint64 backendPosition() const
-    {
-        const qint64 p = player_.position();
-        if (seekPending_) {
-            if (p == staleReading_)
-                return seekTarget_;
-            seekPending_ = false;
-        }
-        return p;
-    }
 
     // The error handler hears of it from the event loop.
     void fail(AudioError::Kind kind, const QString& detail)
@@ -259,12 +226,22 @@ private:
         return !failed && loaded();
     }
 
+    // A file just loaded plays at the song's own speed, though the player
+    // still tells the rate set before (Qt 6.4 on GStreamer); the rate it
+    // takes for a rate it already has is dropped, so it goes by the song's
+    // own first. Set while stopped, the rate takes effect at Play.
+    void applySpeed()
+    {
+        player_.setPlaybackRate(1.0);
+        if (speed_ != NormalSpeed)
+            player_.setPlaybackRate(speed_ / 100.0);
+    }
+
     void start()
     {
         player_.play();
         playing_ = true;
-        reportSeen_ = false;
-        lastReport_ = backendPosition();
+        reading_.start(player_.position(), clock_.elapsed());
         if (!status_.isActive())
             status_.start();
     }
@@ -272,7 +249,7 @@ private:
     void hold()
     {
         if (open_ && playing_) {
-            lastRead_ = position();
+            reading_.hold(position());
             player_.pause();
             playing_ = false;
         }
@@ -286,18 +263,9 @@ private:
         open_ = false;
         playing_ = false;
         ended_ = false;
-        seekPending_ = false;
         openFile_.clear();
-        settle(0);
+        reading_.settle(0);
         status_.stop();
-    }
-
-    // A new position the reading starts from.
-    void settle(qint64 from)
-    {
-        lastRead_ = from;
-        lastReport_ = from;
-        reportSeen_ = false;
     }
 
     void endTrack()
@@ -341,22 +309,15 @@ private:
     QString openFile_;
     AudioCommand lastCommand_ = AudioCommand::None;
     AudioError error_;
+    int speed_ = NormalSpeed;
     bool open_ = false;
     bool loading_ = false;
     bool playing_ = false;
     bool ended_ = false;
-    int speed_ = 100;
 
     // Reading the position (see position()).
-    mutable qint64 lastRead_ = 0;
-    mutable qint64 lastReport_ = 0;
-    mutable bool reportSeen_ = false;
-    mutable QElapsedTimer reportClock_;
-    // After a seek the backend may answer with the position it had before
-    // it for a moment: that reading stands for the seek's target.
-    mutable bool seekPending_ = false;
-    qint64 staleReading_ = 0;
-    qint64 seekTarget_ = 0;
+    mutable platform::PositionReading reading_;
+    QElapsedTimer clock_;
 };
 
 } // namespace

@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QTimer>
 
-#include <algorithm>
-
 #include <cstdio>
 #include <dlfcn.h>
 
@@ -105,7 +103,7 @@ public:
     }
     void setSpeed(int percent) override
     {
-        speed_ = std::clamp(percent, 25, 200);
+        speed_ = clampedSpeed(percent);
         if (real_)
             real_->setSpeed(speed_);
     }
@@ -135,9 +133,9 @@ private:
         if (!create)
             return;
         real_.reset(create());
+        real_->setSpeed(speed_);
         real_->setStatusHandler(handler_);
         real_->setErrorHandler(errorHandler_);
-        real_->setSpeed(speed_);
     }
 
     void forward(void (AudioPlayer::*command)(), AudioCommand which)
@@ -159,8 +157,8 @@ private:
     std::unique_ptr<AudioPlayer> real_;
     QString fileName_;
     AudioCommand lastCommand_ = AudioCommand::None;
-    int speed_ = 100;
-    AudioError error_; // this side's own; the module's player keeps its
+    int speed_ = NormalSpeed; // for the module's player, once it is there
+    AudioError error_;        // this side's own; the module's player keeps its
     QTimer errorSoon_;
     std::function<void()> handler_;
     std::function<void()> errorHandler_;

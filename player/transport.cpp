@@ -14,13 +14,6 @@ namespace {
 constexpr int FirstTickMs = 1;
 } // namespace
 
-int Transport::inClockTime(int songMs) const
-{
-    // Rounded up, so the wake-up never comes before the second.
-    const int speed = std::max(audioPlayer.speed(), 1);
-    return (songMs * 100 + speed - 1) / speed;
-}
-
 Transport::Transport(platform::AudioPlayer& player, platform::Timers& timers, QObject* parent)
     : QObject{parent}, audioPlayer{player}, followTimer{timers.create()}
 {
@@ -92,67 +85,62 @@ void Transport::stop()
 
 void Transport::playPause()
 {
-    if (status_.controls.pauseButton && status_.state == TransportState::Playing)
+    // Pause stays enabled through an Attach made while playing, though the
+    // new file stands ready and nothing plays.
+    if (status_.controls.pauseButton && status_.state != TransportState::Ready)
         pause();
     else
         play();
 }
 
-qint32 Transport::position() const
-{
-    return audioPlayer.position();
-}
-
-void Transport::showPosition()
-{
-    const qint32 position = audioPlayer.position();
-    setSliderValue(position / 1000);
-    setPositionText(lrc::positionText(position));
-}
-
 void Transport::skip(qint32 deltaMs)
 {
-    const TransportState state = status_.state;
-    if (state != TransportState::Playing && state != TransportState::Paused
-        && state != TransportState::Ready)
+    const bool playing = status_.state == TransportState::Playing;
+    if (!apply(TransportEvent::Skip))
         return;
-    const qint32 length = audioPlayer.length();
-    const qint64 target = std::clamp<qint64>(qint64(audioPlayer.position()) + deltaMs, 0, length);
-    audioPlayer.seek(qint32(target));
-    if (state == TransportState::Playing) {
+    const qint64 to =
+        std::clamp<qint64>(qint64{audioPlayer.position()} + deltaMs, 0, audioPlayer.length());
+    audioPlayer.seek(static_cast<qint32>(to));
+    // Played on at once, not at the next status event as after a drag.
+    if (playing)
         audioPlayer.play();
-        follow();
-    }
     showPosition();
+    follow();
 }
 
-void Transport::playFrom(qint32 milliseconds)
+void Transport::playFrom(qint32 ms)
 {
-    const TransportState state = status_.state;
-    if (state == TransportState::NoAudio || state == TransportState::Dragging
-        || state == TransportState::Seeking)
+    const bool closed =
+        status_.state == TransportState::Stopped || status_.state == TransportState::Ended;
+    if (!apply(TransportEvent::PlayFrom))
         return;
-    if (state != TransportState::Playing)
-        apply(TransportEvent::Play);
-    audioPlayer.open();
-    audioPlayer.seek(std::clamp(milliseconds, 0, audioPlayer.length()));
+    if (closed)
+        audioPlayer.open();
+    audioPlayer.seek(std::clamp(ms, 0, audioPlayer.length()));
     audioPlayer.play();
-    follow();
     showPosition();
+    follow();
 }
 
 void Transport::setSpeed(int percent)
 {
+    percent = platform::AudioPlayer::clampedSpeed(percent);
     if (percent == audioPlayer.speed())
         return;
     audioPlayer.setSpeed(percent);
+    emit speedChanged(percent);
+    // The next whole second comes sooner or later than the timer thought.
     follow();
-    emit speedChanged(audioPlayer.speed());
 }
 
 int Transport::speed() const
 {
     return audioPlayer.speed();
+}
+
+qint32 Transport::position() const
+{
+    return audioPlayer.position();
 }
 
 void Transport::pressSlider()
@@ -181,16 +169,11 @@ void Transport::moveSlider(int value)
 
 void Transport::followTick()
 {
-    const qint32 position = audioPlayer.position();
-    setSliderValue(position / 1000);
-    // The display too, even when the slider stays: after a seek the slider
-    // already stands at the new second while the display still shows the
-    // one the drag left.
-    setPositionText(lrc::positionText(position));
+    const qint32 position = showPosition();
     const bool moved = position != lastFollowed_;
     lastFollowed_ = position;
     if (status_.controls.followTimer && status_.state == TransportState::Playing)
-        followTimer->start(inClockTime(msToNextSecond(position, moved)));
+        followTimer->start(msToNextSecond(position, moved, audioPlayer.speed()));
 }
 
 void Transport::onPlayerStatus()
@@ -256,6 +239,17 @@ void Transport::setSliderMaximum(int maximum)
     } else {
         emit sliderChanged(value_, maximum_);
     }
+}
+
+qint32 Transport::showPosition()
+{
+    const qint32 position = audioPlayer.position();
+    setSliderValue(position / 1000);
+    // The display too, even when the slider stays: after a seek the slider
+    // already stands at the new second while the display still shows the
+    // one the drag left.
+    setPositionText(lrc::positionText(position));
+    return position;
 }
 
 void Transport::sliderValueChanged()

@@ -28,7 +28,9 @@ namespace player {
 // The follow timer `followTimer` makes the slider follow the player. While it
 // is on and the player plays, it wakes at each whole second of the
 // position, so the display changes as the audio crosses the second and
-// nothing ticks in between; it sleeps while nothing plays.
+// nothing ticks in between; it sleeps while nothing plays. Positions are in
+// the song's own time whatever the speed: at 50 % a second of the song
+// takes two of the clock, and the timer wakes once in them.
 class Transport : public QObject {
     Q_OBJECT
 public:
@@ -44,17 +46,21 @@ public:
     void play();  // Play
     void pause(); // Pause
     void stop();  // Stop
-    // Pause while playing, otherwise Play, when that control is enabled.
+    // Pause when it is enabled and something plays; else Play when it is
+    // enabled; else nothing.
     void playPause();
-    // Moves by deltaMs from the position, within the track: playing goes
-    // on from there at once; ready or paused stays so at the new place.
-    // Nothing happens with no track open, or while the slider is held.
+    // Moves the position by deltaMs (back when negative), within the track.
+    // Playing goes on from the new place at once; a strip that is ready or
+    // paused stays so there. Only in those three states; a place at or past
+    // the end is the end of the track.
     void skip(qint32 deltaMs);
-    // Plays from a position, opening the track again after Stop or its
-    // end. Nothing happens with nothing attached or while the slider is
-    // held.
-    void playFrom(qint32 milliseconds);
-    // The playback speed, in per cent; positions stay in song time.
+    // Plays from ms (within the track) at once: when ready, playing or
+    // paused, and after Stop or the end of the track, where it opens the
+    // track again first as Play does. Not while nothing is attached, nor
+    // while the slider is held or its seek is under way.
+    void playFrom(qint32 ms);
+    // The speed of playing in percent (100, 75, 50; clamped to what the
+    // player takes). It holds for the files attached later.
     void setSpeed(int percent);
     [[nodiscard]] int speed() const;
     void pressSlider();
@@ -68,11 +74,12 @@ public:
     void onPlayerStatus();
     void onPlayerError();
 
-    [[nodiscard]] const TransportStatus& status() const { return status_; }
-    // A file has been attached.
-    [[nodiscard]] bool hasAudio() const { return status_.state != TransportState::NoAudio; }
-    // The player's position, in ms; 0 with no file open.
+    // The player's position in ms, as it plays (not only whole seconds); 0
+    // while no file is open.
     [[nodiscard]] qint32 position() const;
+    // A file has been attached (it may not have opened).
+    [[nodiscard]] bool hasAudio() const { return status_.state != TransportState::NoAudio; }
+    [[nodiscard]] const TransportStatus& status() const { return status_; }
     [[nodiscard]] TransportState state() const { return status_.state; }
     [[nodiscard]] const StripControls& controls() const { return status_.controls; }
     [[nodiscard]] int sliderValue() const { return value_; }
@@ -87,9 +94,10 @@ signals:
     // The program moved the slider, or its maximum changed.
     void sliderChanged(int value, int maximum);
     void positionChanged(const QString& text);
+    // setSpeed() changed the speed.
+    void speedChanged(int percent);
     // A release of the slider gives the keyboard focus back to the lyrics.
     void focusToLyrics();
-    void speedChanged(int percent);
     // The file (a full path) could not be opened or played on; the strip
     // is back in its stopped state.
     void playbackFailed(const QString& audioPath, const platform::AudioError& error);
@@ -102,16 +110,15 @@ private:
     // Each change of the slider's value shows the player's position.
     void sliderValueChanged();
     void setPositionText(const QString& text);
+    // The slider and the display at the player's position now, which it
+    // returns.
+    qint32 showPosition();
     // Wakes the follow timer when it is on and something plays; puts it to
     // sleep otherwise.
     void follow();
     // Stop, the end of the track and a failure: the player closed, the
     // display and the slider back at 0.
     void closeTrack();
-    // Song milliseconds as clock milliseconds at the speed.
-    [[nodiscard]] int inClockTime(int songMs) const;
-    // The slider and the display at the player's position now.
-    void showPosition();
 
     platform::AudioPlayer& audioPlayer;
     std::unique_ptr<platform::Timer> followTimer; // the follow timer's wake-ups

@@ -1,6 +1,7 @@
 #include "player/transportrules.h"
 
 #include <array>
+#include <optional>
 
 namespace player {
 
@@ -11,12 +12,15 @@ enum class Set { Keep, On, Off };
 struct Rule {
     TransportEvent event;
     Set playButton, pauseButton, stopButton, positionSlider, followTimer;
-    TransportState to;
+    std::optional<TransportState> to;
 };
 
 using enum Set;
 using S = TransportState;
 using E = TransportEvent;
+
+// The state stays as it was.
+constexpr std::optional<TransportState> Stays;
 
 // clang-format off
 constexpr std::array Rules{
@@ -30,6 +34,8 @@ constexpr std::array Rules{
     Rule{E::SeekResumed,     Keep,  Keep,  Keep,  Keep,   On,     S::Playing},
     Rule{E::TrackEnded,      On,    Off,   Off,   Off,    Off,    S::Ended},
     Rule{E::Failed,          On,    Off,   Off,   Off,    Off,    S::Stopped},
+    Rule{E::Skip,            Keep,  Keep,  Keep,  Keep,   Keep,   Stays},
+    Rule{E::PlayFrom,        Off,   On,    On,    On,     On,     S::Playing},
 };
 // clang-format on
 
@@ -54,10 +60,15 @@ bool accepts(const TransportStatus& status, TransportEvent event)
         return c.positionSlider;
     case E::SliderReleased:
         return status.state == S::Dragging;
+    // A seek made while paused or ready stays there: only the release of
+    // the slider waits for the status event to play on.
     case E::SeekResumed:
-        // Only a release of the slider waits to resume: a seek made while
-        // paused stays paused.
         return status.state == S::Seeking;
+    case E::Skip:
+        return status.state == S::Ready || status.state == S::Playing || status.state == S::Paused;
+    case E::PlayFrom:
+        return status.state == S::Ready || status.state == S::Playing || status.state == S::Paused
+               || status.state == S::Stopped || status.state == S::Ended;
     case E::Attach:
     case E::TrackEnded:
     case E::Failed:
@@ -72,7 +83,7 @@ TransportStatus next(const TransportStatus& status, TransportEvent event)
         if (r.event != event)
             continue;
         const StripControls& c = status.controls;
-        return {r.to,
+        return {r.to.value_or(status.state),
                 {applied(r.playButton, c.playButton), applied(r.pauseButton, c.pauseButton),
                  applied(r.stopButton, c.stopButton), applied(r.positionSlider, c.positionSlider),
                  applied(r.followTimer, c.followTimer)}};

@@ -24,6 +24,8 @@ enum class TransportEvent {
     SeekResumed, // a status event after a seek: plays from the slider's second
     TrackEnded,  // a status event with the position at the length
     Failed,      // the player could not open or play the file
+    Skip,        // the position moved by some seconds; playing or not, it stays so
+    PlayFrom,    // plays from a given place, opening the track again if it was closed
 };
 
 // The enabled states of the strip's controls, and whether the follow timer
@@ -46,8 +48,10 @@ struct TransportStatus {
 };
 
 // Whether the event can happen now: a command only through its enabled
-// control, a release only after a press, a resume after a seek only while
-// seeking; the other status events always.
+// control, a release only after a press; a skip only while the open track
+// stands ready, plays or is paused, and a play from a place also after
+// Stop or the end; the resume after a seek only while the strip waits for
+// it; other status events always.
 [[nodiscard]] bool accepts(const TransportStatus& status, TransportEvent event);
 
 // The one place the strip's states change. Some events leave some controls

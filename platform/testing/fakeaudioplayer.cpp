@@ -46,10 +46,15 @@ FakeAudioPlayer::FakeAudioPlayer(ScriptedClock& clock, std::shared_ptr<const Aud
 
 void FakeAudioPlayer::issue(AudioCommand command, const QString& text)
 {
+    record(text);
+    lastCommand_ = command;
+}
+
+void FakeAudioPlayer::record(const QString& text)
+{
     commands.append(text);
     if (log_)
         log_->append(text);
-    lastCommand_ = command;
 }
 
 void FakeAudioPlayer::fail(AudioError::Kind kind, const QString& detail)
@@ -78,18 +83,6 @@ qint64 FakeAudioPlayer::runningPosition() const
     if (!playing_)
         return base_;
     return std::min<qint64>(length_, base_ + (clock_.now() - startedAt_) * speed_ / 100);
-}
-
-void FakeAudioPlayer::setSpeed(int percent)
-{
-    percent = std::clamp(percent, 25, 200);
-    commands.append(QStringLiteral("Speed %1").arg(percent));
-    if (log_)
-        log_->append(commands.last());
-    // The position so far was played at the old speed.
-    base_ = runningPosition();
-    startedAt_ = clock_.now();
-    speed_ = percent;
 }
 
 void FakeAudioPlayer::open()
@@ -174,6 +167,15 @@ void FakeAudioPlayer::seek(qint32 milliseconds)
     base_ = std::clamp<qint64>(milliseconds, 0, length_);
     playing_ = false;
     statusSoon();
+}
+
+void FakeAudioPlayer::setSpeed(int percent)
+{
+    record(QStringLiteral("Speed %1").arg(percent));
+    // What has played so far went at the old speed.
+    base_ = runningPosition();
+    startedAt_ = clock_.now();
+    speed_ = clampedSpeed(percent);
 }
 
 void FakeAudioPlayer::statusSoon()

@@ -27,7 +27,7 @@ struct AudioWorld {
 };
 
 // A player that plays in scripted time: its position runs with the
-// ScriptedClock, and its status events come from that clock's timers on
+// ScriptedClock at the player's speed, and its status events come from that clock's timers on
 // the same rules as the real player's (see AudioPlayer). It records every
 // command so a test can check what a window asked of it.
 class FakeAudioPlayer final : public AudioPlayer {
@@ -60,7 +60,7 @@ public:
     void failWhilePlaying(const QString& reason);
 
     // Every command issued, oldest first: "Open", "Play", "Pause", "Stop",
-    // "Close", "Seek 5000" (with its target).
+    // "Close", "Seek 5000" (with its target), "Speed 75" (as asked).
     QStringList commands;
     [[nodiscard]] bool isOpen() const { return !openFile_.isEmpty(); }
     [[nodiscard]] bool isPlaying() const;
@@ -70,6 +70,7 @@ public:
 
 private:
     void issue(AudioCommand command, const QString& text);
+    void record(const QString& text);
     void fail(AudioError::Kind kind, const QString& detail);
     void hold();
     void statusSoon();
@@ -89,9 +90,9 @@ private:
     AudioError error_;
     qint32 length_ = 0;
     qint64 base_ = 0;      // position when playing last started or stopped
-    qint64 startedAt_ = 0; // clock time playing started
+    qint64 startedAt_ = 0; // clock time playing started, or the speed changed
+    int speed_ = NormalSpeed;
     bool playing_ = false;
-    int speed_ = 100;
     int statusEvents_ = 0;
 };
 

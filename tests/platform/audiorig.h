@@ -6,6 +6,7 @@
 #include "platform/testing/scriptedclock.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
@@ -23,6 +24,8 @@ public:
     virtual void wait(int ms) = 0;
     // Lets time pass until done() holds; false when it never did.
     virtual bool waitFor(const std::function<bool()>& done, int timeoutMs = 8000) = 0;
+    // Milliseconds since the rig was made, on the player's own time.
+    [[nodiscard]] virtual qint64 now() const = 0;
     // A status event counter on the player.
     int statusEvents = 0;
 
@@ -39,15 +42,21 @@ private:
 
 class RealRig final : public AudioRig {
 public:
-    RealRig() : players_{QCoreApplication::applicationDirPath()} { take(players_.create()); }
+    RealRig() : players_{QCoreApplication::applicationDirPath()}
+    {
+        take(players_.create());
+        clock_.start();
+    }
     void wait(int ms) override { QTest::qWait(ms); }
     bool waitFor(const std::function<bool()>& done, int timeoutMs = 8000) override
     {
         return QTest::qWaitFor(done, timeoutMs);
     }
+    [[nodiscard]] qint64 now() const override { return clock_.elapsed(); }
 
 private:
     platform::QtAudioPlayers players_;
+    QElapsedTimer clock_;
 };
 
 class ScriptedRig final : public AudioRig {
@@ -69,6 +78,7 @@ public:
         }
         return true;
     }
+    [[nodiscard]] qint64 now() const override { return clock_.now(); }
 
 private:
     platform::testing::ScriptedClock clock_;

@@ -36,8 +36,10 @@ class TestAudioPlayer : public QObject {
 
     std::unique_ptr<AudioRig> rig_;
 
-    // The rig of the current row, with its file open.
-    platform::AudioPlayer& opened()
+    // The rig of the current row, with its file open; beforeOpen is done
+    // to its fresh player first.
+    platform::AudioPlayer&
+    opened(const std::function<void(platform::AudioPlayer&)>& beforeOpen = {})
     {
         QFETCH(QString, kind);
         QFETCH(QString, file);
@@ -46,6 +48,8 @@ class TestAudioPlayer : public QObject {
                 {data("tone.mp3"), 3000}, {data("tone.wma"), 3000}});
         else
             rig_ = std::make_unique<RealRig>();
+        if (beforeOpen)
+            beforeOpen(rig_->player());
         rig_->player().setFileName(file);
         rig_->player().open();
         return rig_->player();
@@ -184,6 +188,103 @@ private slots:
         p.play();
         QVERIFY(rig_->waitFor([&] { return p.position() > 600; }));
         QVERIFY(p.position() < 2000);
+    }
+
+    // A seek back while playing and Play at once, as a skip does: the
+    // position is the target from the first reading on and runs on from
+    // there, though the backend may still answer with the old place for a
+    // moment.
+    void seekBackWhilePlayingReadsTheTargetAtOnce_data() { rows(); }
+    void seekBackWhilePlayingReadsTheTargetAtOnce()
+    {
+        platform::AudioPlayer& p = opened();
+        p.play();
+        QVERIFY(rig_->waitFor([&] { return p.position() >= 2500; }));
+        const qint32 before = p.position();
+        const qint32 target = before - 2000;
+        p.seek(target);
+        p.play();
+        const qint64 start = rig_->now();
+        for (qint64 elapsed = 0; elapsed <= 300; elapsed = rig_->now() - start) {
+            const qint32 read = p.position();
+            const qint64 expected = target + (rig_->now() - start);
+            QVERIFY2(qAbs(read - expected) <= 250,
+                     qPrintable(QStringLiteral("read %1 at %2 ms after a seek from %3 to %4")
+                                    .arg(read)
+                                    .arg(rig_->now() - start)
+                                    .arg(before)
+                                    .arg(target)));
+            rig_->wait(elapsed < 20 ? 1 : 5);
+        }
+    }
+
+    // The speed holds until it is changed, whatever is opened or closed; it
+    // is no command, so a seek is still the last one.
+    void speedHoldsAndIsClamped_data() { rows(); }
+    void speedHoldsAndIsClamped()
+    {
+        platform::AudioPlayer& p = opened();
+        QCOMPARE(p.speed(), 100);
+        p.setSpeed(10);
+        QCOMPARE(p.speed(), 25);
+        p.setSpeed(1000);
+        QCOMPARE(p.speed(), 200);
+        p.seek(1000);
+        p.setSpeed(75);
+        QCOMPARE(p.lastCommand(), platform::AudioCommand::Seek);
+        p.close();
+        p.open();
+        QCOMPARE(p.speed(), 75);
+        QCOMPARE(p.position(), 0);
+    }
+
+    // At half speed the position runs at half the clock's pace, whenever the
+    // speed was set, and on the next file opened too.
+    void halfSpeedRunsAtHalfThePace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("when");
+        for (const char* when :
+             {"before Open", "before Play", "while playing", "while paused", "for the next file"}) {
+            QTest::addRow("MP3, %s", when) << "real" << data("tone.mp3") << when;
+            QTest::addRow("WMA, %s", when) << "real" << data("tone.wma") << when;
+            QTest::addRow("test double, %s", when) << "double" << data("tone.mp3") << when;
+        }
+    }
+    void halfSpeedRunsAtHalfThePace()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, when);
+        platform::AudioPlayer& p = opened([&](platform::AudioPlayer& fresh) {
+            if (when == u"before Open")
+                fresh.setSpeed(50);
+        });
+        if (when == u"before Play")
+            p.setSpeed(50);
+        p.play();
+        QVERIFY(rig_->waitFor([&] { return p.position() > 100; }));
+        if (when == u"while playing") {
+            p.setSpeed(50);
+        } else if (when == u"while paused") {
+            p.pause();
+            p.setSpeed(50);
+            p.play();
+        } else if (when == u"for the next file") {
+            p.setSpeed(50);
+            p.setFileName(data(file.endsWith(u".wma") ? "tone.mp3" : "tone.wma"));
+            p.open();
+            p.play();
+            QVERIFY(rig_->waitFor([&] { return p.position() > 50; }));
+        }
+        QCOMPARE(p.speed(), 50);
+        const qint64 start = rig_->now();
+        const qint32 from = p.position();
+        rig_->wait(1000);
+        const qint64 elapsed = rig_->now() - start;
+        const qint32 moved = p.position() - from;
+        QVERIFY2(qAbs(moved - elapsed / 2) <= 200,
+                 qPrintable(QStringLiteral("moved %1 ms in %2 ms").arg(moved).arg(elapsed)));
     }
 
     void endOfTrack_data() { rows(); }

@@ -80,6 +80,33 @@ private slots:
         QTest::newRow("end of the track disables stop")
             << TransportStatus{S::Playing, c("pUSLT")} << E::TrackEnded
             << TransportStatus{S::Ended, c("Pusl.")};
+        QTest::newRow("skip while playing plays on")
+            << TransportStatus{S::Playing, c("pUSLT")} << E::Skip
+            << TransportStatus{S::Playing, c("pUSLT")};
+        QTest::newRow("skip while paused stays paused")
+            << TransportStatus{S::Paused, c("PuSlT")} << E::Skip
+            << TransportStatus{S::Paused, c("PuSlT")};
+        QTest::newRow("skip when ready stays ready")
+            << TransportStatus{S::Ready, c("Pusl.")} << E::Skip
+            << TransportStatus{S::Ready, c("Pusl.")};
+        QTest::newRow("skip after an attach while playing keeps its controls")
+            << TransportStatus{S::Ready, c("PUSLT")} << E::Skip
+            << TransportStatus{S::Ready, c("PUSLT")};
+        QTest::newRow("play from a place when ready")
+            << TransportStatus{S::Ready, c("Pusl.")} << E::PlayFrom
+            << TransportStatus{S::Playing, c("pUSLT")};
+        QTest::newRow("play from a place while playing")
+            << TransportStatus{S::Playing, c("pUSLT")} << E::PlayFrom
+            << TransportStatus{S::Playing, c("pUSLT")};
+        QTest::newRow("play from a place after pause")
+            << TransportStatus{S::Paused, c("PuSlT")} << E::PlayFrom
+            << TransportStatus{S::Playing, c("pUSLT")};
+        QTest::newRow("play from a place after stop")
+            << TransportStatus{S::Stopped, c("PuSlt")} << E::PlayFrom
+            << TransportStatus{S::Playing, c("pUSLT")};
+        QTest::newRow("play from a place after the end")
+            << TransportStatus{S::Ended, c("Pusl.")} << E::PlayFrom
+            << TransportStatus{S::Playing, c("pUSLT")};
     }
     void transitions()
     {
@@ -107,6 +134,27 @@ private slots:
             << TransportStatus{S::Paused, c("PuSlT")} << E::SliderPressed;
         QTest::newRow("release without a press")
             << TransportStatus{S::Playing, c("pUSLT")} << E::SliderReleased;
+        // A seek made by a skip while paused or ready does not start playing
+        // at the status event that follows it.
+        QTest::newRow("resume after a seek while paused")
+            << TransportStatus{S::Paused, c("PuSlT")} << E::SeekResumed;
+        QTest::newRow("resume after a seek when ready")
+            << TransportStatus{S::Ready, c("Pusl.")} << E::SeekResumed;
+        QTest::newRow("resume after a seek while playing")
+            << TransportStatus{S::Playing, c("pUSLT")} << E::SeekResumed;
+        QTest::newRow("resume after a seek after stop")
+            << TransportStatus{S::Stopped, c("PuSlt")} << E::SeekResumed;
+        QTest::newRow("skip with no audio") << TransportStatus{S::NoAudio, c("pusl.")} << E::Skip;
+        QTest::newRow("skip after stop") << TransportStatus{S::Stopped, c("PuSlt")} << E::Skip;
+        QTest::newRow("skip after the end") << TransportStatus{S::Ended, c("Pusl.")} << E::Skip;
+        QTest::newRow("skip while dragging") << TransportStatus{S::Dragging, c("pUSLt")} << E::Skip;
+        QTest::newRow("skip while seeking") << TransportStatus{S::Seeking, c("pUSLt")} << E::Skip;
+        QTest::newRow("play from a place with no audio")
+            << TransportStatus{S::NoAudio, c("pusl.")} << E::PlayFrom;
+        QTest::newRow("play from a place while dragging")
+            << TransportStatus{S::Dragging, c("pUSLt")} << E::PlayFrom;
+        QTest::newRow("play from a place while seeking")
+            << TransportStatus{S::Seeking, c("pUSLt")} << E::PlayFrom;
     }
     void refused()
     {
