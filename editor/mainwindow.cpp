@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -138,6 +139,7 @@ void EditorWindow::connectCommands()
     connect(transport_.get(), &player::Transport::speedChanged, this,
             &EditorWindow::showSongCommands);
     textBox->installEventFilter(this);
+    syncLabel->installEventFilter(this);
 }
 
 void EditorWindow::onTextChanged()
@@ -192,14 +194,20 @@ void EditorWindow::showSongCommands()
         if (const QVariant command = twin->data(); command.isValid())
             twin->setEnabled(state_.syncMode && on[editor::SongCommand(command.toInt())]);
 
+    // The sign stands beside the position while a song is attached: grey
+    // while sync mode is off, lit while it is on; a click turns it on or
+    // off, and its tooltip lists the keys.
     const int speed = transport_->speed();
-    QStringList sign;
-    if (state_.syncMode)
-        sign << syncSign;
+    QString sign = syncSign;
     if (speed != 100)
-        sign << QStringLiteral("%1 %").arg(speed);
-    syncLabel->setText(sign.join(u' '));
-    syncLabel->setVisible(!sign.isEmpty());
+        sign += QStringLiteral(" %1 %").arg(speed);
+    syncLabel->setText(sign);
+    syncLabel->setVisible(transport_->hasAudio() || speed != 100);
+    if (syncLabel->property("on") != QVariant(state_.syncMode)) {
+        syncLabel->setProperty("on", state_.syncMode);
+        syncLabel->setStyleSheet(state_.syncMode ? QStringLiteral("QLabel { background: #c8e0ff; }")
+                                                 : QStringLiteral("QLabel { color: #808080; }"));
+    }
 }
 
 void EditorWindow::runSongCommand(editor::SongCommand command)
@@ -266,6 +274,11 @@ bool EditorWindow::songKey(QKeyEvent* event)
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == syncLabel && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        runSongCommand(editor::SongCommand::SyncMode);
+        return true;
+    }
     if (watched == textBox && event->type() == QEvent::KeyPress
         && songKey(static_cast<QKeyEvent*>(event)))
         return true;

@@ -71,8 +71,9 @@ public:
     QToolButton* pauseButton = nullptr; // `Image2`: Pause
     QToolButton* stopButton = nullptr;  // `Image3`: Stop
     QLabel* makerLabel = nullptr;       // `Label2`: the maker's label
-    // Beside the position: "SYNC" while sync mode is on, and the playback
-    // speed when it is not 100 %.
+    // Beside the position while a song is attached: "SYNC", lit while sync
+    // mode is on (a click turns it on or off), and the playback speed when
+    // it is not 100 %.
     QLabel* syncLabel = nullptr;
     QString syncSign = QStringLiteral("SYNC"); // syncLabel's word for sync mode
 

@@ -76,7 +76,7 @@ void EditorWindow::buildLayout()
     syncLabel->setFrameShape(QFrame::Panel);
     syncLabel->setFrameShadow(QFrame::Sunken);
     syncLabel->setAlignment(Qt::AlignCenter);
-    syncLabel->setStyleSheet(QStringLiteral("QLabel { background: #c8e0ff; }"));
+    syncLabel->setCursor(Qt::PointingHandCursor);
     syncLabel->hide();
     playButton = pictureButton(this, "playButton", pictures::Transport::Play,
                                songText(localisation::SongCaption::PlayTip));

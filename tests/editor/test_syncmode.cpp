@@ -269,13 +269,15 @@ void TestSyncMode::textIsReadOnlyAndTheLineMarked()
     QCOMPARE(e.w->textBox->extraSelections().size(), 1);
     QVERIFY(e.w->syncLabel->isVisibleTo(e.w.get()));
     QCOMPARE(e.w->syncLabel->text(), QStringLiteral("SYNC"));
+    QCOMPARE(e.w->syncLabel->property("on"), QVariant(true));
 
     e.key(Qt::Key_Down);
     e.key(Qt::Key_Down);
     e.key(Qt::Key_F8);
     QVERIFY(!e.w->textBox->isReadOnly());
     QVERIFY(!e.w->lineMarks().syncLine());
-    QVERIFY(!e.w->syncLabel->isVisibleTo(e.w.get()));
+    QVERIFY(e.w->syncLabel->isVisibleTo(e.w.get())); // grey, ready for a click
+    QCOMPARE(e.w->syncLabel->property("on"), QVariant(false));
     // The cursor waits at the start of the line the mode stood on.
     QCOMPARE(e.w->textBox->textCursor().position(), e.w->lyricLines().range(5).from);
     QTest::keyClicks(e.w->textBox, QStringLiteral("x"));
@@ -326,13 +328,18 @@ void TestSyncMode::speeds()
     e.key(Qt::Key_Space);
     QCOMPARE(e.lines().first(), QStringLiteral("[00:04]First line"));
     e.key(Qt::Key_F8);
-    QCOMPARE(e.w->syncLabel->text(), QStringLiteral("50 %"));
-    QVERIFY(e.w->syncLabel->isVisibleTo(e.w.get()));
+    QCOMPARE(e.w->syncLabel->text(), QStringLiteral("SYNC 50 %"));
+    QCOMPARE(e.w->syncLabel->property("on"), QVariant(false));
     e.w->runSongCommand(SongCommand::SyncMode);
     e.key(Qt::Key_S);
     QCOMPARE(e.w->transport().speed(), 100);
     e.key(Qt::Key_F8);
-    QVERIFY(!e.w->syncLabel->isVisibleTo(e.w.get()));
+    QCOMPARE(e.w->syncLabel->text(), QStringLiteral("SYNC"));
+    // A click on the sign turns the mode on and off too.
+    QTest::mouseClick(e.w->syncLabel, Qt::LeftButton);
+    QVERIFY(e.w->state().syncMode);
+    QTest::mouseClick(e.w->syncLabel, Qt::LeftButton);
+    QVERIFY(!e.w->state().syncMode);
 }
 
 // The whole way from a timed text to its test: Recognize, then Attach,
@@ -444,6 +451,9 @@ void TestSyncMode::availableWithASongOnly()
     QTest::keyClick(e.w->textBox, Qt::Key_F8);
     QVERIFY(!e.w->state().syncMode);
     QVERIFY(!e.w->songActions[std::size_t(SongCommand::SyncMode)]->isEnabled());
+    QVERIFY(!e.w->syncLabel->isVisibleTo(e.w.get()));
+    QTest::mouseClick(e.w->syncLabel, Qt::LeftButton);
+    QVERIFY(!e.w->state().syncMode);
     QTest::keyClick(e.w->textBox, Qt::Key_F5); // nothing to play: nothing happens
     QCOMPARE(e.w->textBox->lyricText(), Plain);
 }
