@@ -39,9 +39,12 @@ std::optional<qint64> tagSeconds(QStringView line)
     return pairValue(line[1], line[2]) * 60 + pairValue(line[4], line[5]);
 }
 
-LineEdit stampLine(QStringView line, qint64 milliseconds)
+std::optional<LineEdit> stampLine(QStringView line, qint64 milliseconds)
 {
-    return {0, isTaggedLine(line) ? TagLength : 0, tagAt(milliseconds)};
+    QString tag = tagAt(milliseconds);
+    if (line.startsWith(tag))
+        return std::nullopt;
+    return LineEdit{0, isTaggedLine(line) ? TagLength : 0, std::move(tag)};
 }
 
 std::optional<LineEdit> nudgeLine(QStringView line, int seconds)

@@ -34,8 +34,9 @@ struct LineEdit {
 };
 
 // Stamping a line: its time tag is replaced by the tag of the position;
-// a line without one gets it in front.
-[[nodiscard]] LineEdit stampLine(QStringView line, qint64 milliseconds);
+// a line without one gets it in front. None when the line has that tag
+// already.
+[[nodiscard]] std::optional<LineEdit> stampLine(QStringView line, qint64 milliseconds);
 
 // Moving a line's tag by whole seconds, kept between "[00:00]" and the
 // latest tag. None when the line has no time tag, or when its tag would

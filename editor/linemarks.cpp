@@ -21,7 +21,7 @@ bool sameLine(const std::optional<lyricdocument::Range>& a,
 
 void LineMarks::setSungLine(std::optional<lyricdocument::Range> line)
 {
-    if (sameLine(line, sung_))
+    if (!stale_ && sameLine(line, sung_))
         return;
     sung_ = line;
     show();
@@ -29,7 +29,7 @@ void LineMarks::setSungLine(std::optional<lyricdocument::Range> line)
 
 void LineMarks::setSyncLine(std::optional<lyricdocument::Range> line)
 {
-    if (sameLine(line, sync_))
+    if (!stale_ && sameLine(line, sync_))
         return;
     sync_ = line;
     show();
@@ -37,6 +37,7 @@ void LineMarks::setSyncLine(std::optional<lyricdocument::Range> line)
 
 void LineMarks::show()
 {
+    stale_ = false;
     QList<QTextEdit::ExtraSelection> marks;
     const auto mark = [&](const lyricdocument::Range& line, const QColor& colour) {
         QTextEdit::ExtraSelection selection;

@@ -17,6 +17,11 @@ public:
     void setSungLine(std::optional<lyricdocument::Range> line);
     void setSyncLine(std::optional<lyricdocument::Range> line);
 
+    // The text changed: the marks move with it and may now stand anywhere,
+    // so the next setting shows them again even where the ranges are the
+    // same.
+    void textChanged() { stale_ = true; }
+
     [[nodiscard]] const std::optional<lyricdocument::Range>& sungLine() const { return sung_; }
     [[nodiscard]] const std::optional<lyricdocument::Range>& syncLine() const { return sync_; }
 
@@ -26,4 +31,5 @@ private:
     QPlainTextEdit& textBox_;
     std::optional<lyricdocument::Range> sung_;
     std::optional<lyricdocument::Range> sync_;
+    bool stale_ = false;
 };

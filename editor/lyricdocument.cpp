@@ -356,19 +356,24 @@ QList<Range> lineRanges(const QTextDocument& document)
     lines.reserve(document.blockCount());
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const int start = block.position();
-        const int end = start + block.length() - 1;
-        if (continuesRow(block) && !lines.isEmpty()) {
-            lines.last().to = end;
-            continue;
-        }
         const QString text = block.text();
+        // A row that continues a long line carries on the line before, up
+        // to its first line break; in a long text the lines after that
+        // break share the row's paragraph.
+        bool carriesOn = continuesRow(block) && !lines.isEmpty();
         int from = start;
-        for (qsizetype at = text.indexOf(QChar::LineSeparator); at >= 0;
+        for (qsizetype at = text.indexOf(QChar::LineSeparator);;
              at = text.indexOf(QChar::LineSeparator, at + 1)) {
-            lines.append({from, start + int(at)});
-            from = start + int(at) + 1;
+            const int end = at >= 0 ? start + int(at) : start + block.length() - 1;
+            if (carriesOn)
+                lines.last().to = end;
+            else
+                lines.append({from, end});
+            carriesOn = false;
+            if (at < 0)
+                break;
+            from = end + 1;
         }
-        lines.append({from, end});
     }
     return lines;
 }

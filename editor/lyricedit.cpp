@@ -359,24 +359,37 @@ void LyricEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-void LyricEdit::showPosition(int position)
+qreal LyricEdit::rowTop(const QTextBlock& block, int position) const
+{
+    const QTextLayout* layout = block.layout();
+    const int row =
+        layout && layout->lineCount() > 0
+            ? std::max(0, layout->lineForTextPosition(position - block.position()).lineNumber())
+            : 0;
+    return blockBoundingGeometry(block).translated(contentOffset()).top()
+           + row * fontMetrics().lineSpacing();
+}
+
+bool LyricEdit::showsPosition(int position) const
 {
     const QTextBlock block = document()->findBlock(position);
     if (!block.isValid())
+        return false;
+    const qreal top = rowTop(block, position);
+    return top >= 0 && top + fontMetrics().lineSpacing() <= viewport()->height();
+}
+
+void LyricEdit::showPosition(int position)
+{
+    const QTextBlock block = document()->findBlock(position);
+    if (!block.isValid() || showsPosition(position))
         return;
-    const QTextLayout* layout = block.layout();
-    const int inBlock = position - block.position();
-    const int row = layout && layout->lineCount() > 0
-                        ? std::max(0, layout->lineForTextPosition(inBlock).lineNumber())
-                        : 0;
-    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
     const qreal lineHeight = fontMetrics().lineSpacing();
-    const qreal top = box.top() + row * lineHeight;
-    if (top >= 0 && top + lineHeight <= viewport()->height())
-        return;
+    const int row = int(
+        (rowTop(block, position) - blockBoundingGeometry(block).translated(contentOffset()).top())
+        / lineHeight);
     const int visibleLines = std::max(1, int(viewport()->height() / lineHeight));
-    QScrollBar* bar = verticalScrollBar();
-    bar->setValue(std::max(0, block.firstLineNumber() + row - visibleLines / 3));
+    verticalScrollBar()->setValue(std::max(0, block.firstLineNumber() + row - visibleLines / 3));
 }
 
 QMimeData* LyricEdit::createMimeDataFromSelection() const

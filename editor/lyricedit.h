@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QTextBlock;
 class QTimer;
 
 // The lyric text box. It shows the lyric text exactly: CR LF is a line
@@ -48,6 +49,8 @@ public:
     // Scrolls, when needed, so that the line at a document position is in
     // view, a third of the way down; the text cursor stays where it is.
     void showPosition(int position);
+    // The row of the line at a document position is in view.
+    [[nodiscard]] bool showsPosition(int position) const;
 
     // The longest text that goes in at once, and the most a slice of a
     // longer one takes in.
@@ -81,6 +84,8 @@ private:
     void loadSlice();
     void endLoad();
     void invalidateCache();
+    // Where the row holding a position starts, in viewport pixels.
+    [[nodiscard]] qreal rowTop(const QTextBlock& block, int position) const;
     // Backspace or Delete at a row break removes the character beyond it.
     [[nodiscard]] bool deleteAcrossRows(bool forward);
     void typed(const std::function<void()>& handle, bool resetsFormat);

@@ -58,11 +58,16 @@ const QList<std::optional<qint64>>& LyricLines::tags()
     tags_.reserve(ranges_.size());
     // A tag is plain characters at the start of its line: the line's first
     // characters in the document are enough to read it.
+    // Each paragraph's text is taken once, for all the lines it holds.
     QTextBlock block = document_.begin();
+    QString text = block.text();
     for (const lyricdocument::Range& r : std::as_const(ranges_)) {
-        while (block.isValid() && block.position() + block.length() <= r.from)
-            block = block.next();
-        const QString head = block.text().mid(r.from - block.position(), lrc::TagLength);
+        if (block.position() + block.length() <= r.from) {
+            while (block.isValid() && block.position() + block.length() <= r.from)
+                block = block.next();
+            text = block.text();
+        }
+        const QStringView head = QStringView(text).mid(r.from - block.position(), lrc::TagLength);
         tags_.append(lrc::tagSeconds(head));
     }
     tagsRead_ = true;

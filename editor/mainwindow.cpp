@@ -86,6 +86,7 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
     lines_ = std::make_unique<LyricLines>(*textBox->document());
     connect(textBox, &LyricEdit::lyricTextChanged, lines_.get(), &LyricLines::invalidate);
     marks_ = std::make_unique<LineMarks>(*textBox);
+    connect(textBox, &LyricEdit::lyricTextChanged, this, [this] { marks_->textChanged(); });
     sync_ = std::make_unique<SyncMode>(state_, view, *textBox, *lines_, *marks_, *transport_);
     sungLine_ =
         std::make_unique<SungLine>(*textBox, *lines_, *marks_, *transport_, state_.syncMode);
@@ -202,6 +203,9 @@ void EditorWindow::showSongCommands()
     if (speed != 100)
         sign += QStringLiteral(" %1 %").arg(speed);
     syncLabel->setText(sign);
+    // Wide enough for any speed, so the strip does not shift as it changes.
+    syncLabel->setMinimumWidth(
+        syncLabel->fontMetrics().horizontalAdvance(syncSign + QStringLiteral(" 100 %")) + 12);
     syncLabel->setVisible(transport_->hasAudio() || speed != 100);
     if (syncLabel->property("on") != QVariant(state_.syncMode)) {
         syncLabel->setProperty("on", state_.syncMode);
@@ -279,9 +283,15 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         runSongCommand(editor::SongCommand::SyncMode);
         return true;
     }
-    if (watched == textBox && event->type() == QEvent::KeyPress
-        && songKey(static_cast<QKeyEvent*>(event)))
-        return true;
+    if (watched == textBox && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (songKey(key))
+            return true;
+        // Sync mode keeps the keyboard in the text box: a Tab to the
+        // buttons would make the next Space a click on one of them.
+        if (state_.syncMode && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -381,7 +391,10 @@ void EditorWindow::keyPressEvent(QKeyEvent* event)
     // them; in sync mode Escape only ends the mode.
     if (songKey(event))
         return;
-    // Exit is the window's cancel button.
+    // Exit is the window's cancel button, for a fresh press only: Escape
+    // held down to leave sync mode must not go on to close the program.
+    if (event->key() == Qt::Key_Escape && event->isAutoRepeat())
+        return;
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (state_.enabled[Control::Exit])
             exitButton->click();

@@ -31,9 +31,14 @@ void SungLine::update()
         marks_.setSungLine(std::nullopt);
         return;
     }
+    // The view follows the song only while the user watches it: when the
+    // line marked before is in view (or none was). Someone editing further
+    // down keeps their place.
+    const std::optional<lyricdocument::Range> before = marks_.sungLine();
+    const bool watching = line_ < 0 || !before || textBox_.showsPosition(before->from);
     const lyricdocument::Range range = lines_.range(line);
     marks_.setSungLine(range);
-    if (line != line_ && !syncMode_)
+    if (line != line_ && !syncMode_ && watching)
         textBox_.showPosition(range.from);
     line_ = line;
 }

@@ -13,8 +13,9 @@ class Transport;
 // paused, in sync mode or not, so the timing is checked in the editor
 // itself. Tags are whole seconds, so the mark moves only when the position
 // display does, or when the text or the song changes. Outside sync mode
-// the text box scrolls to a newly marked line that is out of view; the
-// text cursor stays where it is.
+// the text box scrolls to a newly marked line that is out of view, as long
+// as the line marked before was in view (someone editing elsewhere keeps
+// their place); the text cursor stays where it is.
 class SungLine : public QObject {
     Q_OBJECT
 public:

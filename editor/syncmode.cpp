@@ -144,9 +144,14 @@ void SyncMode::stamp()
     const int line = state_.syncLine;
     if (!state_.syncMode || line >= lineCount())
         return;
+    // A closed track stands at no place in the song.
+    const player::TransportState state = transport_.state();
+    if (state == player::TransportState::NoAudio || state == player::TransportState::Stopped
+        || state == player::TransportState::Ended)
+        return;
     lastStamp_ = transport_.position();
-    const lrc::LineEdit change = lrc::stampLine(lines_.text(line), lastStamp_);
-    edit(line, change.from, change.length, change.text);
+    if (const auto change = lrc::stampLine(lines_.text(line), lastStamp_))
+        edit(line, change->from, change->length, change->text);
     setLine(lineHoldingText(line + 1));
 }
 

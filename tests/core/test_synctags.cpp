@@ -60,12 +60,17 @@ private slots:
         QTest::newRow("no tag") << "Words" << qsizetype(0);
         QTest::newRow("longer tag stays") << "[00:12.50]Words" << qsizetype(0);
         QTest::newRow("empty line") << "" << qsizetype(0);
+        QTest::newRow("the same tag: nothing to change") << "[01:23]Words" << qsizetype(-1);
     }
     void stampReplacesOrInsertsTheTag()
     {
         QFETCH(QString, line);
         QFETCH(qsizetype, replaced);
-        QCOMPARE(lrc::stampLine(line, 83'999), (LineEdit{0, replaced, QStringLiteral("[01:23]")}));
+        const std::optional<LineEdit> expected =
+            replaced < 0
+                ? std::nullopt
+                : std::optional<LineEdit>(LineEdit{0, replaced, QStringLiteral("[01:23]")});
+        QCOMPARE(lrc::stampLine(line, 83'999), expected);
     }
 
     void nudges_data()

@@ -109,6 +109,8 @@ private slots:
     void editingRows_data();
     void editingRows();
     void largeTextGroupsLines();
+    void lineRangesFindEveryLine_data();
+    void lineRangesFindEveryLine();
     void tripleClickSelectsLine_data();
     void tripleClickSelectsLine();
     void loadsInSlices();
@@ -275,6 +277,38 @@ void TestLyricEdit::largeTextGroupsLines()
     QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClicks(&edit, QStringLiteral("!"));
     QCOMPARE(edit.lyricText().first(24), QStringLiteral("[00:00]la\r\n[00:00]la!\r\n["));
+}
+
+// However the text lies in paragraphs (rows of a long line, groups of lines
+// in a long text, both), each line's range reads back exactly that line.
+void TestLyricEdit::lineRangesFindEveryLine_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString longLine = QString(RowLength * 2 + 300, u'x');
+    QTest::newRow("short lines") << "[00:01]a\r\n\r\n[00:02]b\r\nc";
+    QTest::newRow("marks") << "[00:01]a\rb\r\n\n\r\n[00:02]\u2028c\r\n";
+    QTest::newRow("a long line between short ones") << "a\r\n" + longLine + "\r\nb\r\nc\r\n";
+    QTest::newRow("a grouped text") << lyrics(lyricdocument::GroupFrom + 5000);
+    // Past a long line's rows, the next lines share its last row's paragraph.
+    QTest::newRow("a grouped text with a long line")
+        << lyrics(3000) + longLine + CrLf + lyrics(lyricdocument::GroupFrom);
+}
+
+void TestLyricEdit::lineRangesFindEveryLine()
+{
+    QFETCH(QString, text);
+    LyricEdit edit;
+    edit.setLyricText(text);
+    edit.finishLoading();
+    const QList<lyricdocument::Range> ranges = lyricdocument::lineRanges(*edit.document());
+    const QStringList lines = text.split(CrLf);
+    QCOMPARE(ranges.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const lyricdocument::Range r = ranges[i];
+        QCOMPARE(lyricdocument::read(*edit.document(), r.from, r.to), lines[i]);
+        if (i + 1 < lines.size()) // and the line around it is the same line
+            QCOMPARE(lyricdocument::lineAround(*edit.document(), r.from).from, r.from);
+    }
 }
 
 // However the text lies in paragraphs, a triple click selects one line of

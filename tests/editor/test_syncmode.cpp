@@ -13,8 +13,11 @@
 #include "editor/textjobs.h"
 #include "player/testwindow.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 
 using editor::SongCommand;
@@ -78,6 +81,10 @@ private slots:
     void transportKeysOutsideSyncMode();
     void availableWithASongOnly();
     void commandsEndSyncMode();
+    void tabStaysInTheText();
+    void stampsNeedAPlaceInTheSong();
+    void marksFollowAReplacedText();
+    void viewFollowsOnlyAWatcher();
 };
 
 // Space at known song times: each line gets the second of its press, also
@@ -215,6 +222,15 @@ void TestSyncMode::escapeOnlyLeavesTheMode()
     QVERIFY(!e.w->state().syncMode);
     QTest::keyClick(e.w.get(), Qt::Key_F8);
     QTest::keyClick(e.w.get(), Qt::Key_Escape);
+    QVERIFY(!e.w->state().syncMode);
+    // Escape held down: the first press leaves the mode, the repeats that
+    // follow close nothing.
+    e.key(Qt::Key_F8);
+    QTest::keyClick(e.w->textBox, Qt::Key_Escape);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, {}, true);
+        QApplication::sendEvent(e.w->textBox, &repeat);
+    }
     QVERIFY(!e.w->state().syncMode);
     QCOMPARE(e.desktop.quitter.quits, 0);
     QVERIFY(e.messages.shown.isEmpty());
@@ -471,6 +487,90 @@ void TestSyncMode::commandsEndSyncMode()
     e.dialogs.cancel();
     e.w->saveAction->trigger();
     QVERIFY(!e.w->state().syncMode);
+}
+
+// Tab would take the keyboard to the buttons, where the next Space would
+// click one: in sync mode it stays in the text.
+void TestSyncMode::tabStaysInTheText()
+{
+    SyncEditor e;
+    e.w->show();
+    e.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    QCOMPARE(QApplication::focusWidget(), e.w->textBox);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), e.w->textBox);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), e.w->textBox);
+    e.playTo(2'500);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(e.lines().first(), QStringLiteral("[00:02]First line"));
+    QVERIFY(e.w->state().syncMode);
+}
+
+// After Stop or the song's end there is no place to stamp; a line that has
+// the tag already is not changed again (no step of history for nothing),
+// and the mode moves on.
+void TestSyncMode::stampsNeedAPlaceInTheSong()
+{
+    SyncEditor e(QStringLiteral("[00:03]One\r\n[00:00]Two\r\n"));
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    e.playTo(3'400);
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.syncLine(), 1);
+    QVERIFY(!e.w->textBox->document()->isUndoAvailable());
+    e.w->stopButton->click();
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.syncLine(), 1);
+    QCOMPARE(e.text(), QStringLiteral("[00:03]One\r\n[00:00]Two\r\n"));
+}
+
+// The marks are cursors in the document: a text replaced by one of the
+// same lines (AutoCheck, Open) must not leave them at its end.
+void TestSyncMode::marksFollowAReplacedText()
+{
+    SyncEditor e;
+    e.key(Qt::Key_F5);
+    e.playTo(1'000);
+    e.key(Qt::Key_F5); // paused on the first line
+    const int start = e.w->lyricLines().range(0).from;
+    QCOMPARE(e.w->textBox->extraSelections().first().cursor.position(), start);
+    e.w->textBox->setLyricText(e.text());
+    QCOMPARE(e.w->textBox->extraSelections().size(), 1);
+    QCOMPARE(e.w->textBox->extraSelections().first().cursor.position(), start);
+}
+
+// Outside sync mode the view follows the playing line while the user
+// watches it, and stays where someone edits further down.
+void TestSyncMode::viewFollowsOnlyAWatcher()
+{
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("[%1:%2]Line %3\r\n")
+                    .arg(i / 60, 2, 10, QLatin1Char('0'))
+                    .arg(i % 60, 2, 10, QLatin1Char('0'))
+                    .arg(i);
+    SyncEditor e(text, 300'000);
+    e.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e.w.get()));
+    QScrollBar* bar = e.w->textBox->verticalScrollBar();
+    e.key(Qt::Key_F5);
+    e.playTo(60'500);
+    QVERIFY(e.w->textBox->showsPosition(e.w->lyricLines().range(60).from));
+    QVERIFY(bar->value() > 0);
+
+    // Someone edits line 190: the song goes on, the view stays there.
+    QTextCursor cursor = e.w->textBox->textCursor();
+    cursor.setPosition(e.w->lyricLines().range(190).from);
+    e.w->textBox->setTextCursor(cursor);
+    e.w->textBox->ensureCursorVisible();
+    const int editing = bar->value();
+    e.playTo(90'500);
+    QCOMPARE(bar->value(), editing);
+    QCOMPARE(e.w->sungLine().line(), 90);
 }
 
 QTEST_MAIN(TestSyncMode)
