@@ -85,6 +85,8 @@ private slots:
     void stampsNeedAPlaceInTheSong();
     void marksFollowAReplacedText();
     void viewFollowsOnlyAWatcher();
+    void anotherDocumentAsksForItsSong_data();
+    void anotherDocumentAsksForItsSong();
 };
 
 // Space at known song times: each line gets the second of its press, also
@@ -571,6 +573,33 @@ void TestSyncMode::viewFollowsOnlyAWatcher()
     e.playTo(90'500);
     QCOMPARE(bar->value(), editing);
     QCOMPARE(e.w->sungLine().line(), 90);
+}
+
+// Attach writes beside the same song without asking only for the document
+// it attached: after New or Open it asks again, so another text is never
+// written over that song's lyric file unasked.
+void TestSyncMode::anotherDocumentAsksForItsSong_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Open") << "Open";
+    QTest::newRow("New") << "New";
+}
+
+void TestSyncMode::anotherDocumentAsksForItsSong()
+{
+    QFETCH(QString, command);
+    SyncEditor e;
+    const QByteArray attached = e.read(QStringLiteral("music/song.lrc"));
+    if (command == u"Open") {
+        e.write(QStringLiteral("work/other.lrc"), "[00:00]Another text\r\n");
+        e.open(QStringLiteral("work/other.lrc"));
+    } else {
+        e.w->newButton->click();
+        QTest::keyClicks(e.w->textBox, QStringLiteral("A new text"));
+    }
+    e.dialogs.cancel(); // the strict double fails the test unless asked
+    e.w->attachAction->trigger();
+    QCOMPARE(e.read(QStringLiteral("music/song.lrc")), attached);
 }
 
 QTEST_MAIN(TestSyncMode)
