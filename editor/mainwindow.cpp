@@ -40,6 +40,10 @@ using editor::Control;
 namespace {
 // Back, Forward and the arrow keys of sync mode move the song this far.
 constexpr qint32 SkipMs = 2000;
+// Escape presses closer than this to the one before, after an Escape left
+// sync mode, are a held key: longer than a desktop's delay before a held
+// key repeats.
+constexpr qint64 EscapeHeldMs = 1000;
 } // namespace
 
 EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
@@ -266,6 +270,8 @@ bool EditorWindow::songKey(QKeyEvent* event)
         editor::commandForKey(event->key(), event->modifiers(), state_.syncMode);
     if (!command)
         return false;
+    if (event->key() == Qt::Key_Escape && state_.syncMode)
+        escapeLeftSync_.start();
     // A key held down repeats only the moves: one stamp, one toggle.
     const bool repeats = *command == SongCommand::PreviousLine || *command == SongCommand::NextLine
                          || *command == SongCommand::TagEarlier || *command == SongCommand::TagLater
@@ -392,9 +398,15 @@ void EditorWindow::keyPressEvent(QKeyEvent* event)
     if (songKey(event))
         return;
     // Exit is the window's cancel button, for a fresh press only: Escape
-    // held down to leave sync mode must not go on to close the program.
-    if (event->key() == Qt::Key_Escape && event->isAutoRepeat())
+    // held down to leave sync mode must not go on to close the program. Not
+    // every desktop marks a held key's repeats, so an Escape that follows
+    // the one that left sync mode within a moment counts as held too.
+    if (event->key() == Qt::Key_Escape
+        && (event->isAutoRepeat()
+            || (escapeLeftSync_.isValid() && escapeLeftSync_.elapsed() < EscapeHeldMs))) {
+        escapeLeftSync_.start();
         return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (state_.enabled[Control::Exit])
             exitButton->click();

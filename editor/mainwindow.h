@@ -6,6 +6,7 @@
 #include "editor/songcommands.h"
 #include "platform/filedialog.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -213,4 +214,6 @@ private:
     std::unique_ptr<SyncMode> sync_;
     std::unique_ptr<SungLine> sungLine_;
     bool closed_ = false;
+    // Since Escape last left sync mode, or last came while held after that.
+    QElapsedTimer escapeLeftSync_;
 };

@@ -95,12 +95,20 @@ void TestSyncOnDesktop::spacePressesTimeTheLines()
     QCOMPARE(timed[int(pressesMs.size())], QStringLiteral("[00:00]Line 7"));
     QCOMPARE(e.w->transport().state(), player::TransportState::Playing);
 
-    // Escape leaves the mode and nothing else.
-    press("Escape");
+    // Escape, held down as a person may, leaves the mode and nothing else:
+    // its repeats must not go on to Exit (the question of the closing
+    // sequence is not scripted, so it would fail the test).
+    QProcess::startDetached(QStringLiteral("xdotool"),
+                            {QStringLiteral("keydown"), QStringLiteral("Escape")});
     QTRY_VERIFY(!e.w->state().syncMode);
+    QTest::qWait(1'500);
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                               {QStringLiteral("keyup"), QStringLiteral("Escape")}),
+             0);
     QTest::qWait(300);
     QVERIFY(e.w->isVisible());
     QCOMPARE(e.desktop.quitter.quits, 0);
+    QVERIFY(e.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(TestSyncOnDesktop)

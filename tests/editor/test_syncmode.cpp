@@ -233,6 +233,9 @@ void TestSyncMode::escapeOnlyLeavesTheMode()
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, {}, true);
         QApplication::sendEvent(e.w->textBox, &repeat);
     }
+    // Some desktops send a held key's repeats as fresh presses.
+    QTest::keyClick(e.w->textBox, Qt::Key_Escape);
+    QTest::keyClick(e.w->textBox, Qt::Key_Escape);
     QVERIFY(!e.w->state().syncMode);
     QCOMPARE(e.desktop.quitter.quits, 0);
     QVERIFY(e.messages.shown.isEmpty());
