@@ -11,33 +11,22 @@ const QColor SungColour(0xff, 0xf0, 0xa8); // the line playing: pale yellow
 const QColor SyncColour(0xc8, 0xe0, 0xff); // the line to stamp: pale blue
 const QColor BothColour(0xc8, 0xf0, 0xc0); // the line to stamp is playing: pale green
 
-bool sameLine(const std::optional<lyricdocument::Range>& a,
-              const std::optional<lyricdocument::Range>& b)
-{
-    return a.has_value() == b.has_value() && (!a || (a->from == b->from && a->to == b->to));
-}
-
 } // namespace
 
 void LineMarks::setSungLine(std::optional<lyricdocument::Range> line)
 {
-    if (!stale_ && sameLine(line, sung_))
-        return;
     sung_ = line;
     show();
 }
 
 void LineMarks::setSyncLine(std::optional<lyricdocument::Range> line)
 {
-    if (!stale_ && sameLine(line, sync_))
-        return;
     sync_ = line;
     show();
 }
 
 void LineMarks::show()
 {
-    stale_ = false;
     QList<QTextEdit::ExtraSelection> marks;
     const auto mark = [&](const lyricdocument::Range& line, const QColor& colour) {
         QTextEdit::ExtraSelection selection;
@@ -48,7 +37,7 @@ void LineMarks::show()
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         marks.append(selection);
     };
-    const bool both = sameLine(sung_, sync_);
+    const bool both = sung_ && sync_ && sung_->from == sync_->from;
     if (sung_ && !both)
         mark(*sung_, SungColour);
     if (sync_)

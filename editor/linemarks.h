@@ -13,14 +13,11 @@ class LineMarks {
 public:
     explicit LineMarks(QPlainTextEdit& textBox) : textBox_{textBox} {}
 
-    // Document ranges of the lines, or none.
+    // Document ranges of the lines, or none. Each setting draws the marks
+    // anew from the ranges: the cursors of the marks drawn before move with
+    // the text and may stand anywhere after it changed.
     void setSungLine(std::optional<lyricdocument::Range> line);
     void setSyncLine(std::optional<lyricdocument::Range> line);
-
-    // The text changed: the marks move with it and may now stand anywhere,
-    // so the next setting shows them again even where the ranges are the
-    // same.
-    void textChanged() { stale_ = true; }
 
     [[nodiscard]] const std::optional<lyricdocument::Range>& sungLine() const { return sung_; }
     [[nodiscard]] const std::optional<lyricdocument::Range>& syncLine() const { return sync_; }
@@ -31,5 +28,4 @@ private:
     QPlainTextEdit& textBox_;
     std::optional<lyricdocument::Range> sung_;
     std::optional<lyricdocument::Range> sync_;
-    bool stale_ = false;
 };

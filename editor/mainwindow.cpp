@@ -90,7 +90,6 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
     lines_ = std::make_unique<LyricLines>(*textBox->document());
     connect(textBox, &LyricEdit::lyricTextChanged, lines_.get(), &LyricLines::invalidate);
     marks_ = std::make_unique<LineMarks>(*textBox);
-    connect(textBox, &LyricEdit::lyricTextChanged, this, [this] { marks_->textChanged(); });
     sync_ = std::make_unique<SyncMode>(state_, view, *textBox, *lines_, *marks_, *transport_);
     sungLine_ =
         std::make_unique<SungLine>(*textBox, *lines_, *marks_, *transport_, state_.syncMode);
@@ -177,6 +176,15 @@ void EditorWindow::showState()
     }
 }
 
+void EditorWindow::setSyncSign(const QString& sign)
+{
+    syncSign_ = sign;
+    // Wide enough for any speed, so the strip does not shift as it changes.
+    syncLabel->setMinimumWidth(
+        syncLabel->fontMetrics().horizontalAdvance(sign + QStringLiteral(" 100 %")) + 12);
+    showSongCommands();
+}
+
 editor::SongCommandStates EditorWindow::songCommandStates() const
 {
     const editor::SongFacts facts{
@@ -203,13 +211,10 @@ void EditorWindow::showSongCommands()
     // while sync mode is off, lit while it is on; a click turns it on or
     // off, and its tooltip lists the keys.
     const int speed = transport_->speed();
-    QString sign = syncSign;
+    QString sign = syncSign_;
     if (speed != 100)
         sign += QStringLiteral(" %1 %").arg(speed);
     syncLabel->setText(sign);
-    // Wide enough for any speed, so the strip does not shift as it changes.
-    syncLabel->setMinimumWidth(
-        syncLabel->fontMetrics().horizontalAdvance(syncSign + QStringLiteral(" 100 %")) + 12);
     syncLabel->setVisible(transport_->hasAudio() || speed != 100);
     if (syncLabel->property("on") != QVariant(state_.syncMode)) {
         syncLabel->setProperty("on", state_.syncMode);

@@ -76,7 +76,6 @@ public:
     // mode is on (a click turns it on or off), and the playback speed when
     // it is not 100 %.
     QLabel* syncLabel = nullptr;
-    QString syncSign = QStringLiteral("SYNC"); // syncLabel's word for sync mode
 
     // ---- Editor ----
     LyricEdit* textBox = nullptr; // `Text1`: the lyric text being edited
@@ -138,6 +137,10 @@ public:
     // when the title names no document) and the status panels 1 to 5.
     [[nodiscard]] QString documentPart() const { return state_.documentPart; }
     [[nodiscard]] QString panelText(int panel) const;
+
+    // syncLabel's word for sync mode, "SYNC" until the captions change it.
+    void setSyncSign(const QString& sign);
+    [[nodiscard]] const QString& syncSign() const { return syncSign_; }
 
     // ---- The windows that open over the editor (EditorView) ----
     void stepAside(editor::SideWindow window) override;
@@ -214,6 +217,7 @@ private:
     std::unique_ptr<SyncMode> sync_;
     std::unique_ptr<SungLine> sungLine_;
     bool closed_ = false;
+    QString syncSign_;
     // Since Escape last left sync mode, or last came while held after that.
     QElapsedTimer escapeLeftSync_;
 };

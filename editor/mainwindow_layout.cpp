@@ -78,6 +78,7 @@ void EditorWindow::buildLayout()
     syncLabel->setAlignment(Qt::AlignCenter);
     syncLabel->setCursor(Qt::PointingHandCursor);
     syncLabel->hide();
+    setSyncSign(songText(localisation::SongCaption::SyncSign));
     playButton = pictureButton(this, "playButton", pictures::Transport::Play,
                                songText(localisation::SongCaption::PlayTip));
     pauseButton = pictureButton(this, "pauseButton", pictures::Transport::Pause,
@@ -235,6 +236,7 @@ void EditorWindow::buildSongMenu()
     const auto song = [&](SongCommand command, const char* name, SongCaption caption) {
         auto* action = new QAction(english(caption), this);
         action->setObjectName(QString::fromLatin1(name));
+        action->setProperty(localisation::SongCaptionProperty, int(caption));
         songActions[std::size_t(command)] = action;
         return action;
     };
@@ -254,6 +256,7 @@ void EditorWindow::buildSongMenu()
     const auto twin = [&](SongCommand command, const char* name, SongCaption caption) {
         QAction* action = syncKeysMenu->addAction(english(caption));
         action->setObjectName(QString::fromLatin1(name));
+        action->setProperty(localisation::SongCaptionProperty, int(caption));
         action->setData(int(command));
         connect(action, &QAction::triggered, this, [this, command] { runSongCommand(command); });
     };

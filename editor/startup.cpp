@@ -47,36 +47,18 @@ void applyCatalogueCaptions(EditorWindow& w)
         item->setText(lookup(caption));
     w.makerLabel->setToolTip(lookup(Caption::MakerTooltip));
 
-    using editor::SongCommand;
     using localisation::SongCaption;
     const auto song = [&w](SongCaption caption) {
         return localisation::songCaption(caption,
                                          localisation::catalogueLanguage(w.services.locale));
     };
-    const auto action = [&w](SongCommand command) { return w.songActions[std::size_t(command)]; };
-    const std::pair<SongCaption, QAction*> songItems[] = {
-        {SongCaption::PlayPauseItem, action(SongCommand::PlayPause)},
-        {SongCaption::BackItem, action(SongCommand::Back)},
-        {SongCaption::ForwardItem, action(SongCommand::Forward)},
-        {SongCaption::SyncModeItem, action(SongCommand::SyncMode)},
-        {SongCaption::AnotherSongItem, action(SongCommand::AnotherSong)},
-        {SongCaption::StampItem, action(SongCommand::Stamp)},
-        {SongCaption::PreviousLineItem, action(SongCommand::PreviousLine)},
-        {SongCaption::NextLineItem, action(SongCommand::NextLine)},
-        {SongCaption::TagEarlierItem, action(SongCommand::TagEarlier)},
-        {SongCaption::TagLaterItem, action(SongCommand::TagLater)},
-        {SongCaption::ReplayItem, action(SongCommand::Replay)},
-        {SongCaption::SpeedItem, action(SongCommand::Speed)},
-        {SongCaption::SyncBackItem, w.syncKeysMenu->findChild<QAction*>("syncBackAction")},
-        {SongCaption::SyncForwardItem, w.syncKeysMenu->findChild<QAction*>("syncForwardAction")},
-        {SongCaption::SyncPlayPauseItem,
-         w.syncKeysMenu->findChild<QAction*>("syncPlayPauseAction")},
-        {SongCaption::LeaveSyncItem, w.syncKeysMenu->findChild<QAction*>("leaveSyncAction")},
-    };
-    for (const auto& [caption, item] : songItems)
-        item->setText(song(caption));
+    for (QAction* item : w.findChildren<QAction*>()) {
+        if (const QVariant caption = item->property(localisation::SongCaptionProperty);
+            caption.isValid())
+            item->setText(song(SongCaption(caption.toInt())));
+    }
     w.syncKeysMenu->setTitle(song(SongCaption::SyncKeysMenu));
-    w.syncSign = song(SongCaption::SyncSign);
+    w.setSyncSign(song(SongCaption::SyncSign));
     w.playButton->setToolTip(song(SongCaption::PlayTip));
     w.pauseButton->setToolTip(song(SongCaption::PauseTip));
     w.positionSlider->setToolTip(song(SongCaption::SliderTip));

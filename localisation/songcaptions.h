@@ -36,4 +36,8 @@ enum class SongCaption {
 
 [[nodiscard]] QString songCaption(SongCaption caption, CatalogueLanguage language);
 
+// The property of a menu item that names its SongCaption, so that a change
+// of language finds every item's text in one place.
+inline constexpr char SongCaptionProperty[] = "songCaption";
+
 } // namespace localisation

@@ -210,6 +210,13 @@ CopyResult openSource(const QString& source, Descriptor& in, struct stat& st)
     return {};
 }
 
+// A folder opened to read its entries, flush it, or open files in it.
+Descriptor openFolder(const QString& path)
+{
+    return Descriptor(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 } // namespace
 
 FileError FileCopier::copy(const QString& source, const QString& destination)
@@ -255,8 +262,7 @@ void LocalFileCopier::removeLeftovers(const QString& folder)
 
 FileError LocalFileCopier::flushFolder(const QString& folder)
 {
-    const Descriptor dir(
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor dir = openFolder(folder);
     if (!dir.valid())
         return FileError::fromErrno(errno);
     if (::fsync(dir.get()) != 0 && !flushNotSupported(errno))
@@ -274,8 +280,7 @@ CopyResult compareWithDestination(const QString& source, const QString& destinat
     if (progress)
         progress->inAll = sourceStat.st_size;
     const QFileInfo target(destination);
-    const Descriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
-                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder = openFolder(target.absolutePath());
     if (!folder.valid())
         return failure(CopyFault::Destination, errno);
     struct stat thereStat {};
@@ -301,8 +306,7 @@ CopyResult copyFileDurably(const QString& source, const QString& destination,
         progress->inAll = sourceStat.st_size;
 
     const QFileInfo target(destination);
-    const Descriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
-                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder = openFolder(target.absolutePath());
     if (!folder.valid())
         return failure(CopyFault::Destination, errno);
     const QByteArray name = QFile::encodeName(target.fileName());

@@ -1,12 +1,12 @@
 // LRC AutoCheck and Recognize Text on a 10 MB text in the editor window, as
 // the user runs them: from the click to the end of the job, the editor
 // holding the result, on the window's own timers.
+#include "bench/benchmain.h"
 #include "benchservices.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/textjobs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -108,11 +108,5 @@ BENCHMARK(SetTextInEditor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWidgetBenchmarks(argc, argv);
 }

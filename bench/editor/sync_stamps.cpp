@@ -8,6 +8,7 @@
 // - the time from the key press to the new tag drawn in the text box
 //   (the handling of the key, the change rule, and a paint of the box).
 
+#include "bench/benchmain.h"
 #include "benchservices.h"
 
 #include "editor/attachcommand.h"
@@ -16,7 +17,6 @@
 #include "editor/syncmode.h"
 #include "player/transport.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -97,11 +97,5 @@ BENCHMARK(StampWhilePlaying)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWidgetBenchmarks(argc, argv);
 }

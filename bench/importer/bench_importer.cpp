@@ -1,12 +1,12 @@
 // How fast lyrimport converts: the whole file at once, piece by piece as
 // the command line streams it, and in the window's timer ticks.
+#include "bench/benchmain.h"
 #include "core/importstream.h"
 #include "importer/importwindow.h"
 #include "importer/txtconversion.h"
 #include "platform/filesystem.h"
 #include "platform/testing/fakes.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QPushButton>
@@ -110,11 +110,5 @@ BENCHMARK(windowRun)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWidgetBenchmarks(argc, argv);
 }

@@ -1,8 +1,8 @@
 // Cost of one emblem tick and of one progress-bar write.
+#include "bench/benchmain.h"
 #include "widgets/animatedemblem.h"
 #include "widgets/progressbar.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -70,11 +70,5 @@ BENCHMARK(BM_SegmentedWrite);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWidgetBenchmarks(argc, argv);
 }

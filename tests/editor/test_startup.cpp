@@ -145,7 +145,7 @@ void TestStartup::captions()
     QCOMPARE(item(editor::SongCommand::AnotherSong), song(SongCaption::AnotherSongItem));
     QCOMPARE(e.w->syncKeysMenu->title(), song(SongCaption::SyncKeysMenu));
     QCOMPARE(e.w->playButton->toolTip(), song(SongCaption::PlayTip));
-    QCOMPARE(e.w->syncSign, song(SongCaption::SyncSign));
+    QCOMPARE(e.w->syncSign(), song(SongCaption::SyncSign));
     QCOMPARE(song(SongCaption::SyncModeItem), italian ? QStringLiteral("Modalit\u00e0 si&ncro\tF8")
                                                       : QStringLiteral("S&ync mode\tF8"));
 }
