@@ -58,6 +58,26 @@ std::optional<LineEdit> nudgeLine(QStringView line, int seconds)
     return LineEdit{0, TagLength, std::move(tag)};
 }
 
+bool onlyOneTagDiffers(QStringView before, QStringView after)
+{
+    // A tag keeps its seven characters, so the texts keep their length.
+    if (before.size() != after.size() || before == after)
+        return false;
+    qsizetype head = 0;
+    while (before[head] == after[head])
+        ++head;
+    qsizetype last = before.size() - 1;
+    while (before[last] == after[last])
+        --last;
+    // The line that holds the first difference; the same in both texts,
+    // which agree up to there.
+    const qsizetype lineBreak = head == 0 ? -1 : before.lastIndexOf(CrLf, head - 1);
+    const qsizetype lineStart = lineBreak < 0 ? 0 : lineBreak + CrLf.size();
+    if (lineStart > head || last >= lineStart + TagLength)
+        return false;
+    return isTaggedLine(before.sliced(lineStart)) && isTaggedLine(after.sliced(lineStart));
+}
+
 bool holdsText(QStringView line)
 {
     const QStringView words = isTaggedLine(line) ? line.sliced(TagLength) : line;

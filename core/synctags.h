@@ -43,6 +43,11 @@ struct LineEdit {
 // read the same afterwards.
 [[nodiscard]] std::optional<LineEdit> nudgeLine(QStringView line, int seconds);
 
+// The two texts are the same but for the time tag at the start of one
+// line, which both have: a stamp, a nudge, or the undo of either. Such a
+// change leaves a well-formed text well formed.
+[[nodiscard]] bool onlyOneTagDiffers(QStringView before, QStringView after);
+
 // A line holds text when something other than blanks follows its time tag
 // (or makes up the line, when it has none).
 [[nodiscard]] bool holdsText(QStringView line);

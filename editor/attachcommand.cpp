@@ -28,17 +28,17 @@ AttachCommand::AttachCommand(editor::EditorState& state, const EditorServices& s
             });
 }
 
-void AttachCommand::Attach()
+bool AttachCommand::Attach()
 {
     // The song this document was attached to takes the lyrics again, as
     // long as it is there.
     const QString song = state_.attachedSong;
     if (!song.isEmpty() && services_.files.lastModified(song).isValid())
         return writeBeside(song, QFileInfo(song).fileName(), true);
-    AttachToAnotherSong();
+    return AttachToAnotherSong();
 }
 
-void AttachCommand::AttachToAnotherSong()
+bool AttachCommand::AttachToAnotherSong()
 {
     auto& messages = services_.messages;
     dialog_.DialogTitle = QStringLiteral("Open MP3-WMA file...");
@@ -50,19 +50,22 @@ void AttachCommand::AttachToAnotherSong()
     const auto show = [&](const platform::Message& message) {
         messages.show(view_.dialogParent(), message);
         dialog_.FileName.clear();
+        return false;
     };
 
-    if (path.isEmpty())
-        return dialog_.FileName.clear();
+    if (path.isEmpty()) {
+        dialog_.FileName.clear();
+        return false;
+    }
     if (!services_.files.lastModified(path).isValid())
         return show(editor_messages::audioNotFound(services_.settings, path));
     // Letter case counts: SONG.MP3 is refused.
     if (!path.endsWith(u".wma") && !path.endsWith(u".mp3"))
         return show(editor_messages::unsupportedAudio(services_.settings, path));
-    writeBeside(path, dialog_.FileTitle(), false);
+    return writeBeside(path, dialog_.FileTitle(), false);
 }
 
-void AttachCommand::writeBeside(const QString& path, const QString& title, bool again)
+bool AttachCommand::writeBeside(const QString& path, const QString& title, bool again)
 {
     // The lyric file takes the audio file's name with its extension
     // replaced, and only that: song.mp3.mp3 gets song.mp3.lrc, so the test
@@ -71,7 +74,10 @@ void AttachCommand::writeBeside(const QString& path, const QString& title, bool 
     const QString lyricName = title.chopped(4) + QStringLiteral(".lrc");
     const QString folder = path.chopped(title.size());
     const QString lyricPath = folder + lyricName;
-    const auto done = [&] { dialog_.FileName.clear(); };
+    const auto done = [&](bool written) {
+        dialog_.FileName.clear();
+        return written;
+    };
 
     // A text that ends in CR LF is stored unchanged, any other with CR LF
     // added.
@@ -81,10 +87,11 @@ void AttachCommand::writeBeside(const QString& path, const QString& title, bool 
         services_.messages.show(
             view_.dialogParent(),
             editor_messages::cannotWrite(services_.settings, lyricPath, written.error));
-        return done();
+        return done(false);
     }
 
     state_.audioAttached = true;
+    state_.unwrittenStamps = false;
     state_.enabled =
         editor::afterAttach(state_.enabled, state_.textStatus == editor::TextStatus::Recognised);
     state_.panel2 = title.right(3).toUpper();
@@ -97,5 +104,5 @@ void AttachCommand::writeBeside(const QString& path, const QString& title, bool 
     state_.audioPath = path;
     state_.attachedSong = path;
     view_.showState();
-    done();
+    return done(true);
 }

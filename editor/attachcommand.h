@@ -38,15 +38,16 @@ public:
                   player::Transport& transport);
 
     // The song the document was attached to before, if it is still there;
-    // otherwise asks for one.
-    void Attach();
+    // otherwise asks for one. True when the lyrics were written beside a
+    // song.
+    bool Attach();
     // Asks for the song, whichever was attached before.
-    void AttachToAnotherSong();
+    bool AttachToAnotherSong();
 
 private:
     // Writes the lyrics beside the song (a full path; title: its file name)
     // and attaches it; again: the song attached before, which plays on.
-    void writeBeside(const QString& path, const QString& title, bool again);
+    bool writeBeside(const QString& path, const QString& title, bool again);
 
     editor::EditorState& state_;
     const EditorServices& services_;

@@ -81,6 +81,13 @@ Enablement afterTextChange(Enablement now, bool textNotEmpty)
         .set({AutoCheck, Save, AttachItem, RecognizeItem, SaveItem}, textNotEmpty);
 }
 
+Enablement afterTagEdit(Enablement now, bool textNotEmpty)
+{
+    return afterTextChange(now, textNotEmpty)
+        .set({Attach}, now[Attach])
+        .set({Recognize}, now[Recognize]);
+}
+
 Enablement afterAutoCheck(Enablement now, AutoCheckEnd end, bool resultNotEmpty)
 {
     switch (end) {

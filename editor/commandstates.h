@@ -103,6 +103,11 @@ enum class LockedJob {
 // Transfer go; the toggle, Save and the menu's Save, Attach and Recognize
 // follow whether there is any text.
 [[nodiscard]] Enablement afterTextChange(Enablement now, bool textNotEmpty);
+// The change rule for a change that only writes, moves or takes back time
+// tags at the starts of lines (a stamp, a nudge, the undo of either): Test
+// and Transfer wait for Recognize as after any change, but the text is as
+// well formed as it was, so Attach and Recognize stay as they were.
+[[nodiscard]] Enablement afterTagEdit(Enablement now, bool textNotEmpty);
 
 enum class AutoCheckEnd {
     Finished,  // the result replaced the editor text

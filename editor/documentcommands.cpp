@@ -16,6 +16,7 @@
 #include "platform/messagebox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 using editor::Job;
@@ -27,6 +28,9 @@ namespace {
 const QString NewDocumentName = QStringLiteral("New KaraOKe file.lrc");
 const QString SaveTitle = QStringLiteral("Save LRC file...");
 const QString SaveFilter = QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc");
+// Lyric files, and plain texts to convert.
+const QString OpenFilter = QStringLiteral("Songlade file (*.lrc)|*.lrc|Text file (*.txt)|*.txt|"
+                                          "Songlade or text file (*.lrc;*.txt)|*.lrc;*.txt");
 // Backups are numbered tmp000.lrc to tmp999.lrc.
 constexpr int BackupNames = 1000;
 // How long Open waits for its file before it locks the window and shows
@@ -39,9 +43,10 @@ constexpr std::chrono::milliseconds QuickRead{10};
 // What Open knows while its file is read.
 struct DocumentCommands::PendingOpen {
     PendingOpen(platform::FileSystem& files, const QString& filePath, QString titleText,
-                QDateTime fileChanged, editor::Enablement statesBefore)
-        : read{files, filePath}, path{filePath}, title{std::move(titleText)},
-          changed{std::move(fileChanged)}, before{statesBefore}
+                QDateTime fileChanged, editor::Enablement statesBefore, LyricFileRead::Kind kind)
+        : read{files, filePath, kind}, path{filePath}, title{std::move(titleText)},
+          changed{std::move(fileChanged)}, before{statesBefore},
+          plainText{kind == LyricFileRead::Kind::PlainText}
     {
     }
 
@@ -50,6 +55,7 @@ struct DocumentCommands::PendingOpen {
     QString title;             // the dialog's file title
     QDateTime changed;         // the file's last change, for panel 3
     editor::Enablement before; // the enabled states before the window was locked
+    bool plainText;            // a text converted: a new document, not the file
 };
 
 DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServices& services,
@@ -72,7 +78,9 @@ void DocumentCommands::changeRule()
     // earlier text, which nobody needs any more.
     workCopyPending_ = true;
     state_.workCopy = QString();
-    state_.enabled = editor::afterTextChange(state_.enabled, !view_.lyricTextIsEmpty());
+    const bool notEmpty = !view_.lyricTextIsEmpty();
+    state_.enabled = state_.tagEditUnderWay ? editor::afterTagEdit(state_.enabled, notEmpty)
+                                            : editor::afterTextChange(state_.enabled, notEmpty);
     state_.textStatus = TextStatus::Changed;
     view_.showState();
 }
@@ -105,6 +113,7 @@ void DocumentCommands::New()
 {
     if (opening_)
         return; // the window is locked while Open reads
+    askBeforeLosingStamps();
     const editor::Enablement before = state_.enabled;
     resetProgressBar();
     forgetEncoding();
@@ -138,26 +147,37 @@ void DocumentCommands::Open()
 {
     if (opening_)
         return; // one read at a time; the window is locked meanwhile
+    askBeforeLosingStamps();
     resetProgressBar();
-    auto& files = services_.files;
-    auto& messages = services_.messages;
     dialog_.DialogTitle = QStringLiteral("Open LRC file...");
-    dialog_.Filter = QStringLiteral("Songlade file (*.lrc)|*.lrc");
+    dialog_.Filter = OpenFilter;
     dialog_.DefaultExt.clear();
     dialog_.ShowOpen(view_.dialogParent());
     const QString path = dialog_.FileName;
+    if (path.isEmpty() || path == state_.documentPart) {
+        dialog_.FileName.clear();
+        return;
+    }
+    openFile(path, dialog_.FileTitle());
+}
 
+void DocumentCommands::openFile(const QString& path, const QString& title)
+{
+    if (opening_)
+        return;
+    auto& files = services_.files;
+    auto& messages = services_.messages;
     const auto done = [&] { dialog_.FileName.clear(); };
 
-    if (path.isEmpty() || path == state_.documentPart)
-        return done();
     const QDateTime changed = files.lastModified(path);
     if (!changed.isValid()) {
         messages.show(view_.dialogParent(),
                       editor_messages::fileNotFound(services_.settings, path));
         return done();
     }
-    if (path.right(4) != u".lrc") {
+    // A plain text comes in as lyrimport converts it: every line tagged.
+    const bool plainText = path.right(4) == u".txt";
+    if (path.right(4) != u".lrc" && !plainText) {
         const platform::Message message =
             editor_messages::unsupportedFormat(services_.settings, path, state_.normalisedText);
         state_.normalisedText = message.text;
@@ -166,8 +186,9 @@ void DocumentCommands::Open()
     }
 
     state_.panel2.clear();
-    opening_ =
-        std::make_unique<PendingOpen>(files, path, dialog_.FileTitle(), changed, state_.enabled);
+    opening_ = std::make_unique<PendingOpen>(files, path, title, changed, state_.enabled,
+                                             plainText ? LyricFileRead::Kind::PlainText
+                                                       : LyricFileRead::Kind::LyricFile);
     if (opening_->read.waitFor(QuickRead))
         return finishOpen();
 
@@ -178,6 +199,23 @@ void DocumentCommands::Open()
     view_.showState();
     view_.setLoadBarMax(editor::BusySteps);
     Reading->start();
+}
+
+void DocumentCommands::openDroppedFile(const QString& path)
+{
+    if (opening_)
+        return;
+    askBeforeLosingStamps();
+    resetProgressBar();
+    openFile(path, QFileInfo(path).fileName());
+}
+
+void DocumentCommands::askBeforeLosingStamps()
+{
+    // Timed lines never written are work like any other not saved.
+    if (state_.unwrittenStamps && !view_.lyricTextIsEmpty())
+        offerSave();
+    state_.unwrittenStamps = false;
 }
 
 void DocumentCommands::readingTick()
@@ -212,10 +250,11 @@ void DocumentCommands::finishOpen()
     }
     const bool notEmpty = takeText(std::move(read.stored));
 
-    state_.documentPart = open->title;
+    // A converted text is a new lyric document: Save asks where it goes.
+    state_.documentPart = open->plainText ? NewDocumentName : open->title;
     state_.attachedSong.clear();
-    state_.panel1 = open->title;
-    state_.panel3 = editor::fileDateText(open->changed);
+    state_.panel1 = state_.documentPart;
+    state_.panel3 = open->plainText ? QString() : editor::fileDateText(open->changed);
     state_.enabled = editor::afterOpen(open->before, notEmpty);
     state_.scanPosition = 1;
     state_.timeCodes.clear();
@@ -266,6 +305,8 @@ void DocumentCommands::Save()
             services_.messages.show(
                 view_.dialogParent(),
                 editor_messages::cannotWrite(services_.settings, path, written.error));
+        else
+            state_.unwrittenStamps = false;
     }
     dialog_.FileName.clear();
 }
@@ -295,6 +336,7 @@ void DocumentCommands::resetAfterDemonstration()
 
 void DocumentCommands::emptyDocument()
 {
+    state_.unwrittenStamps = false;
     state_.documentPart.clear();
     state_.attachedSong.clear();
     state_.panel1.clear();
@@ -324,8 +366,10 @@ void DocumentCommands::offerSave()
     // Unlike Save, the offered save always adds a line break at the end.
     const QByteArray bytes = encoded(view_.lyricText() + lrc::CrLf.toString());
     const QString path = askWhereToSave();
-    if (!path.isEmpty() && services_.files.writeAll(path, bytes).ok)
+    if (!path.isEmpty() && services_.files.writeAll(path, bytes).ok) {
+        state_.unwrittenStamps = false;
         return;
+    }
 
     // No file chosen, or the chosen one cannot be written: keep the work in
     // a backup.

@@ -49,6 +49,8 @@ public:
 
     void New();
     void Open();
+    // Open of a file dropped on the window.
+    void openDroppedFile(const QString& path);
     void Save();
     void Clear();
     void Info();
@@ -90,6 +92,12 @@ private:
     void abandonOpen();
     // The bytes of the editor text in the document's encoding.
     [[nodiscard]] QByteArray encoded(const QString& text) const;
+    // Open's steps for a file chosen: a lyric file, or a plain text (.txt)
+    // that comes in converted, every line tagged, as a new document.
+    void openFile(const QString& path, const QString& title);
+    // The question of an unsaved text, when it holds timed lines that
+    // were never written.
+    void askBeforeLosingStamps();
     // The dialog of Save and of the offered save; returns the chosen path,
     // with ".lrc" added to a name typed without any extension.
     [[nodiscard]] QString askWhereToSave();

@@ -78,6 +78,12 @@ struct EditorState {
     int syncLine = 0;
     // The enabled states as the mode began.
     Enablement enabledAtSyncStart;
+    // The change under way only writes, moves or takes back time tags at
+    // the starts of lines (a stamp, a nudge, the undo or redo of one).
+    bool tagEditUnderWay = false;
+    // Lines were timed since the text was last written to a file (Save,
+    // Attach, the offered save): replacing the text asks first.
+    bool unwrittenStamps = false;
 
     [[nodiscard]] QString textStatusText() const { return toText(textStatus); }
     [[nodiscard]] QString audioAttachedText() const { return toText(audioAttached); }

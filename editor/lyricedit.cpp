@@ -271,8 +271,24 @@ void LyricEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     // Undo and redo bring marks back with their own format.
-    const bool history = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
-    typed([&] { QPlainTextEdit::keyPressEvent(event); }, !history);
+    const bool undo = event->matches(QKeySequence::Undo);
+    if (undo || event->matches(QKeySequence::Redo)) {
+        if (!isReadOnly())
+            typed([&] { moveHistory(!undo); }, false);
+        event->accept();
+        return;
+    }
+    typed([&] { QPlainTextEdit::keyPressEvent(event); }, true);
+}
+
+void LyricEdit::moveHistory(bool redo)
+{
+    emit historyMoving(redo);
+    if (redo)
+        QPlainTextEdit::redo();
+    else
+        QPlainTextEdit::undo();
+    emit historyMoved();
 }
 
 void LyricEdit::mouseDoubleClickEvent(QMouseEvent* event)
@@ -351,6 +367,14 @@ void LyricEdit::paintEvent(QPaintEvent* event)
 void LyricEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu(event->pos());
+    // The menu's Undo and Redo take the same way as the keys.
+    for (QAction* action : menu->actions()) {
+        const bool undo = action->objectName() == u"edit-undo";
+        if (undo || action->objectName() == u"edit-redo") {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, undo] { moveHistory(!undo); });
+        }
+    }
     if (!menuExtras_.isEmpty()) {
         menu->addSeparator();
         menu->addActions(menuExtras_);

@@ -52,6 +52,11 @@ public:
     // The row of the line at a document position is in view.
     [[nodiscard]] bool showsPosition(int position) const;
 
+    // Undo (redo false) or redo one step of the text's history, between
+    // historyMoving and historyMoved. Ctrl+Z, Ctrl+Y and the box's own menu
+    // come here.
+    void moveHistory(bool redo);
+
     // The longest text that goes in at once, and the most a slice of a
     // longer one takes in.
     static constexpr qsizetype LoadSlice = 1 << 18;
@@ -62,6 +67,9 @@ signals:
     // While a large text goes in: the share of it in the box, in per cent,
     // ending with 100 when all of it is in.
     void loadProgress(int percent);
+    // Around a step of undo or redo.
+    void historyMoving(bool redo);
+    void historyMoved();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "editor/lyricfileread.h"
 
+#include "core/importjob.h"
 #include "core/lyricfile.h"
 #include "platform/filesystem.h"
 
@@ -24,11 +25,17 @@ void giveWayToTheWindow()
 }
 
 LyricFileRead::Result readAndDecode(platform::FileSystem& files, const QString& path,
-                                    const std::atomic<bool>& cancelled)
+                                    LyricFileRead::Kind kind, const std::atomic<bool>& cancelled)
 {
     platform::ReadResult read = files.readAll(path);
     if (!read.ok || cancelled)
         return {false, {}, read.error};
+    if (kind == LyricFileRead::Kind::PlainText) {
+        lrc::StoredText stored = lrc::decodeStoredText(read.bytes);
+        read.bytes = {};
+        stored.text = lrc::importText(stored.text);
+        return {true, std::move(stored), {}};
+    }
     LyricFileRead::Result result{true, lrc::readLyricFile(read.bytes), {}};
     read.bytes = {}; // the bytes go before the text travels on
     return result;
@@ -36,11 +43,11 @@ LyricFileRead::Result readAndDecode(platform::FileSystem& files, const QString& 
 
 } // namespace
 
-LyricFileRead::LyricFileRead(platform::FileSystem& files, const QString& path)
+LyricFileRead::LyricFileRead(platform::FileSystem& files, const QString& path, Kind kind)
 {
     // The thread shares the flag, not this object, which may move.
-    const auto read = [&files, path, cancelled = cancelled_] {
-        return readAndDecode(files, path, *cancelled);
+    const auto read = [&files, path, kind, cancelled = cancelled_] {
+        return readAndDecode(files, path, kind, *cancelled);
     };
     try {
         result_ = std::async(std::launch::async, [read] {

@@ -27,11 +27,15 @@ class LyricFileRead {
 public:
     struct Result {
         bool ok = false;
-        lrc::StoredText stored; // the file as lrc::readLyricFile() reads it
+        lrc::StoredText stored; // the file as lrc::readLyricFile() reads it, or converted
         QString error;          // why it could not be read, when !ok
     };
 
-    LyricFileRead(platform::FileSystem& files, const QString& path);
+    // What the file holds: a lyric file, or a plain text whose lines come
+    // in as lyrimport converts them.
+    enum class Kind { LyricFile, PlainText };
+
+    LyricFileRead(platform::FileSystem& files, const QString& path, Kind kind = Kind::LyricFile);
     ~LyricFileRead();
     LyricFileRead(const LyricFileRead&) = delete;
     LyricFileRead& operator=(const LyricFileRead&) = delete;

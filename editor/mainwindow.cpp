@@ -3,6 +3,7 @@
 
 #include "editor/attachcommand.h"
 #include "editor/documentcommands.h"
+#include "editor/finishcommand.h"
 #include "editor/linemarks.h"
 #include "editor/loadprogress.h"
 #include "editor/lyricedit.h"
@@ -16,6 +17,7 @@
 #include "editor/transfercommand.h"
 #include "editor/transportstrip.h"
 #include "editor/traycontrol.h"
+#include "localisation/language.h"
 #include "localisation/langwindow.h"
 #include "localisation/songcaptions.h"
 #include "platform/audioplayer.h"
@@ -26,9 +28,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -44,6 +49,14 @@ constexpr qint32 SkipMs = 2000;
 // sync mode, are a held key: longer than a desktop's delay before a held
 // key repeats.
 constexpr qint64 EscapeHeldMs = 1000;
+// Space and Enter this soon after sync mode ended were meant for stamps,
+// not for the text.
+constexpr qint64 StampKeysAfterSyncMs = 1000;
+
+bool isStampKey(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 } // namespace
 
 EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
@@ -93,6 +106,8 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
     sync_ = std::make_unique<SyncMode>(state_, view, *textBox, *lines_, *marks_, *transport_);
     sungLine_ =
         std::make_unique<SungLine>(*textBox, *lines_, *marks_, *transport_, state_.syncMode);
+    finish_ = std::make_unique<FinishCommand>(state_, *jobs_, *attach_, *test_);
+    setAcceptDrops(true);
     connectCommands();
     showLoadProgress(*textBox, *loadBar); // a large file shows how far Open has got
     showState();
@@ -129,9 +144,17 @@ void EditorWindow::connectCommands()
     connect(jobs_.get(), &TextJobs::scanEnded, starts_.get(), &SpecialStarts::scanEnded);
 
     // Any other command first ends sync mode, so it finds the editor as
-    // usual (its menu twins do the same, see buildMenus).
+    // usual (its menu twins do the same, see buildMenus). Save writes the
+    // timed lines and Minimize hides the window: the timing goes on.
     for (QPushButton* button : commandButtons())
-        connect(button, &QPushButton::pressed, sync_.get(), &SyncMode::leave);
+        if (button != saveButton && button != minimizeButton)
+            connect(button, &QPushButton::pressed, sync_.get(), &SyncMode::leave);
+    connect(sync_.get(), &SyncMode::modeChanged, this, [this](bool on) {
+        if (!on)
+            syncEnded_.start();
+    });
+    connect(sync_.get(), &SyncMode::notice, this,
+            [this](SyncMode::Notice notice) { showSyncNotice(int(notice)); });
     connect(autoCheckButton, &QPushButton::pressed, sync_.get(), &SyncMode::leave);
     for (int i = 0; i < editor::SongCommandCount; ++i) {
         const auto command = editor::SongCommand(i);
@@ -143,7 +166,31 @@ void EditorWindow::connectCommands()
     connect(transport_.get(), &player::Transport::speedChanged, this,
             &EditorWindow::showSongCommands);
     textBox->installEventFilter(this);
+    textBox->viewport()->installEventFilter(this);
     syncLabel->installEventFilter(this);
+}
+
+void EditorWindow::showSyncNotice(int notice)
+{
+    using localisation::SongCaption;
+    SongCaption caption = SongCaption::SongEndedNote;
+    switch (SyncMode::Notice(notice)) {
+    case SyncMode::Notice::SongEnded:
+        caption = SongCaption::SongEndedNote;
+        break;
+    case SyncMode::Notice::SongNotPlaying:
+        caption = SongCaption::SongNotPlayingNote;
+        break;
+    case SyncMode::Notice::AllLinesTimed:
+        caption = SongCaption::AllLinesTimedNote;
+        break;
+    }
+    // A word to the user, in the messages' language.
+    const auto language =
+        localisation::messageLanguage(services.settings) == localisation::MessageLanguage::Italian
+            ? localisation::CatalogueLanguage::Italian
+            : localisation::CatalogueLanguage::English;
+    statusBar->showNote(localisation::songCaption(caption, language));
 }
 
 void EditorWindow::onTextChanged()
@@ -192,6 +239,7 @@ editor::SongCommandStates EditorWindow::songCommandStates() const
                       && !state_.demonstrationRunning && !textBox->isLoading(),
         .syncMode = state_.syncMode,
         .attachEnabled = state_.enabled[Control::AttachItem],
+        .songAttached = !state_.attachedSong.isEmpty(),
     };
     return editor::songCommandStates(transport_->status(), facts);
 }
@@ -241,6 +289,10 @@ void EditorWindow::runSongCommand(editor::SongCommand command)
     case SongCommand::SyncMode:
         sync_->toggle();
         break;
+    case SongCommand::Finish:
+        sync_->leave();
+        finish_->Finish();
+        break;
     case SongCommand::AnotherSong:
         attach_->AttachToAnotherSong();
         break;
@@ -265,6 +317,9 @@ void EditorWindow::runSongCommand(editor::SongCommand command)
     case SongCommand::Speed:
         transport_->setSpeed(editor::nextSpeed(transport_->speed()));
         break;
+    case SongCommand::UndoStamp:
+        sync_->undoStamp();
+        break;
     }
 }
 
@@ -281,7 +336,8 @@ bool EditorWindow::songKey(QKeyEvent* event)
     const bool repeats = *command == SongCommand::PreviousLine || *command == SongCommand::NextLine
                          || *command == SongCommand::TagEarlier || *command == SongCommand::TagLater
                          || *command == SongCommand::Back || *command == SongCommand::Forward;
-    if (!event->isAutoRepeat() || repeats)
+    const bool held = keyRepeats_.press(event->key(), event->timestamp(), event->isAutoRepeat());
+    if (!held || repeats)
         runSongCommand(*command);
     event->accept();
     return true;
@@ -294,9 +350,27 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         runSongCommand(editor::SongCommand::SyncMode);
         return true;
     }
+    if (watched == textBox->viewport()
+        && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+        // A file dropped on the text opens, as anywhere on the window.
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!droppedFile(drop->mimeData()).isEmpty()) {
+            if (event->type() == QEvent::DragEnter)
+                dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+            else
+                dropEvent(drop);
+            return true;
+        }
+    }
+    if (watched == textBox && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        keyRepeats_.release(key->key(), key->timestamp(), key->isAutoRepeat());
+    }
     if (watched == textBox && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (songKey(key))
+            return true;
+        if (stampKeyAfterSync(key))
             return true;
         // Sync mode keeps the keyboard in the text box: a Tab to the
         // buttons would make the next Space a click on one of them.
@@ -304,6 +378,39 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool EditorWindow::stampKeyAfterSync(const QKeyEvent* event) const
+{
+    return !state_.syncMode && isStampKey(event->key()) && syncEnded_.isValid()
+           && syncEnded_.elapsed() < StampKeysAfterSyncMs;
+}
+
+QString EditorWindow::droppedFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
+        return {};
+    const QUrl url = mime->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    return path.endsWith(u".lrc") || path.endsWith(u".txt") ? path : QString();
+}
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (state_.enabled[Control::Open] && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty() || !state_.enabled[Control::Open])
+        return;
+    event->acceptProposedAction();
+    sync_->leave();
+    documents_->openDroppedFile(path);
 }
 
 void EditorWindow::setLoadBarMax(int max)
@@ -406,8 +513,11 @@ void EditorWindow::keyPressEvent(QKeyEvent* event)
     // held down to leave sync mode must not go on to close the program. Not
     // every desktop marks a held key's repeats, so an Escape that follows
     // the one that left sync mode within a moment counts as held too.
+    const bool escapeHeld =
+        event->key() == Qt::Key_Escape
+        && keyRepeats_.press(event->key(), event->timestamp(), event->isAutoRepeat());
     if (event->key() == Qt::Key_Escape
-        && (event->isAutoRepeat()
+        && (escapeHeld
             || (escapeLeftSync_.isValid() && escapeLeftSync_.elapsed() < EscapeHeldMs))) {
         escapeLeftSync_.start();
         return;
@@ -418,4 +528,10 @@ void EditorWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void EditorWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    keyRepeats_.release(event->key(), event->timestamp(), event->isAutoRepeat());
+    QWidget::keyReleaseEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "editor/editorservices.h"
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
+#include "editor/keyrepeats.h"
 #include "editor/songcommands.h"
 #include "platform/filedialog.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QMimeData;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -34,6 +36,7 @@ class LyricLines;
 class LineMarks;
 class SyncMode;
 class SungLine;
+class FinishCommand;
 namespace platform {
 class AudioPlayer;
 }
@@ -157,6 +160,7 @@ public:
     [[nodiscard]] SpecialStarts& specialStarts() { return *starts_; }
     [[nodiscard]] SyncMode& syncMode() { return *sync_; }
     [[nodiscard]] SungLine& sungLine() { return *sungLine_; }
+    [[nodiscard]] FinishCommand& finishCommand() { return *finish_; }
     [[nodiscard]] LyricLines& lyricLines() { return *lines_; }
     [[nodiscard]] LineMarks& lineMarks() { return *marks_; }
 
@@ -175,7 +179,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildLayout();
@@ -184,6 +191,12 @@ private:
     void connectCommands();
     // A key of the song commands: true when it was one.
     bool songKey(QKeyEvent* event);
+    // A key that types into the text box just after sync mode ended, when
+    // it was meant for a stamp: true when it was one, and is dropped.
+    bool stampKeyAfterSync(const QKeyEvent* event) const;
+    // A file dragged over the window or its text box: the one to open.
+    [[nodiscard]] static QString droppedFile(const QMimeData* mime);
+    void showSyncNotice(int notice);
     void showSongCommands();
     // The change rule's turn: the normaliser stops, the document commands
     // apply the rule, then everyone else hears of it.
@@ -216,8 +229,13 @@ private:
     std::unique_ptr<LineMarks> marks_;
     std::unique_ptr<SyncMode> sync_;
     std::unique_ptr<SungLine> sungLine_;
+    std::unique_ptr<FinishCommand> finish_;
     bool closed_ = false;
     QString syncSign_;
     // Since Escape last left sync mode, or last came while held after that.
     QElapsedTimer escapeLeftSync_;
+    // Since sync mode last ended, for whatever reason.
+    QElapsedTimer syncEnded_;
+    // Tells a held key's repeats from fresh presses.
+    KeyRepeats keyRepeats_;
 };

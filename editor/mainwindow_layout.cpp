@@ -249,6 +249,7 @@ void EditorWindow::buildSongMenu()
     fileMenu->addAction(song(SongCommand::Back, "backAction", SongCaption::BackItem));
     fileMenu->addAction(song(SongCommand::Forward, "forwardAction", SongCaption::ForwardItem));
     fileMenu->addAction(song(SongCommand::SyncMode, "syncModeAction", SongCaption::SyncModeItem));
+    fileMenu->addAction(song(SongCommand::Finish, "finishAction", SongCaption::FinishItem));
 
     syncKeysMenu = named(new QMenu(english(SongCaption::SyncKeysMenu), this), "syncKeysMenu");
     // Twins of the transport's items and of F8, under the keys they have
@@ -274,13 +275,15 @@ void EditorWindow::buildSongMenu()
     twin(SongCommand::PlayPause, "syncPlayPauseAction", SongCaption::SyncPlayPauseItem);
     syncKeysMenu->addAction(song(SongCommand::Replay, "replayAction", SongCaption::ReplayItem));
     syncKeysMenu->addAction(song(SongCommand::Speed, "speedAction", SongCaption::SpeedItem));
+    syncKeysMenu->addAction(
+        song(SongCommand::UndoStamp, "undoStampAction", SongCaption::UndoStampItem));
     twin(SongCommand::SyncMode, "leaveSyncAction", SongCaption::LeaveSyncItem);
     fileMenu->addMenu(syncKeysMenu);
 
     // The text box's own menu offers them too.
     QList<QAction*> extras{anotherSong};
-    for (SongCommand command :
-         {SongCommand::PlayPause, SongCommand::Back, SongCommand::Forward, SongCommand::SyncMode})
+    for (SongCommand command : {SongCommand::PlayPause, SongCommand::Back, SongCommand::Forward,
+                                SongCommand::SyncMode, SongCommand::Finish})
         extras << songActions[std::size_t(command)];
     extras << syncKeysMenu->menuAction();
     textBox->setMenuExtras(extras);

@@ -18,12 +18,16 @@ std::optional<SongCommand> commandForKey(int key, Qt::KeyboardModifiers modifier
             return SongCommand::Forward;
         case Qt::Key_F8:
             return SongCommand::SyncMode;
+        case Qt::Key_F9:
+            return SongCommand::Finish;
         default:
             break;
         }
     }
     if (!syncMode)
         return std::nullopt;
+    if (mods == Qt::ControlModifier && key == Qt::Key_Z)
+        return SongCommand::UndoStamp;
     if (mods == Qt::AltModifier) {
         if (key == Qt::Key_Up)
             return SongCommand::TagEarlier;
@@ -54,6 +58,8 @@ std::optional<SongCommand> commandForKey(int key, Qt::KeyboardModifiers modifier
         return SongCommand::Replay;
     case Qt::Key_S:
         return SongCommand::Speed;
+    case Qt::Key_Backspace:
+        return SongCommand::UndoStamp;
     default:
         return std::nullopt;
     }
@@ -71,10 +77,13 @@ SongCommandStates songCommandStates(const player::TransportStatus& transport,
         .set(SongCommand::Back, open)
         .set(SongCommand::Forward, open)
         .set(SongCommand::SyncMode, facts.syncMode || (attached && facts.editorFree))
+        .set(SongCommand::Finish,
+             attached && facts.songAttached && (facts.syncMode || facts.editorFree))
         .set(SongCommand::AnotherSong, facts.attachEnabled && !facts.syncMode);
     for (SongCommand command :
          {SongCommand::Stamp, SongCommand::PreviousLine, SongCommand::NextLine,
-          SongCommand::TagEarlier, SongCommand::TagLater, SongCommand::Replay, SongCommand::Speed})
+          SongCommand::TagEarlier, SongCommand::TagLater, SongCommand::Replay, SongCommand::Speed,
+          SongCommand::UndoStamp})
         out.set(command, facts.syncMode);
     return out;
 }

@@ -20,6 +20,7 @@ enum class SongCommand {
     Back,        // F6: two seconds back; Left in sync mode
     Forward,     // F7: two seconds on; Right in sync mode
     SyncMode,    // F8: sync mode on or off; Escape leaves it
+    Finish,      // F9: Recognize, Attach beside the same song, then Test, playing
     AnotherSong, // Attach to another song: Attach, always asking for the song
     // Sync mode only:
     Stamp,        // Space, Enter: the playing second on the current line, then the next line
@@ -29,10 +30,11 @@ enum class SongCommand {
     TagLater,     // Alt+Down
     Replay,       // R: play from two seconds before the current line's tag
     Speed,        // S: 100 %, 75 %, 50 %, 100 %...
+    UndoStamp,    // Ctrl+Z, Backspace: the last stamp or nudge taken back
 };
-inline constexpr int SongCommandCount = int(SongCommand::Speed) + 1;
+inline constexpr int SongCommandCount = int(SongCommand::UndoStamp) + 1;
 
-// The command a key runs, if any: F5 to F8 always, the others in sync
+// The command a key runs, if any: F5 to F9 always, the others in sync
 // mode only. Escape in sync mode leaves it (SyncMode).
 [[nodiscard]] std::optional<SongCommand> commandForKey(int key, Qt::KeyboardModifiers modifiers,
                                                        bool syncMode);
@@ -42,6 +44,7 @@ struct SongFacts {
     bool editorFree = false; // the text box takes input: no job, side window or demonstration
     bool syncMode = false;
     bool attachEnabled = false; // the File menu's Attach is enabled
+    bool songAttached = false;  // Attach has bound the document to a song
 };
 
 class SongCommandStates {
@@ -65,7 +68,8 @@ private:
 // song stands open (ready, playing or paused); sync mode with a song
 // attached and the text box free, and always to leave it; the sync keys in
 // sync mode only; Attach to another song with the menu's Attach, outside
-// sync mode.
+// sync mode; Finish for a document attached to a song, in sync mode or
+// with the text box free.
 [[nodiscard]] SongCommandStates songCommandStates(const player::TransportStatus& transport,
                                                   const SongFacts& facts);
 

@@ -59,6 +59,16 @@ StatusBar::StatusBar(const platform::Clock& clock, const platform::CapsLock& cap
     connect(&dateTimer_, &QTimer::timeout, this, &StatusBar::showTodayAndWaitForMidnight);
     showTodayAndWaitForMidnight();
 
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("notePanel"));
+    note_->setFrameShape(QFrame::StyledPanel);
+    note_->setFrameShadow(QFrame::Sunken);
+    note_->setContentsMargins(4, 0, 4, 0);
+    note_->setAutoFillBackground(true);
+    note_->hide();
+    noteTimer_.setSingleShot(true);
+    connect(&noteTimer_, &QTimer::timeout, note_, &QLabel::hide);
+
     queryCapsLock();
     qApp->installEventFilter(this);
 }
@@ -92,6 +102,26 @@ void StatusBar::showTodayAndWaitForMidnight()
     // A second past midnight, so the new day has surely begun.
     const qint64 wait = now.msecsTo(midnight) + 1000;
     dateTimer_.start(int(std::clamp<qint64>(wait, 1000, 25LL * 3600 * 1000)));
+}
+
+void StatusBar::showNote(const QString& text)
+{
+    note_->setText(text);
+    placeNote();
+    note_->show();
+    note_->raise();
+    noteTimer_.start(NoteMs);
+}
+
+void StatusBar::placeNote()
+{
+    note_->setGeometry(panels_[0]->geometry().united(panels_[2]->geometry()));
+}
+
+void StatusBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeNote();
 }
 
 void StatusBar::queryCapsLock()

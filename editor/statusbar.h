@@ -35,8 +35,15 @@ public:
     // Shows today's date by the clock and waits for the next day.
     void showTodayAndWaitForMidnight();
 
+    // A short word to the user over panels 1 to 3, for NoteMs or until the
+    // next note; the panels beneath keep what they show.
+    void showNote(const QString& text);
+    [[nodiscard]] QLabel* notePanel() const { return note_; }
+    static constexpr int NoteMs = 4000;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Asks the desktop for the caps-lock state where it can tell it.
@@ -44,6 +51,11 @@ private:
 
     const platform::Clock& clock_;
     const platform::CapsLock& capsLock_;
+    // Lays the note over panels 1 to 3.
+    void placeNote();
+
     std::array<QLabel*, 5> panels_{};
+    QLabel* note_ = nullptr;
     QTimer dateTimer_;
+    QTimer noteTimer_;
 };

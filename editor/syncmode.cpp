@@ -10,6 +10,7 @@
 #include "player/transport.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <utility>
@@ -32,9 +33,57 @@ SyncMode::SyncMode(editor::EditorState& state, editor::EditorView& view, LyricEd
     // The text may change under the mode (a stamp, an undo): the marked
     // line follows.
     connect(&textBox_, &LyricEdit::lyricTextChanged, this, [this] {
+        const QTextDocument* document = textBox_.document();
+        if (document->availableUndoSteps() == 0 && document->availableRedoSteps() == 0)
+            tagSteps_.clear(); // a text of its own, without history
         if (state_.syncMode)
             showCurrentLine();
     });
+    // Our stamps and nudges are steps of the text's history of their own,
+    // known by the history's place after them. A new step drops the steps
+    // that could have been redone.
+    connect(textBox_.document(), &QTextDocument::undoCommandAdded, this, [this] {
+        const int step = textBox_.document()->availableUndoSteps();
+        for (auto it = tagSteps_.begin(); it != tagSteps_.end();)
+            it = it.key() >= step ? tagSteps_.erase(it) : std::next(it);
+        if (editing_)
+            tagSteps_.insert(step, editedLine_);
+    });
+    connect(&textBox_, &LyricEdit::historyMoving, this, &SyncMode::historyMoving);
+    connect(&textBox_, &LyricEdit::historyMoved, this, &SyncMode::historyMoved);
+}
+
+void SyncMode::historyMoving()
+{
+    textBeforeHistory_ = textBox_.lyricText();
+    enabledBeforeHistory_ = state_.enabled;
+}
+
+void SyncMode::historyMoved()
+{
+    // A step that only wrote, changed or took back one line's tag leaves
+    // the text as well formed as it was.
+    const QString after = textBox_.lyricText();
+    if (lrc::onlyOneTagDiffers(textBeforeHistory_, after)) {
+        state_.enabled = editor::afterTagEdit(enabledBeforeHistory_, !after.isEmpty());
+        state_.unwrittenStamps = true;
+        view_.showState();
+    }
+    textBeforeHistory_.clear();
+}
+
+void SyncMode::undoStamp()
+{
+    const int step = textBox_.document()->availableUndoSteps();
+    if (!state_.syncMode || !tagSteps_.contains(step))
+        return;
+    const int line = tagSteps_.value(step);
+    {
+        const auto quiet = std::exchange(editing_, true);
+        textBox_.moveHistory(false);
+        editing_ = quiet;
+    }
+    setLine(line);
 }
 
 int SyncMode::lineCount()
@@ -72,6 +121,12 @@ void SyncMode::enter()
 {
     if (state_.syncMode)
         return;
+    // Timing starts with one key: a song not playing starts.
+    using player::TransportState;
+    const TransportState song = transport_.state();
+    if (song == TransportState::Ready || song == TransportState::Paused
+        || song == TransportState::Stopped || song == TransportState::Ended)
+        transport_.play();
     state_.syncMode = true;
     state_.enabledAtSyncStart = state_.enabled;
     textBox_.setReadOnly(true);
@@ -93,6 +148,9 @@ void SyncMode::leave()
     state_.syncMode = false;
     state_.enabled = editor::afterSyncMode(state_.enabled, state_.enabledAtSyncStart);
     textBox_.setReadOnly(false);
+    // A slowed song is for timing only: F5 plays it as it is again.
+    if (transport_.speed() != 100)
+        transport_.setSpeed(100);
     marks_.setSyncLine(std::nullopt);
     {
         const auto quiet = std::exchange(editing_, true);
@@ -130,25 +188,41 @@ void SyncMode::edit(int line, qsizetype from, qsizetype length, const QString& t
     const int start = lines_.range(line).from + int(from);
     QTextCursor cursor(textBox_.document());
     const auto quiet = std::exchange(editing_, true);
+    const auto tagsOnly = std::exchange(state_.tagEditUnderWay, true);
+    editedLine_ = line;
     cursor.beginEditBlock();
     cursor.setPosition(start);
     cursor.setPosition(start + int(length), QTextCursor::KeepAnchor);
     // Tags are plain text, whatever stands before them.
     cursor.insertText(text, QTextCharFormat());
     cursor.endEditBlock();
+    state_.tagEditUnderWay = tagsOnly;
+    state_.unwrittenStamps = true;
     editing_ = quiet;
 }
 
 void SyncMode::stamp()
 {
     const int line = state_.syncLine;
-    if (!state_.syncMode || line >= lineCount())
+    if (!state_.syncMode)
         return;
-    // A closed track stands at no place in the song.
-    const player::TransportState state = transport_.state();
-    if (state == player::TransportState::NoAudio || state == player::TransportState::Stopped
-        || state == player::TransportState::Ended)
+    if (line >= lineCount()) {
+        emit notice(Notice::AllLinesTimed);
         return;
+    }
+    // A closed track stands at no place in the song, and a song never
+    // played is not being listened to.
+    using player::TransportState;
+    const TransportState state = transport_.state();
+    if (state == TransportState::NoAudio || state == TransportState::Stopped
+        || state == TransportState::Ended) {
+        emit notice(Notice::SongEnded);
+        return;
+    }
+    if (state == TransportState::Ready) {
+        emit notice(Notice::SongNotPlaying);
+        return;
+    }
     lastStamp_ = transport_.position();
     if (const auto change = lrc::stampLine(lines_.text(line), lastStamp_))
         edit(line, change->from, change->length, change->text);
@@ -179,7 +253,7 @@ void SyncMode::replay()
     const auto& tags = lines_.tags();
     qint64 seconds = 0;
     for (int line = std::min(state_.syncLine, int(tags.size()) - 1); line >= 0; --line) {
-        if (tags[line]) {
+        if (tags[line] && *tags[line] > 0) {
             seconds = *tags[line];
             break;
         }
@@ -191,5 +265,9 @@ void SyncMode::clickedLine()
 {
     if (!state_.syncMode || editing_)
         return;
-    setLine(std::min(lines_.lineAt(textBox_.textCursor().position()), lineCount() - 1));
+    // A click on a line without words marks the next line that has some,
+    // as a stamp would move on to it.
+    const int clicked = std::min(lines_.lineAt(textBox_.textCursor().position()), lineCount() - 1);
+    if (const int line = lineHoldingText(std::max(clicked, 0)); line < lineCount())
+        setLine(line);
 }

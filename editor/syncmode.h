@@ -1,6 +1,10 @@
 #pragma once
 
+#include "editor/commandstates.h"
+
+#include <QHash>
 #include <QObject>
+#include <QString>
 
 class LyricEdit;
 class LyricLines;
@@ -24,7 +28,12 @@ class Transport;
 // Whether the mode is on and its current line live in the editor's state
 // (syncMode, syncLine); after the last line the mode stands past the end,
 // where a stamp does nothing. The mode starts at the text cursor's line, or
-// the next one that holds text.
+// the next one that holds text, and starts the song when it is not playing.
+// Leaving it returns the song to its normal speed.
+//
+// Stamps and nudges only write tags at the starts of lines: they, and their
+// undo and redo at any time later, keep Attach and Recognize as they were
+// (tagEditUnderWay), and mark the text as holding unwritten stamps.
 class SyncMode : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +47,13 @@ public:
     void enter();
     void leave();
 
+    // Why a stamp wrote nothing.
+    enum class Notice {
+        SongEnded,      // stopped, or at the end of the song
+        SongNotPlaying, // attached and never played
+        AllLinesTimed,  // past the last line
+    };
+
     // The playing second on the current line, then on to the next line
     // that holds text.
     void stamp();
@@ -46,8 +62,12 @@ public:
     // The current line's tag by whole seconds.
     void nudge(int seconds);
     // Plays from two seconds before the current line's tag (or the closest
-    // tag above it), to check it.
+    // tag above it), to check it. A tag of 00:00 is the placeholder of a
+    // line not yet timed, not a time.
     void replay();
+    // Takes the last stamp or nudge back, when it is the text's last step
+    // of history, and marks its line.
+    void undoStamp();
 
     // The line the mode stands on, as shown.
     void showCurrentLine();
@@ -58,6 +78,8 @@ public:
 
 signals:
     void modeChanged(bool on);
+    // A stamp could not be written.
+    void notice(SyncMode::Notice notice);
 
 private:
     // The lines the mode can time: all but the empty end of a text that
@@ -70,6 +92,10 @@ private:
     // Replaces part of a line's text as one step of the history.
     void edit(int line, qsizetype from, qsizetype length, const QString& text);
     void clickedLine();
+    // A step of the text's history is about to be undone or redone, by a
+    // key or the text box's menu; historyMoved() follows it.
+    void historyMoving();
+    void historyMoved();
 
     editor::EditorState& state_;
     editor::EditorView& view_;
@@ -79,4 +105,11 @@ private:
     player::Transport& transport_;
     bool editing_ = false; // our own edits and cursor moves are not the user's
     qint32 lastStamp_ = -1;
+    int editedLine_ = 0; // the line of the edit under way
+    // The steps of the text's history that are stamps or nudges, by the
+    // history's place after each, with the line each changed.
+    QHash<int, int> tagSteps_;
+    // The text and the enabled states before a step of undo or redo.
+    QString textBeforeHistory_;
+    editor::Enablement enabledBeforeHistory_;
 };

@@ -47,6 +47,13 @@ void TestCommand::Test()
     w->show();
 }
 
+void TestCommand::testPlaying()
+{
+    Test();
+    if (player::TestPlayerWindow* w = window(); w && !w->playing)
+        w->clickPlayer();
+}
+
 void TestCommand::handOver()
 {
     if (window_)

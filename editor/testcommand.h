@@ -31,6 +31,9 @@ public:
 
     // The Test command: the window waits for a click.
     void Test();
+    // Test, with the song playing from its start at once, as a click on
+    // the player would start it.
+    void testPlaying();
     // The hand-over of the welcome demonstration and of a start with a
     // file: the window starts playing by itself.
     void handOver();

@@ -14,6 +14,7 @@ enum class SongCaption {
     BackItem,        // F6
     ForwardItem,     // F7
     SyncModeItem,    // F8
+    FinishItem,      // F9
     AnotherSongItem, // Attach to another song
     SyncKeysMenu,    // the submenu of the keys that work in sync mode
     StampItem,       // Space, Enter
@@ -26,12 +27,17 @@ enum class SongCaption {
     SyncPlayPauseItem, // P
     ReplayItem,        // R
     SpeedItem,         // S
+    UndoStampItem,     // Ctrl+Z, Backspace
     LeaveSyncItem,     // Escape
     SyncSign,          // beside the position while sync mode is on
     PlayTip,           // tooltips
     PauseTip,
     SliderTip,
     SyncSignTip,
+    // The status bar's word when a stamp cannot be written.
+    SongEndedNote,
+    SongNotPlayingNote,
+    AllLinesTimedNote,
 };
 
 [[nodiscard]] QString songCaption(SongCaption caption, CatalogueLanguage language);

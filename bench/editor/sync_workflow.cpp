@@ -1,10 +1,10 @@
 // From plain lyric lines to a previewed lyric file, as a user times a
-// three-minute song of 40 lines by ear: Open, LRC AutoCheck, Recognize
-// Text, Attach (choosing the song), F5 and F8, Space at each line while
-// the song plays, F8, Recognize Text, Attach, Test and a click on the test
-// player. The song plays in scripted time, so the run takes seconds; it
-// reports the listening time, the program's own time for every command,
-// and the user's actions, with the time a person needs for each.
+// three-minute song of 40 lines by ear: Open of the plain text, Attach
+// (choosing the song), F8, Space at each line while the song plays, and F9
+// right after the last line, which writes the lyric file and opens the test
+// player playing. The song plays in scripted time, so the run takes
+// seconds; it reports the listening time, the program's own time for every
+// command, and the user's actions, with the time a person needs for each.
 
 #include "benchservices.h"
 
@@ -74,14 +74,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Run r;
-    const QString lyrics = r.root.filePath(QStringLiteral("song.lrc"));
+    const QString lyrics = r.root.filePath(QStringLiteral("lyrics.txt"));
     const QString song = r.root.filePath(QStringLiteral("song.mp3"));
     {
         QFile file(lyrics);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
         for (int i = 1; i <= Lines; ++i)
-            file.write(QStringLiteral("Line %1 of the song, as it is sung\r\n").arg(i).toUtf8());
+            file.write(QStringLiteral("Line %1 of the song, as it is sung\n").arg(i).toUtf8());
         QFile audio(song);
         if (!audio.open(QIODevice::WriteOnly))
             return 1;
@@ -91,35 +91,27 @@ int main(int argc, char** argv)
 
     EditorWindow w(r.services(r.root.path()));
     w.show();
-    const auto jobsDone = [&] {
-        return !w.jobs().recognizerRunning() && w.state().job == editor::Job::None;
-    };
     const auto now = [] { return true; };
 
     r.dialogs.answer(lyrics);
     r.command([&] { w.openButton->click(); }, [&] { return !w.textBox->isEmpty(); }, true);
-    r.command([&] { w.autoCheckButton->click(); }, jobsDone, false);
-    r.command([&] { w.recognizeButton->click(); }, jobsDone, false);
     r.dialogs.answer(song);
     r.command([&] { w.attachButton->click(); }, now, true);
-    r.command([&] { QTest::keyClick(w.textBox, Qt::Key_F5); }, now, false);
     r.command([&] { QTest::keyClick(w.textBox, Qt::Key_F8); }, now, false);
 
-    // The listening: Space at the first sung word of each line.
+    // The listening: Space at the first sung word of each line, then F9
+    // half a second after the last.
     for (int i = 0; i < Lines; ++i) {
         const qint64 sung = 3'000 + qint64(i) * (SongMs - 6'000) / Lines;
         r.clock.advance(sung - w.transport().position());
         QTest::keyClick(w.textBox, Qt::Key_Space);
     }
-    r.clock.advance(SongMs - w.transport().position() - 500);
+    r.clock.advance(500);
+    const qint64 listenedMs = w.transport().position();
 
-    r.command([&] { QTest::keyClick(w.textBox, Qt::Key_F8); }, now, false);
-    r.command([&] { w.recognizeButton->click(); }, jobsDone, false);
-    r.command([&] { w.attachButton->click(); }, now, false);
-    r.command([&] { w.testButton->click(); }, [&] { return w.testCommand().window() != nullptr; },
-              false);
+    r.command([&] { QTest::keyClick(w.textBox, Qt::Key_F9); },
+              [&] { return w.testCommand().window() != nullptr; }, false);
     player::TestPlayerWindow* test = w.testCommand().window();
-    r.command([&] { test->clickPlayer(); }, now, false);
     r.clock.advance(3'500);
     const QString shown = test->lineLabel->text();
 
@@ -138,8 +130,13 @@ int main(int argc, char** argv)
                 "file: %.1f s\n",
                 r.clicks, r.chosenFiles, ClickSeconds, ChooseFileSeconds, people);
     std::printf("the program's own time for those commands: %.0f ms\n", r.programMs);
-    std::printf("plain text to previewed lyric file: %.1f s = the song (%.0f s) + %.1f s\n",
-                SongMs / 1000.0 + people + r.programMs / 1000.0, SongMs / 1000.0,
-                people + r.programMs / 1000.0);
-    return timedLines == Lines ? 0 : 1;
+    std::printf("plain text to previewed lyric file: %.1f s = the listening up to F9 (%.1f s) + "
+                "%.1f s, against the song's length of %.0f s\n",
+                listenedMs / 1000.0 + people + r.programMs / 1000.0, listenedMs / 1000.0,
+                people + r.programMs / 1000.0, SongMs / 1000.0);
+    const bool previewed =
+        test->playing && shown == QStringLiteral("Line 1 of the song, as it is sung");
+    if (!previewed)
+        std::fprintf(stderr, "the test player did not show the first line\n");
+    return timedLines == Lines && previewed ? 0 : 1;
 }

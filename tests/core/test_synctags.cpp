@@ -116,6 +116,47 @@ private slots:
         QCOMPARE(lrc::holdsText(line), holds);
     }
 
+    // Stamps, nudges and their undo change one line's tag and nothing
+    // else; any other change is an edit of the text.
+    void onlyOneTagDiffers_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("tagOnly");
+        const QString text = QStringLiteral("[00:00]One\r\n[00:04]Two\r\n[00:00]Three\r\n");
+        QTest::newRow("a stamp") << text
+                                 << QString(text).replace(u"[00:00]Three"_qs, u"[00:09]Three"_qs)
+                                 << true;
+        QTest::newRow("the first line")
+            << text << QString(text).replace(0, 7, u"[01:02]"_qs) << true;
+        QTest::newRow("a nudge") << text << QString(text).replace(u"[00:04]"_qs, u"[00:05]"_qs)
+                                 << true;
+        QTest::newRow("the same text") << text << text << false;
+        QTest::newRow("two tags") << text
+                                  << QString(text)
+                                         .replace(u"[00:04]"_qs, u"[00:05]"_qs)
+                                         .replace(u"[00:00]Three"_qs, u"[00:09]Three"_qs)
+                                  << false;
+        QTest::newRow("a word") << text << QString(text).replace(u"Two"_qs, u"Tow"_qs) << false;
+        QTest::newRow("a tag written on an untagged line")
+            << QStringLiteral("One\r\n") << QStringLiteral("[00:03]One\r\n") << false;
+        QTest::newRow("a tag taken away")
+            << QStringLiteral("[00:03]One\r\n") << QStringLiteral("[00:03]One\r\n\r\n") << false;
+        QTest::newRow("a tag into a bad one")
+            << text << QString(text).replace(u"[00:04]"_qs, u"[00x04]"_qs) << false;
+        QTest::newRow("a line break for a tag digit")
+            << QStringLiteral("[00:00]\r\n[00:00]") << QStringLiteral("[00:00]\r\n[0\r:00]")
+            << false;
+    }
+    void onlyOneTagDiffers()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, tagOnly);
+        QCOMPARE(lrc::onlyOneTagDiffers(before, after), tagOnly);
+        QCOMPARE(lrc::onlyOneTagDiffers(after, before), tagOnly);
+    }
+
     void playingLine_data()
     {
         using Tags = QList<std::optional<qint64>>;

@@ -180,9 +180,14 @@ void TestDocuments::openRefused_data()
         "Format LRC is invalid. Open only an LRC KaraOKe file format.\r\nTry again.");
     QTest::newRow("upper-case LRC") << ""
                                     << "SONG.LRC" << format << "Format unsupported";
-    QTest::newRow("txt")
+    QTest::newRow("doc")
         << ""
-        << "song.txt"
+        << "song.doc"
+        << "Format DOC is invalid. Open only an LRC KaraOKe file format.\r\nTry again."
+        << "Format unsupported";
+    QTest::newRow("upper-case TXT")
+        << ""
+        << "SONG.TXT"
         << "Format TXT is invalid. Open only an LRC KaraOKe file format.\r\nTry again."
         << "Format unsupported";
     QTest::newRow("upper-case LRC, Italian")
@@ -245,7 +250,9 @@ void TestDocuments::openRefused()
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
     QVERIFY(w.fileDialog.FileName.isEmpty());
     QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open LRC file..."));
-    QCOMPARE(e.dialogs.shown.last().request.filter, QStringLiteral("Songlade file (*.lrc)|*.lrc"));
+    QCOMPARE(e.dialogs.shown.last().request.filter,
+             QStringLiteral("Songlade file (*.lrc)|*.lrc|Text file (*.txt)|*.txt|"
+                            "Songlade or text file (*.lrc;*.txt)|*.lrc;*.txt"));
     if (m.title.contains(u"ormat"))
         QCOMPARE(w.state().normalisedText, m.text); // composed in, and shown from, normalisedText
 }

@@ -15,9 +15,9 @@ namespace {
 
 const char* name(SongCommand command)
 {
-    static const char* const names[] = {"PlayPause",   "Back",     "Forward",      "SyncMode",
-                                        "AnotherSong", "Stamp",    "PreviousLine", "NextLine",
-                                        "TagEarlier",  "TagLater", "Replay",       "Speed"};
+    static const char* const names[] = {
+        "PlayPause",    "Back",     "Forward",    "SyncMode", "Finish", "AnotherSong", "Stamp",
+        "PreviousLine", "NextLine", "TagEarlier", "TagLater", "Replay", "Speed",       "UndoStamp"};
     return names[int(command)];
 }
 
@@ -50,6 +50,15 @@ private slots:
         QTest::newRow("F7") << int(Qt::Key_F7) << no << false << is(SongCommand::Forward);
         QTest::newRow("F8") << int(Qt::Key_F8) << no << false << is(SongCommand::SyncMode);
         QTest::newRow("F8 in sync") << int(Qt::Key_F8) << no << true << is(SongCommand::SyncMode);
+        QTest::newRow("F9") << int(Qt::Key_F9) << no << false << is(SongCommand::Finish);
+        QTest::newRow("F9 in sync") << int(Qt::Key_F9) << no << true << is(SongCommand::Finish);
+        QTest::newRow("Ctrl+Z in sync")
+            << int(Qt::Key_Z) << int(Qt::ControlModifier) << true << is(SongCommand::UndoStamp);
+        QTest::newRow("Backspace in sync")
+            << int(Qt::Key_Backspace) << no << true << is(SongCommand::UndoStamp);
+        QTest::newRow("Ctrl+Z outside")
+            << int(Qt::Key_Z) << int(Qt::ControlModifier) << false << none;
+        QTest::newRow("Backspace outside") << int(Qt::Key_Backspace) << no << false << none;
         QTest::newRow("Ctrl+F5") << int(Qt::Key_F5) << int(Qt::ControlModifier) << false << none;
         QTest::newRow("Space outside") << int(Qt::Key_Space) << no << false << none;
         QTest::newRow("Escape outside") << int(Qt::Key_Escape) << no << false << none;
@@ -93,29 +102,37 @@ private slots:
         QTest::addColumn<bool>("editorFree");
         QTest::addColumn<bool>("syncMode");
         QTest::addColumn<bool>("attach");
+        QTest::addColumn<bool>("attached");
         QTest::addColumn<QString>("enabled");
         using S = TransportState;
-        const QString sync =
-            QStringLiteral("Stamp PreviousLine NextLine TagEarlier TagLater Replay Speed");
-        QTest::newRow("no song") << S::NoAudio << false << false << true << false << false << "";
+        const QString sync = QStringLiteral(
+            "Stamp PreviousLine NextLine TagEarlier TagLater Replay Speed UndoStamp");
+        QTest::newRow("no song") << S::NoAudio << false << false << true << false << false << false
+                                 << "";
         QTest::newRow("no song, Attach on")
-            << S::NoAudio << false << false << true << false << true << "AnotherSong";
-        QTest::newRow("ready") << S::Ready << true << false << true << false << true
+            << S::NoAudio << false << false << true << false << true << false << "AnotherSong";
+        QTest::newRow("ready") << S::Ready << true << false << true << false << true << false
                                << "PlayPause Back Forward SyncMode AnotherSong";
-        QTest::newRow("playing, a job runs")
-            << S::Playing << false << true << false << false << false << "PlayPause Back Forward";
-        QTest::newRow("paused") << S::Paused << true << false << true << false << false
-                                << "PlayPause Back Forward SyncMode";
-        QTest::newRow("stopped") << S::Stopped << true << false << true << false << false
+        QTest::newRow("ready, attached")
+            << S::Ready << true << false << true << false << true << true
+            << "PlayPause Back Forward SyncMode Finish "
+               "AnotherSong";
+        QTest::newRow("playing, a job runs") << S::Playing << false << true << false << false
+                                             << false << true << "PlayPause Back Forward";
+        QTest::newRow("paused") << S::Paused << true << false << true << false << false << true
+                                << "PlayPause Back Forward SyncMode Finish";
+        QTest::newRow("stopped") << S::Stopped << true << false << true << false << false << false
                                  << "PlayPause SyncMode";
-        QTest::newRow("ended") << S::Ended << true << false << true << false << false
+        QTest::newRow("ended") << S::Ended << true << false << true << false << false << false
                                << "PlayPause SyncMode";
-        QTest::newRow("seeking") << S::Seeking << false << true << true << false << false
+        QTest::newRow("seeking") << S::Seeking << false << true << true << false << false << false
                                  << "PlayPause SyncMode";
-        QTest::newRow("sync mode, playing") << S::Playing << false << true << true << true << true
-                                            << "PlayPause Back Forward SyncMode " + sync;
+        QTest::newRow("sync mode, playing")
+            << S::Playing << false << true << true << true << true << true
+            << "PlayPause Back Forward SyncMode Finish " + sync;
         QTest::newRow("sync mode, song failed")
-            << S::Stopped << true << false << true << true << false << "PlayPause SyncMode " + sync;
+            << S::Stopped << true << false << true << true << false << true
+            << "PlayPause SyncMode Finish " + sync;
     }
     void states()
     {
@@ -125,13 +142,16 @@ private slots:
         QFETCH(bool, editorFree);
         QFETCH(bool, syncMode);
         QFETCH(bool, attach);
+        QFETCH(bool, attached);
         QFETCH(QString, enabled);
         player::TransportStatus transport;
         transport.state = state;
         transport.controls.playButton = play;
         transport.controls.pauseButton = pause;
-        const editor::SongFacts facts{
-            .editorFree = editorFree, .syncMode = syncMode, .attachEnabled = attach};
+        const editor::SongFacts facts{.editorFree = editorFree,
+                                      .syncMode = syncMode,
+                                      .attachEnabled = attach,
+                                      .songAttached = attached};
         QCOMPARE(::enabled(editor::songCommandStates(transport, facts)), enabled);
     }
 

@@ -2,7 +2,7 @@
 // Keys go to the text box as a user's would; the song is the scripted
 // player's, so every press lands at a known position.
 
-#include "audioeditor.h"
+#include "synceditor.h"
 
 #include "editor/editorstate.h"
 #include "editor/linemarks.h"
@@ -21,46 +21,6 @@
 #include <QToolButton>
 
 using editor::SongCommand;
-
-namespace {
-
-// Lines without a time, a line already timed, and empty lines between.
-const QString Plain = QStringLiteral("[00:00]First line\r\n"
-                                     "[00:00]Second line\r\n"
-                                     "\r\n"
-                                     "Third line\r\n"
-                                     "[00:00]\r\n"
-                                     "[01:10]Fourth line\r\n"
-                                     "Fifth line\r\n");
-
-struct SyncEditor : AudioEditor {
-    explicit SyncEditor(const QString& text = Plain, qint32 songMs = 180'000)
-    {
-        write(QStringLiteral("work/song.lrc"), text.toUtf8());
-        open(QStringLiteral("work/song.lrc"));
-        song(QStringLiteral("song.mp3"), songMs);
-        attach(QStringLiteral("song.mp3"));
-    }
-    // A key pressed in the text box, where the user works.
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(w->textBox, k, modifiers);
-    }
-    // Plays on to the song position (ms), in scripted time.
-    void playTo(qint64 position)
-    {
-        QVERIFY(audioPlayer().position() <= position);
-        advance(position - audioPlayer().position());
-        QCOMPARE(audioPlayer().position(), position);
-    }
-    [[nodiscard]] QString text() const { return w->textBox->lyricText(); }
-    [[nodiscard]] QStringList lines() const { return text().split(QStringLiteral("\r\n")); }
-    [[nodiscard]] int syncLine() const { return w->state().syncLine; }
-    // The commands the editor's player was given from now on.
-    void forgetCommands() { audioPlayer().commands.clear(); }
-};
-
-} // namespace
 
 class TestSyncMode : public QObject {
     Q_OBJECT
@@ -287,7 +247,8 @@ void TestSyncMode::textIsReadOnlyAndTheLineMarked()
     QVERIFY(marked);
     QCOMPARE(lyricdocument::read(*e.w->textBox->document(), marked->from, marked->to),
              QStringLiteral("Third line"));
-    QCOMPARE(e.w->textBox->extraSelections().size(), 1);
+    // The line to stamp, and the line playing: sync mode started the song.
+    QCOMPARE(e.w->textBox->extraSelections().size(), 2);
     QVERIFY(e.w->syncLabel->isVisibleTo(e.w.get()));
     QCOMPARE(e.w->syncLabel->text(), QStringLiteral("SYNC"));
     QCOMPARE(e.w->syncLabel->property("on"), QVariant(true));
@@ -348,10 +309,14 @@ void TestSyncMode::speeds()
     QCOMPARE(e.audioPlayer().position(), 4'500);
     e.key(Qt::Key_Space);
     QCOMPARE(e.lines().first(), QStringLiteral("[00:04]First line"));
+    // Leaving the mode plays the song as it is again.
     e.key(Qt::Key_F8);
-    QCOMPARE(e.w->syncLabel->text(), QStringLiteral("SYNC 50 %"));
+    QCOMPARE(e.w->transport().speed(), 100);
+    QCOMPARE(e.w->syncLabel->text(), QStringLiteral("SYNC"));
     QCOMPARE(e.w->syncLabel->property("on"), QVariant(false));
     e.w->runSongCommand(SongCommand::SyncMode);
+    e.key(Qt::Key_S);
+    e.key(Qt::Key_S);
     e.key(Qt::Key_S);
     QCOMPARE(e.w->transport().speed(), 100);
     e.key(Qt::Key_F8);
@@ -479,7 +444,8 @@ void TestSyncMode::availableWithASongOnly()
     QCOMPARE(e.w->textBox->lyricText(), Plain);
 }
 
-// A click on any command, or its menu item, ends sync mode first.
+// A click on any command but Save and Minimize, or its menu item, ends
+// sync mode first.
 void TestSyncMode::commandsEndSyncMode()
 {
     SyncEditor e;
@@ -490,7 +456,7 @@ void TestSyncMode::commandsEndSyncMode()
     e.key(Qt::Key_F8);
     QVERIFY(e.w->state().syncMode);
     e.dialogs.cancel();
-    e.w->saveAction->trigger();
+    e.w->openAction->trigger();
     QVERIFY(!e.w->state().syncMode);
 }
 
