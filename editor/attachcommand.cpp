@@ -13,6 +13,7 @@
 #include "platform/messagebox.h"
 #include "player/transport.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 AttachCommand::AttachCommand(editor::EditorState& state, const EditorServices& services,
@@ -42,7 +43,7 @@ bool AttachCommand::AttachToAnotherSong()
 {
     auto& messages = services_.messages;
     dialog_.DialogTitle = QStringLiteral("Open MP3-WMA file...");
-    dialog_.FileName.clear();
+    dialog_.FileName = songBesideDocument();
     dialog_.Filter = QStringLiteral("MP3-WMA file (*.mp3;*.wma)|*.mp3;*.wma");
     dialog_.DefaultExt.clear();
     dialog_.ShowOpen(view_.dialogParent());
@@ -63,6 +64,21 @@ bool AttachCommand::AttachToAnotherSong()
     if (!path.endsWith(u".wma") && !path.endsWith(u".mp3"))
         return show(editor_messages::unsupportedAudio(services_.settings, path));
     return writeBeside(path, dialog_.FileTitle(), false);
+}
+
+QString AttachCommand::songBesideDocument() const
+{
+    const QString source = state_.documentSource;
+    if (source.isEmpty())
+        return {};
+    const QFileInfo document(source);
+    for (const char* extension : {".mp3", ".wma"}) {
+        const QString song =
+            document.dir().filePath(document.completeBaseName() + QLatin1String(extension));
+        if (services_.files.lastModified(song).isValid())
+            return song;
+    }
+    return {};
 }
 
 bool AttachCommand::writeBeside(const QString& path, const QString& title, bool again)

@@ -45,6 +45,9 @@ public:
     bool AttachToAnotherSong();
 
 private:
+    // The song named as the file the text came from, beside it (song.txt,
+    // song.lrc: song.mp3, else song.wma), for the dialog to offer; or none.
+    [[nodiscard]] QString songBesideDocument() const;
     // Writes the lyrics beside the song (a full path; title: its file name)
     // and attaches it; again: the song attached before, which plays on.
     bool writeBeside(const QString& path, const QString& title, bool again);

@@ -122,6 +122,7 @@ void DocumentCommands::New()
     state_.lastTimeCodes.clear();
     state_.documentPart = NewDocumentName;
     state_.attachedSong.clear();
+    state_.documentSource.clear();
     state_.panel1 = NewDocumentName;
     state_.panel2.clear();
     state_.panel3.clear();
@@ -253,6 +254,7 @@ void DocumentCommands::finishOpen()
     // A converted text is a new lyric document: Save asks where it goes.
     state_.documentPart = open->plainText ? NewDocumentName : open->title;
     state_.attachedSong.clear();
+    state_.documentSource = open->path;
     state_.panel1 = state_.documentPart;
     state_.panel3 = open->plainText ? QString() : editor::fileDateText(open->changed);
     state_.enabled = editor::afterOpen(open->before, notEmpty);
@@ -337,6 +339,7 @@ void DocumentCommands::resetAfterDemonstration()
 void DocumentCommands::emptyDocument()
 {
     state_.unwrittenStamps = false;
+    state_.documentSource.clear();
     state_.documentPart.clear();
     state_.attachedSong.clear();
     state_.panel1.clear();

@@ -70,6 +70,10 @@ struct EditorState {
     // writes beside it again without asking. Emptied when another document
     // takes the editor (New, Open, Clear).
     QString attachedSong;
+    // The file the text was opened from, a lyric file or a plain text;
+    // empty for a new or cleared text. Attach offers the song of the same
+    // name beside it.
+    QString documentSource;
 
     // ---- Sync mode (timing the lines by ear) ----
     bool syncMode = false;

@@ -434,6 +434,12 @@ void TestSyncModeSafety::openTakesAPlainText()
     e.w->saveButton->click();
     QCOMPARE(e.dialogs.shown.last().request.fileName, QStringLiteral("New KaraOKe file.lrc"));
     QCOMPARE(e.read(QStringLiteral("work/lyrics.txt")), QByteArray("First\nSecond\n\nThird"));
+
+    // Attach offers the song of the same name beside the text.
+    e.write(QStringLiteral("work/lyrics.mp3"), "ID3");
+    e.dialogs.cancel();
+    e.w->attachButton->click();
+    QCOMPARE(e.dialogs.shown.last().request.fileName, e.path(QStringLiteral("work/lyrics.mp3")));
 }
 
 void TestSyncModeSafety::droppedFilesOpen()

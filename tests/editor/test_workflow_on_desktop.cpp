@@ -22,6 +22,7 @@
 #include "platform/linuxdrives.h"
 #include "platform/qtaudioplayers.h"
 #include "platform/timer.h"
+#include "player/testskin.h"
 #include "player/testwindow.h"
 #include "player/transport.h"
 #include "transferonedit.h"
@@ -37,10 +38,15 @@
 
 namespace {
 
-constexpr int Lines = 36;
-// The first line is sung at 3.5 s, then one every 4.8 s: the last at 171.5 s.
+// SONGLADE_WORKFLOW_LINES may ask for fewer, to try the test quickly.
+const int Lines = qEnvironmentVariableIsSet("SONGLADE_WORKFLOW_LINES")
+                      ? qEnvironmentVariableIntValue("SONGLADE_WORKFLOW_LINES")
+                      : 36;
+// The first line is sung at 3.5 s, then one every 5 s: the last at 178.5 s.
+// Half a second into a second, so the round trip through the X server
+// cannot move a press across a second.
 constexpr int FirstLineMs = 3'500;
-constexpr int LineEveryMs = 4'800;
+constexpr int LineEveryMs = 5'000;
 
 int xdotool(const QStringList& arguments)
 {
@@ -170,11 +176,16 @@ void TestWorkflowOnDesktop::plainTextToThePenDrive()
                               15'000);
     // A double click stops it and brings the editor back.
     QTest::qWait(300);
-    click(player, actions, true);
+    click(player->button, actions, true);
     QTRY_VERIFY_WITH_TIMEOUT(!w.testCommand().window(), 10'000);
     QTRY_VERIFY(w.isVisible() && w.isEnabled());
 
-    // Transfer to Pen Drive, onto the FAT image.
+    // Transfer to Pen Drive, onto the FAT image, once the editor is back
+    // in its place.
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(w.isActiveWindow());
+    QTest::qWait(500);
+    QVERIFY(w.transferButton->isEnabled());
     click(w.transferButton, actions);
     QTRY_VERIFY(openTransferWindow(w));
     pendrive::TransferWindow* t = openTransferWindow(w);

@@ -11,7 +11,7 @@ done
 source "$(dirname "$0")/../support/xdesktop.sh"
 # Three minutes of a song-like tune, a new note each half second.
 ffmpeg -hide_banner -loglevel error -y -f lavfi \
-    -i "aevalsrc=0.4*sin(2*PI*(330+37*mod(floor(2*t)\,9))*t):s=22050:d=180" \
+    -i "aevalsrc=0.4*sin(2*PI*(330+37*mod(floor(2*t)\,9))*t):s=22050:d=${SONGLADE_WORKFLOW_SECONDS:-180}" \
     -ac 1 -c:a libmp3lame -b:a 32k "$work/song.mp3" || { echo "ffmpeg failed"; exit 1; }
 start_desktop
 sleep 1
