@@ -166,6 +166,48 @@ constexpr std::u16string_view IconValue = u"ICON.ICO";
 constexpr std::u16string_view IconEntry = u"ICON=ICON.ICO";
 constexpr std::u16string_view AutorunHeader = u"[AUTORUN]";
 
+// A comment line that Set writes just before its entry when the file was
+// the user's, so that Remove gives it back as it was: the user's own icon
+// line it replaced, or what it added besides its entry (the section
+// header, the line break at the end of the file).
+constexpr std::u16string_view MarkPrefix = u"; penmark set the icon; ";
+constexpr std::u16string_view WasMark = u"was: ";
+constexpr std::u16string_view AddedMark = u"added:";
+constexpr std::u16string_view AddedSection = u" section";
+constexpr std::u16string_view AddedBreak = u" break";
+
+std::u16string_view contentOf(const std::u16string& text, const Line& line)
+{
+    return std::u16string_view(text).substr(line.start, line.breakAt - line.start);
+}
+
+// An icon entry of the [autorun] section naming ICON.ICO.
+bool namesOurIcon(const std::u16string& text, const Line& line)
+{
+    if (!line.iconEntry)
+        return false;
+    const std::u16string_view value = trimmed(
+        std::u16string_view(text).substr(line.equalsAt + 1, line.breakAt - line.equalsAt - 1));
+    return sameName(value, "icon.ico");
+}
+
+// The mark before lines[i], if that line is one; empty otherwise.
+std::u16string_view markBefore(const std::u16string& text, const std::vector<Line>& lines,
+                               std::size_t i)
+{
+    if (i == 0)
+        return {};
+    const std::u16string_view content = contentOf(text, lines[i - 1]);
+    if (content.substr(0, MarkPrefix.size()) != MarkPrefix)
+        return {};
+    return content.substr(MarkPrefix.size());
+}
+
+bool endsWithBreak(const std::u16string& text)
+{
+    return !text.empty() && (text.back() == u'\n' || text.back() == u'\r');
+}
+
 } // namespace
 
 QByteArray withIconEntry(QByteArrayView inf)
@@ -178,6 +220,11 @@ QByteArray withIconEntry(QByteArrayView inf)
     for (const Line& line : lines) {
         if (!line.iconEntry)
             continue;
+        if (namesOurIcon(text, line))
+            return inf.toByteArray();
+        // The user's own icon line: the mark keeps it, whole, for Remove.
+        std::u16string replaced(MarkPrefix);
+        replaced.append(WasMark).append(contentOf(text, line)).append(lineBreak);
         // The value alone: the spaces around it stay.
         std::size_t end = line.breakAt;
         while (end > line.equalsAt + 1 && isSpace(text[end - 1]))
@@ -186,6 +233,7 @@ QByteArray withIconEntry(QByteArrayView inf)
         while (begin < end && isSpace(text[begin]))
             ++begin;
         text.replace(begin, end - begin, IconValue);
+        text.insert(line.start, replaced);
         return encode(units);
     }
 
@@ -197,17 +245,24 @@ QByteArray withIconEntry(QByteArrayView inf)
         if (line.autorunHeader || (after && line.kind == Kind::Entry))
             after = &line;
     }
+    const Line* last = lines.empty() ? nullptr : &lines.back();
+    const bool addsBreak =
+        after ? after->end == after->breakAt : last && last->end == last->breakAt;
     std::u16string added;
     std::size_t at = text.size();
+    std::u16string what;
     if (after) {
         at = after->end;
-        if (after->end == after->breakAt)
-            added = lineBreak;
     } else {
-        if (!lines.empty() && lines.back().end == lines.back().breakAt)
-            added = lineBreak;
+        what.append(AddedSection);
         added.append(AutorunHeader).append(lineBreak);
     }
+    if (addsBreak) {
+        what.append(AddedBreak);
+        added.insert(0, lineBreak);
+    }
+    if (!what.empty())
+        added.append(MarkPrefix).append(AddedMark).append(what).append(lineBreak);
     added.append(IconEntry).append(lineBreak);
     text.insert(at, added);
     return encode(units);
@@ -217,7 +272,18 @@ bool hasIconEntry(QByteArrayView inf)
 {
     const Units units = decode(inf);
     for (const Line& line : linesOf(units.text)) {
-        if (line.iconEntry)
+        if (namesOurIcon(units.text, line))
+            return true;
+    }
+    return false;
+}
+
+bool givesBackUsersFile(QByteArrayView inf)
+{
+    const Units units = decode(inf);
+    const std::vector<Line> lines = linesOf(units.text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (namesOurIcon(units.text, lines[i]) && !markBefore(units.text, lines, i).empty())
             return true;
     }
     return false;
@@ -226,11 +292,53 @@ bool hasIconEntry(QByteArrayView inf)
 QByteArray withoutIconEntry(QByteArrayView inf)
 {
     Units units = decode(inf);
-    const std::vector<Line> lines = linesOf(units.text);
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (line->iconEntry)
-            units.text.erase(line->start, line->end - line->start);
+    const std::u16string& text = units.text;
+    const std::vector<Line> lines = linesOf(text);
+    // What goes, front to back: [start, end) becomes with.
+    struct Edit {
+        std::size_t start;
+        std::size_t end;
+        std::u16string_view with;
+    };
+    std::vector<Edit> edits;
+    bool stripBreak = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& entry = lines[i];
+        if (!namesOurIcon(text, entry))
+            continue;
+        const std::u16string_view mark = markBefore(text, lines, i);
+        if (mark.substr(0, WasMark.size()) == WasMark) {
+            edits.push_back({lines[i - 1].start, entry.breakAt, mark.substr(WasMark.size())});
+            continue;
+        }
+        if (mark.substr(0, AddedMark.size()) != AddedMark || mark.empty()) {
+            edits.push_back({entry.start, entry.end, {}});
+            continue;
+        }
+        const std::u16string_view what = mark.substr(AddedMark.size());
+        std::size_t start = lines[i - 1].start;
+        // The header it added goes too, unless the user has put entries of
+        // their own under it since.
+        const bool sectionEnds = i + 1 == lines.size() || lines[i + 1].kind == Kind::Header;
+        if (what.find(AddedSection) != std::u16string_view::npos && i >= 2
+            && lines[i - 2].autorunHeader && sectionEnds)
+            start = lines[i - 2].start;
+        edits.push_back({start, entry.end, {}});
+        stripBreak = stripBreak || what.find(AddedBreak) != std::u16string_view::npos;
     }
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (const Edit& edit : edits) {
+        out.append(text, from, edit.start - from).append(edit.with);
+        from = edit.end;
+    }
+    out.append(text, from, std::u16string::npos);
+    if (stripBreak && endsWithBreak(out)) {
+        const bool crlf = out.size() >= 2 && out[out.size() - 2] == u'\r' && out.back() == u'\n';
+        out.resize(out.size() - (crlf ? 2 : 1));
+    }
+    units.text = std::move(out);
     return encode(units);
 }
 

@@ -15,14 +15,23 @@ namespace driveicon {
 // The file with the icon key of its [autorun] section naming ICON.ICO. The
 // first icon key of the section gets the new value; a section without one
 // gets one after its last entry; a file without the section gets the
-// section at its end.
+// section at its end. What Remove must give back is kept in a comment line
+// just before the entry: the user's own icon line that was replaced, or
+// the section header and final line break that were added. A file that
+// names ICON.ICO already comes back as it is.
 [[nodiscard]] QByteArray withIconEntry(QByteArrayView inf);
 
-// Whether the [autorun] section holds an icon key.
+// Whether the [autorun] section holds an icon key naming ICON.ICO.
 [[nodiscard]] bool hasIconEntry(QByteArrayView inf);
 
-// The file without the icon keys of its [autorun] section: each goes with
-// its line break.
+// Whether the icon entry was set over a file of the user's (its comment
+// line is there): Remove then gives the file back, never deletes it.
+[[nodiscard]] bool givesBackUsersFile(QByteArrayView inf);
+
+// The file as it was before withIconEntry(): the icon keys naming
+// ICON.ICO go with their line breaks, along with what was added with them,
+// and a user's own icon line they replaced comes back. Any other icon key
+// stays.
 [[nodiscard]] QByteArray withoutIconEntry(QByteArrayView inf);
 
 // Whether the file holds nothing worth keeping: only [autorun] headers and

@@ -4,7 +4,6 @@
 #include "driveicon/icoheader.h"
 #include "driveicon/iconrules.h"
 #include "platform/drivelist.h"
-#include "platform/filecase.h"
 #include "platform/filecopy.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
@@ -15,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <cerrno>
 
 namespace driveicon {
 
@@ -29,6 +30,10 @@ const QString DriveTitle = QStringLiteral("I/O Error");
 const Message AlreadyRemoved{QStringLiteral("Icon already removed!"), QStringLiteral("File Error"),
                              MessageIcon::Warning};
 
+// Remove found a read-only AUTORUN.INF and the user kept it.
+const Message KeptAsItWas{QStringLiteral("Nothing was changed."), QStringLiteral("Setup Icon"),
+                          MessageIcon::Information};
+
 Message notWritten(const QString& name, const QString& reason)
 {
     return {notWrittenText(name, reason), DriveTitle, MessageIcon::Warning};
@@ -39,14 +44,61 @@ Message notRead(const QString& name, const QString& reason)
     return {notReadText(name, reason), QStringLiteral("File Error"), MessageIcon::Warning};
 }
 
-// The drive's AUTORUN.INF under the name it has, in whatever letter case
-// (autorun.inf stays autorun.inf), or empty when it has none.
-QString autorunOn(const QString& root)
+Message notChanged(const QString& name, const QString& reason)
 {
-    return platform::findFileAsListed(QDir(root).filePath(QLatin1String(AutorunFileName)));
+    return {notChangedText(name, reason), QStringLiteral("File Error"), MessageIcon::Warning};
 }
 
 } // namespace
+
+// The drive's AUTORUN.INF under the name it has, in whatever letter case
+// (autorun.inf stays autorun.inf), whatever it is (a folder of that name
+// too), read when it is a file penmark can edit.
+DriveIconWindow::AutorunOnDrive DriveIconWindow::autorunOn(const QString& root)
+{
+    AutorunOnDrive autorun;
+    const QString wanted = QLatin1String(AutorunFileName);
+    const QDir folder(root);
+    const QStringList names =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QString name = names.contains(wanted) ? wanted : QString();
+    for (const QString& listed : names) {
+        if (name.isEmpty() && listed.compare(wanted, Qt::CaseInsensitive) == 0)
+            name = listed;
+    }
+    autorun.exists = !name.isEmpty();
+    autorun.path = folder.filePath(autorun.exists ? name : wanted);
+    if (!autorun.exists)
+        return autorun;
+    // A real AUTORUN.INF is a few lines: a large one is no file to edit,
+    // and it is not read.
+    const QFileInfo info(autorun.path);
+    if (info.isFile() && info.size() > MaxAutorunSize) {
+        autorun.refusal =
+            notChanged(name, QStringLiteral("It holds %1 bytes; an AUTORUN.INF may hold %2")
+                                 .arg(info.size())
+                                 .arg(MaxAutorunSize));
+        return autorun;
+    }
+    const platform::ReadResult read = services_.files.readAll(autorun.path);
+    if (!read.ok)
+        autorun.refusal = notChanged(name, read.error);
+    else
+        autorun.bytes = read.bytes;
+    // The FAT read-only attribute shows as a file nobody may write.
+    autorun.readOnly = !(info.permissions() & QFile::WriteOwner);
+    return autorun;
+}
+
+bool DriveIconWindow::mayChange(const AutorunOnDrive& autorun)
+{
+    if (!autorun.exists || !autorun.readOnly)
+        return true;
+    const QString name = QFileInfo(autorun.path).fileName();
+    return services_.messages.show(this, {readOnlyQuestionText(name), QStringLiteral("Setup Icon"),
+                                          MessageIcon::Warning, platform::MessageButtons::YesNo})
+           == platform::MessageAnswer::Yes;
+}
 
 DriveIconWindow::DriveIconWindow(const DriveIconServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -59,6 +111,7 @@ DriveIconWindow::DriveIconWindow(const DriveIconServices& services, QWidget* par
     iconPath_ = QString();
     autorunText_ = autorunText();
     apply(CommandTransition::Load);
+    apply(driveList->offersDrive() ? CommandTransition::PenDrive : CommandTransition::NoPenDrive);
 
     connect(transferButton, &QPushButton::clicked, this, &DriveIconWindow::transferIcon);
     connect(openButton, &QPushButton::clicked, this, &DriveIconWindow::chooseIcon);
@@ -70,10 +123,10 @@ DriveIconWindow::DriveIconWindow(const DriveIconServices& services, QWidget* par
 void DriveIconWindow::apply(CommandTransition transition)
 {
     commands_ = after(transition, commands_);
-    transferButton->setEnabled(commands_.transfer);
+    transferButton->setEnabled(commands_.transfer && commands_.penDrive);
     openButton->setEnabled(commands_.open);
     exitButton->setEnabled(commands_.exit);
-    removeButton->setEnabled(commands_.remove);
+    removeButton->setEnabled(commands_.remove && commands_.penDrive);
     driveList->setEnabled(commands_.driveList);
 }
 
@@ -97,9 +150,17 @@ void DriveIconWindow::showMessage(const Message& message)
     services_.messages.show(this, message);
 }
 
+// A drive that is there but cannot be written (write-protected, or not
+// the user's to write) is named with its reason; one that is gone gets the
+// drive message.
 void DriveIconWindow::showDriveMessage()
 {
-    showMessage(DriveMessage, DriveTitle, MessageIcon::Warning);
+    const platform::Drive drive = driveList->current();
+    const platform::FileError why = services_.drives.notReady(drive);
+    if (why.code == EROFS || why.code == EACCES || why.code == EPERM)
+        showMessage(notWritableText(drive.text, why.text), DriveTitle, MessageIcon::Warning);
+    else
+        showMessage(DriveMessage, DriveTitle, MessageIcon::Warning);
 }
 
 void DriveIconWindow::showDriveFailure(const Message& failure)
@@ -165,7 +226,12 @@ void DriveIconWindow::transferIcon()
     } else if (const auto refusal = iconRefusal(iconPath_)) {
         // The file changed since it was chosen: nothing goes to the drive.
         showMessage(*refusal);
-    } else if (const auto failure = writeIcon(root)) {
+    } else if (const AutorunOnDrive autorun = autorunOn(root); autorun.refusal) {
+        // Nothing is written before AUTORUN.INF is known to take the entry.
+        showMessage(*autorun.refusal);
+    } else if (!mayChange(autorun)) {
+        // The user keeps the read-only file: nothing changes.
+    } else if (const auto failure = writeIcon(root, autorun)) {
         showDriveFailure(*failure);
     } else {
         iconDialog_.FileName.clear();
@@ -180,14 +246,15 @@ void DriveIconWindow::transferIcon()
 
 // ICON.ICO first: a failure while writing AUTORUN.INF leaves it on the
 // drive. Both are on the device before the user is told to pull it out.
-std::optional<Message> DriveIconWindow::writeIcon(const QString& root)
+std::optional<Message> DriveIconWindow::writeIcon(const QString& root,
+                                                  const AutorunOnDrive& autorun)
 {
     const QString icon = QLatin1String(IconFileName);
     if (const platform::FileError copied =
             services_.copier.copy(iconPath_, QDir(root).filePath(icon));
         !copied.ok())
         return notWritten(icon, copied.text);
-    if (auto failure = writeAutorun(root))
+    if (auto failure = writeAutorun(autorun))
         return failure;
     if (const platform::FileError flushed = services_.copier.flushFolder(root); !flushed.ok())
         return notWritten(icon, flushed.text);
@@ -196,23 +263,15 @@ std::optional<Message> DriveIconWindow::writeIcon(const QString& root)
 
 // A drive without AUTORUN.INF gets penmark's own; one the drive holds
 // already gets its icon entry set and keeps everything else.
-std::optional<Message> DriveIconWindow::writeAutorun(const QString& root)
+std::optional<Message> DriveIconWindow::writeAutorun(const AutorunOnDrive& autorun)
 {
-    QString path = autorunOn(root);
-    QByteArray bytes;
-    if (path.isEmpty()) {
-        path = QDir(root).filePath(QLatin1String(AutorunFileName));
-        bytes = autorunBytes(autorunText_);
-    } else {
-        const platform::ReadResult read = services_.files.readAll(path);
-        if (!read.ok)
-            return notRead(QFileInfo(path).fileName(), read.error);
-        bytes = withIconEntry(read.bytes);
-        if (bytes == read.bytes)
-            return std::nullopt;
-    }
-    if (const platform::WriteResult written = services_.files.writeAll(path, bytes); !written.ok)
-        return notWritten(QFileInfo(path).fileName(), written.error);
+    const QByteArray bytes =
+        autorun.exists ? withIconEntry(autorun.bytes) : autorunBytes(autorunText_);
+    if (autorun.exists && bytes == autorun.bytes)
+        return std::nullopt;
+    if (const platform::WriteResult written = services_.files.writeAll(autorun.path, bytes);
+        !written.ok)
+        return notWritten(QFileInfo(autorun.path).fileName(), written.error);
     return std::nullopt;
 }
 
@@ -237,39 +296,39 @@ void DriveIconWindow::removeIcon()
     apply(CommandTransition::CommandEnded);
 }
 
-// ICON.ICO first: when it is missing, AUTORUN.INF stays as it is.
+// ICON.ICO first: when it is missing, AUTORUN.INF stays as it is. An
+// AUTORUN.INF that cannot take the edit is found before anything goes.
 std::optional<Message> DriveIconWindow::removeIconFrom(const QString& root)
 {
     const QString icon = QDir(root).filePath(QLatin1String(IconFileName));
     if (!services_.files.lastModified(icon).isValid())
         return AlreadyRemoved;
+    const AutorunOnDrive autorun = autorunOn(root);
+    if (autorun.refusal)
+        return autorun.refusal;
+    if (hasIconEntry(autorun.bytes) && !mayChange(autorun))
+        return KeptAsItWas;
     if (!services_.files.remove(icon))
         return Message{DriveMessage, DriveTitle, MessageIcon::Warning};
-    if (auto outcome = removeAutorunEntry(root))
+    if (auto outcome = removeAutorunEntry(autorun))
         return outcome;
     if (const platform::FileError flushed = services_.copier.flushFolder(root); !flushed.ok())
         return notWritten(QLatin1String(AutorunFileName), flushed.text);
     return std::nullopt;
 }
 
-// The icon entry leaves AUTORUN.INF; the file goes only when nothing else
-// is left in it.
-std::optional<Message> DriveIconWindow::removeAutorunEntry(const QString& root)
+// The icon entry leaves AUTORUN.INF, and the file is given back as it was
+// before Set; a file of penmark's own goes once nothing else is left in it.
+std::optional<Message> DriveIconWindow::removeAutorunEntry(const AutorunOnDrive& autorun)
 {
-    const QString path = autorunOn(root);
-    if (path.isEmpty())
+    if (!autorun.exists || !hasIconEntry(autorun.bytes))
         return AlreadyRemoved;
-    const QString name = QFileInfo(path).fileName();
-    const platform::ReadResult read = services_.files.readAll(path);
-    if (!read.ok)
-        return notRead(name, read.error);
-    if (!hasIconEntry(read.bytes))
-        return AlreadyRemoved;
-    const QByteArray edited = withoutIconEntry(read.bytes);
-    if (holdsNothingElse(edited)) {
-        if (!services_.files.remove(path))
+    const QString name = QFileInfo(autorun.path).fileName();
+    const QByteArray edited = withoutIconEntry(autorun.bytes);
+    if (!givesBackUsersFile(autorun.bytes) && holdsNothingElse(edited)) {
+        if (!services_.files.remove(autorun.path))
             return Message{DriveMessage, DriveTitle, MessageIcon::Warning};
-    } else if (const platform::WriteResult written = services_.files.writeAll(path, edited);
+    } else if (const platform::WriteResult written = services_.files.writeAll(autorun.path, edited);
                !written.ok) {
         return notWritten(name, written.error);
     }
@@ -284,6 +343,7 @@ void DriveIconWindow::exitProgram()
 
 void DriveIconWindow::checkNewDrive()
 {
+    apply(driveList->offersDrive() ? CommandTransition::PenDrive : CommandTransition::NoPenDrive);
     if (readyRoot().isEmpty())
         showDriveMessage();
 }

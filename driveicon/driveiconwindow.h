@@ -72,12 +72,26 @@ private:
     [[nodiscard]] QString readyRoot();
     // Why the file at path is not taken for an icon, if it is not.
     [[nodiscard]] std::optional<platform::Message> iconRefusal(const QString& path);
+    // The drive's AUTORUN.INF, looked at before anything on the drive
+    // changes.
+    struct AutorunOnDrive {
+        QString path; // where it is, or where a new one goes
+        bool exists = false;
+        QByteArray bytes; // its content, when it exists and can be edited
+        bool readOnly = false;
+        std::optional<platform::Message> refusal; // why it cannot be edited
+    };
+    [[nodiscard]] AutorunOnDrive autorunOn(const QString& root);
+    // A read-only AUTORUN.INF changes only when the user says Yes.
+    [[nodiscard]] bool mayChange(const AutorunOnDrive& autorun);
     // The steps of Transfer and Remove on a ready drive; each returns the
     // message of the step that failed, if one did.
-    [[nodiscard]] std::optional<platform::Message> writeIcon(const QString& root);
-    [[nodiscard]] std::optional<platform::Message> writeAutorun(const QString& root);
+    [[nodiscard]] std::optional<platform::Message> writeIcon(const QString& root,
+                                                             const AutorunOnDrive& autorun);
+    [[nodiscard]] std::optional<platform::Message> writeAutorun(const AutorunOnDrive& autorun);
     [[nodiscard]] std::optional<platform::Message> removeIconFrom(const QString& root);
-    [[nodiscard]] std::optional<platform::Message> removeAutorunEntry(const QString& root);
+    [[nodiscard]] std::optional<platform::Message>
+    removeAutorunEntry(const AutorunOnDrive& autorun);
 
     void chooseIcon();    // `Command2_Click`
     void transferIcon();  // `Command1_Click`

@@ -35,6 +35,23 @@ QString notWrittenText(const QString& name, const QString& reason)
     return QStringLiteral("%1 could not be written to the drive: %2.").arg(name, reason);
 }
 
+QString notChangedText(const QString& name, const QString& reason)
+{
+    return QStringLiteral("%1 on the drive cannot be changed: %2. Nothing was changed.")
+        .arg(name, reason);
+}
+
+QString readOnlyQuestionText(const QString& name)
+{
+    return QStringLiteral("%1 on the drive is read-only. Change it all the same?").arg(name);
+}
+
+QString notWritableText(const QString& driveText, const QString& reason)
+{
+    return QStringLiteral("The Pen Drive %1 cannot be written: %2. Nothing was changed.")
+        .arg(driveText, reason);
+}
+
 QString notReadText(const QString& name, const QString& reason)
 {
     return QStringLiteral("%1 could not be read: %2.").arg(name, reason);

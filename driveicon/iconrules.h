@@ -8,6 +8,8 @@ namespace driveicon {
 
 inline constexpr auto IconFileName = "ICON.ICO";
 inline constexpr auto AutorunFileName = "AUTORUN.INF";
+// A real AUTORUN.INF is a few lines; a larger one is left as it is.
+inline constexpr qint64 MaxAutorunSize = 64 * 1024;
 
 // The text of AUTORUN.INF as the window holds it, without the final line
 // break.
@@ -30,5 +32,12 @@ inline constexpr auto AutorunFileName = "AUTORUN.INF";
 // device").
 [[nodiscard]] QString notWrittenText(const QString& name, const QString& reason);
 [[nodiscard]] QString notReadText(const QString& name, const QString& reason);
+// The drive's AUTORUN.INF cannot be edited (a folder of that name, a file
+// far too large): nothing on the drive was changed.
+[[nodiscard]] QString notChangedText(const QString& name, const QString& reason);
+// The question before a read-only AUTORUN.INF is changed.
+[[nodiscard]] QString readOnlyQuestionText(const QString& name);
+// The chosen drive is there but cannot be written (write-protected).
+[[nodiscard]] QString notWritableText(const QString& driveText, const QString& reason);
 
 } // namespace driveicon

@@ -244,8 +244,13 @@ void DocumentCommands::finishOpen()
     LyricFileRead::Result read = open->read.take();
     if (!read.ok) {
         view_.showState();
-        services_.messages.show(view_.dialogParent(),
-                                editor_messages::fileNotFound(services_.settings, open->path));
+        // Gone meanwhile, or there and not a file to read (a pipe, a
+        // device): the message says which, with the system's reason.
+        services_.messages.show(
+            view_.dialogParent(),
+            services_.files.lastModified(open->path).isValid()
+                ? editor_messages::cannotRead(services_.settings, open->path, read.error)
+                : editor_messages::fileNotFound(services_.settings, open->path));
         dialog_.FileName.clear();
         return;
     }

@@ -43,6 +43,18 @@ platform::Message fileNotFound(const platform::SettingsStore& settings, const QS
         {QStringLiteral("File not found"), QStringLiteral("File non trovato")}, MessageIcon::Error);
 }
 
+platform::Message cannotRead(const platform::SettingsStore& settings, const QString& path,
+                             const QString& reason)
+{
+    return localisation::twoLanguageMessage(
+        settings,
+        {QStringLiteral("File ") + path + QStringLiteral(" cannot be read.") + CrLf + reason + CrLf
+             + QStringLiteral("Try again!"),
+         QStringLiteral("Il file ") + path + QStringLiteral(" non può essere letto.") + CrLf
+             + reason + CrLf + QStringLiteral("Riprova!")},
+        {QStringLiteral("Open error"), QStringLiteral("Errore di apertura")}, MessageIcon::Error);
+}
+
 platform::Message cannotWrite(const platform::SettingsStore& settings, const QString& path,
                               const QString& reason)
 {

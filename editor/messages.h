@@ -17,7 +17,11 @@ namespace editor_messages {
 [[nodiscard]] platform::Message unsupportedFormat(const platform::SettingsStore& settings,
                                                   const QString& path,
                                                   const QString& normalisedText);
-// Open: the file is missing or cannot be read.
+// Open: the file is there but cannot be read (a pipe, a device, no
+// permission); reason is the system's.
+[[nodiscard]] platform::Message cannotRead(const platform::SettingsStore& settings,
+                                           const QString& path, const QString& reason);
+// Open: the file is missing.
 [[nodiscard]] platform::Message fileNotFound(const platform::SettingsStore& settings,
                                              const QString& path);
 // Save: the chosen file cannot be written; reason is the system's

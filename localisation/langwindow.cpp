@@ -17,6 +17,8 @@ namespace {
 
 const QString Title = QStringLiteral("Change Language");
 const QString ReloadPrompt = QStringLiteral("Reload program for apply this language: ");
+const QString NotSavedPrompt =
+    QStringLiteral("The settings file could not be saved: the language stays as it was. ");
 constexpr int DesignWidth = 176;
 
 // Wide enough that the window manager shows the whole title beside the
@@ -75,7 +77,14 @@ void LangWindow::chooseLanguage(int index)
 {
     const QString choice = languageList->itemText(index);
     if (choice == u"Italian") {
-        settings_.save(SettingsApplication, SettingsSection, LangKey, choice);
+        // A refused settings file keeps nothing: a reload would not apply
+        // the language, so the user is told so instead.
+        if (!settings_.save(SettingsApplication, SettingsSection, LangKey, choice)) {
+            messages_.show(this, {NotSavedPrompt + choice, Title, platform::MessageIcon::Warning,
+                                  platform::MessageButtons::Ok});
+            takeFocus();
+            return;
+        }
     } else if (choice == u"English") {
         // English is the absence of the key; with no key there is nothing
         // to change and nothing to say.

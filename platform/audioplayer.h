@@ -121,6 +121,9 @@ class AudioPlayers {
 public:
     virtual ~AudioPlayers() = default;
     [[nodiscard]] virtual std::unique_ptr<AudioPlayer> create() = 0;
+    // Why no player can play anything here (the audio module cannot be
+    // loaded), or no error when they can try.
+    [[nodiscard]] virtual AudioError unavailable() = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@ namespace platform {
 DriveList::DriveList(Drives& drives, QWidget* parent) : QComboBox(parent), drives_{drives}
 {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setPlaceholderText(NoDriveText);
     fill(drives_.list(), 0);
     connect(&drives_, &Drives::changed, this, &DriveList::follow);
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::onIndexChanged);

@@ -6,10 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -147,6 +148,14 @@ CopyFault faultOfNaming(int error)
     }
 }
 
+// The start of a copy's temporary name: "." + the destination's name, cut
+// to its first 64 bytes, + ".". The cut falls between characters: a drive
+// that takes names as UTF-8 refuses half a character.
+QByteArray temporaryPrefix(const QByteArray& name)
+{
+    return '.' + leftWholeCharacters(name, 64) + '.';
+}
+
 CopyResult failure(CopyFault fault, int error)
 {
     return {FileError::fromErrno(error), fault};
@@ -243,21 +252,50 @@ std::unique_ptr<CopyTask> LocalFileCopier::startComparison(const QString& source
         });
 }
 
-bool isLeftoverName(const QString& name)
+bool isLeftoverOf(const QByteArray& entry, const QByteArray& destinationName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[0-9a-f]{1,8}\\.part$"));
-    const QRegularExpressionMatch match = pattern.match(name);
-    return match.hasMatch() && QFile::encodeName(match.captured(1)).size() <= 64;
+    const QByteArray prefix = temporaryPrefix(destinationName);
+    if (destinationName.isEmpty() || !entry.startsWith(prefix) || !entry.endsWith(".part"))
+        return false;
+    const QByteArray digits = entry.sliced(prefix.size(), entry.size() - prefix.size() - 5);
+    return !digits.isEmpty() && digits.size() <= 8
+           && std::all_of(digits.cbegin(), digits.cend(),
+                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-void LocalFileCopier::removeLeftovers(const QString& folder)
+void LocalFileCopier::removeLeftovers(const QString& folder, const QStringList& names)
 {
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QFileInfo& entry : entries) {
-        if (isLeftoverName(entry.fileName()))
-            QFile::remove(entry.filePath());
+    const Descriptor dir = openFolder(folder);
+    if (!dir.valid() || names.isEmpty())
+        return;
+    QList<QByteArray> ours;
+    for (const QString& name : names)
+        ours.append(QFile::encodeName(name));
+    // The names as the drive holds them, byte for byte.
+    DIR* listing = ::fdopendir(::dup(dir.get()));
+    if (listing == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (!std::any_of(ours.cbegin(), ours.cend(),
+                         [&](const QByteArray& own) { return isLeftoverOf(name, own); }))
+            continue;
+        // Regular files only: a folder or a link of that name is not ours.
+        struct stat st {};
+        if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode))
+            ::unlinkat(dir.get(), name.constData(), 0);
     }
+    ::closedir(listing);
+}
+
+bool LocalFileCopier::holdsCopy(const QString& source, const QString& destination)
+{
+    struct stat sourceStat {};
+    struct stat thereStat {};
+    return ::stat(QFile::encodeName(source).constData(), &sourceStat) == 0
+           && ::lstat(QFile::encodeName(destination).constData(), &thereStat) == 0
+           && S_ISREG(thereStat.st_mode) && thereStat.st_size == sourceStat.st_size;
 }
 
 FileError LocalFileCopier::flushFolder(const QString& folder)
@@ -338,7 +376,7 @@ CopyResult copyFileDurably(const QString& source, const QString& destination,
     QByteArray temporary;
     Descriptor out;
     for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
-        temporary = '.' + name.left(64) + '.'
+        temporary = temporaryPrefix(name)
                     + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".part";
         out.reset(::openat(folder.get(), temporary.constData(),
                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));

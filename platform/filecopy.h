@@ -3,6 +3,7 @@
 #include "platform/fileerror.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <memory>
 
@@ -67,10 +68,13 @@ public:
     // EEXIST when it holds other bytes (or cannot be read to tell).
     [[nodiscard]] virtual std::unique_ptr<CopyTask> startComparison(const QString& source,
                                                                     const QString& destination) = 0;
-    // Removes what copies cut short (a drive pulled out, the program killed)
-    // left in the folder: files of the temporary-name pattern above, and
-    // nothing else.
-    virtual void removeLeftovers(const QString& folder) = 0;
+    // Removes what copies of the named files cut short (a drive pulled out,
+    // the program killed) left in the folder: their temporary names of the
+    // pattern above, and nothing else.
+    virtual void removeLeftovers(const QString& folder, const QStringList& names) = 0;
+    // Whether the destination is there, a regular file of the source's
+    // size: the copy made earlier is still on the drive.
+    [[nodiscard]] virtual bool holdsCopy(const QString& source, const QString& destination) = 0;
     // Makes the folder's entries (new, replaced and deleted files) lasting
     // on its device.
     [[nodiscard]] virtual FileError flushFolder(const QString& folder) = 0;
@@ -85,13 +89,16 @@ public:
                                                   const QString& destination) override;
     [[nodiscard]] std::unique_ptr<CopyTask> startComparison(const QString& source,
                                                             const QString& destination) override;
-    void removeLeftovers(const QString& folder) override;
+    void removeLeftovers(const QString& folder, const QStringList& names) override;
+    [[nodiscard]] bool holdsCopy(const QString& source, const QString& destination) override;
     [[nodiscard]] FileError flushFolder(const QString& folder) override;
 };
 
-// Whether a file name is one of the copier's temporary names:
-// "." + the destination's name + "." + one to eight hex digits + ".part".
-[[nodiscard]] bool isLeftoverName(const QString& name);
+// Whether a file name is one of the copier's temporary names for a copy to
+// destinationName: "." + that name (its first 64 bytes, cut between
+// characters) + "." + one to eight hex digits + ".part". Names are the
+// bytes the drive holds.
+[[nodiscard]] bool isLeftoverOf(const QByteArray& entry, const QByteArray& destinationName);
 
 // The copy itself, on the calling thread, as LocalFileCopier's tasks run
 // it; stop is looked at between pieces. A write that fails on a volume

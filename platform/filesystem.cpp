@@ -31,8 +31,8 @@ WriteResult LocalFileSystem::writeAll(const QString& name, const QByteArray& byt
 {
     const QString path = resolved(name);
     ReplacingFile file;
-    if (!file.open(QFile::encodeName(path)) || !file.write(bytes.constData(), bytes.size())
-        || !file.commit())
+    if (!file.open(QFile::encodeName(path)) || !file.reserve(bytes.size())
+        || !file.write(bytes.constData(), bytes.size()) || !file.commit())
         return {false, file.error()};
     return {true, {}};
 }
@@ -41,8 +41,8 @@ WriteResult LocalFileSystem::writeNew(const QString& name, const QByteArray& byt
 {
     const QString path = resolved(name);
     ReplacingFile file;
-    if (!file.openNew(QFile::encodeName(path)) || !file.write(bytes.constData(), bytes.size())
-        || !file.commit())
+    if (!file.openNew(QFile::encodeName(path)) || !file.reserve(bytes.size())
+        || !file.write(bytes.constData(), bytes.size()) || !file.commit())
         return {false, file.error(), file.nameTaken()};
     return {true, {}};
 }

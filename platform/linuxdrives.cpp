@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSocketNotifier>
 #include <QStorageInfo>
 
@@ -100,24 +99,21 @@ bool isPseudoVolume(const MountedVolume& volume)
 
 QList<Drive> chooseDrives(const QList<MountedVolume>& table, const DriveProbe& probe)
 {
-    QList<Drive> removable;
-    QList<Drive> rest;
+    QList<Drive> drives;
     for (qsizetype i = 0; i < table.size(); ++i) {
         const MountedVolume& volume = table[i];
         const auto hiddenLater =
             std::any_of(table.begin() + i + 1, table.end(),
                         [&](const MountedVolume& later) { return later.root == volume.root; });
-        if (hiddenLater || volume.readOnly || isPseudoVolume(volume)
-            || !probe.writable(volume.root))
+        if (hiddenLater || isPseudoVolume(volume) || !probe.removable(volume))
             continue;
         QString name = probe.label(volume);
         if (name.isEmpty())
             name = deviceName(volume.device);
-        Drive drive{name + QStringLiteral(" (") + volume.root + u')', volume.root,
-                    volume.fileSystem};
-        (probe.removable(volume) ? removable : rest).append(std::move(drive));
+        drives.append(
+            {name + QStringLiteral(" (") + volume.root + u')', volume.root, volume.fileSystem});
     }
-    return removable + rest;
+    return drives;
 }
 
 bool blockDeviceRemovable(const QString& device, const QString& sysRoot)
@@ -131,6 +127,12 @@ bool blockDeviceRemovable(const QString& device, const QString& sysRoot)
         return false;
     if (QFileInfo::exists(node + QStringLiteral("/partition")))
         node = QFileInfo(node).path();
+    // A USB disk may call itself fixed; it is plugged in all the same.
+    const QString sys = QFileInfo(sysRoot).canonicalFilePath();
+    const QStringList path = QDir(sys).relativeFilePath(node).split(u'/', Qt::SkipEmptyParts);
+    if (std::any_of(path.cbegin(), path.cend(),
+                    [](const QString& part) { return part.startsWith(QLatin1String("usb")); }))
+        return true;
     QFile flag(node + QStringLiteral("/removable"));
     return flag.open(QIODevice::ReadOnly) && flag.readAll().trimmed() == "1";
 }
@@ -144,9 +146,8 @@ bool isRemovableVolume(const MountedVolume& volume)
 
 namespace {
 
-// Whether root is the mount point of a volume the user can write to; its
-// label, when wanted, in label.
-FileError readiness(const QString& root, QString* label = nullptr)
+// Whether root is the mount point of a volume the user can write to.
+FileError readiness(const QString& root)
 {
     if (root.isEmpty() || !QFileInfo(root).isDir())
         return FileError::fromErrno(ENOMEDIUM);
@@ -160,14 +161,13 @@ FileError readiness(const QString& root, QString* label = nullptr)
         return FileError::fromErrno(EROFS);
     if (::access(QFile::encodeName(root).constData(), W_OK) != 0)
         return FileError::fromErrno(errno);
-    if (label)
-        *label = storage.name();
     return {};
 }
 
 } // namespace
 
-LinuxDrives::LinuxDrives(QObject* parent) : Drives(parent), drives_{readDrives()}
+LinuxDrives::LinuxDrives(RemovableTest removable, QObject* parent)
+    : Drives(parent), removable_{std::move(removable)}, drives_{readDrives(removable_)}
 {
     // The kernel marks the mount table with an exceptional condition after
     // every mount and unmount.
@@ -191,24 +191,21 @@ LinuxDrives::~LinuxDrives()
         ::close(mountTable_);
 }
 
-QList<Drive> LinuxDrives::readDrives()
+QList<Drive> LinuxDrives::readDrives(const RemovableTest& removable)
 {
     QFile mountInfo(QStringLiteral("/proc/self/mountinfo"));
     if (!mountInfo.open(QIODevice::ReadOnly))
         return {};
-    // One look at each volume: whether it can be written to, and its label.
-    QHash<QString, QString> labels;
     const DriveProbe probe{
-        isRemovableVolume,
-        [&labels](const QString& root) { return readiness(root, &labels[root]).ok(); },
-        [&labels](const MountedVolume& volume) { return labels.value(volume.root); },
+        removable,
+        [](const MountedVolume& volume) { return QStorageInfo(volume.root).name(); },
     };
     return chooseDrives(parseMountInfo(mountInfo.readAll()), probe);
 }
 
 void LinuxDrives::refresh()
 {
-    take(readDrives());
+    take(readDrives(removable_));
 }
 
 // One look at a time; the list it finds is taken on the window's thread.
@@ -222,7 +219,7 @@ void LinuxDrives::refreshInBackground()
     if (reader_.joinable())
         reader_.join();
     reader_ = std::thread([this] {
-        QList<Drive> now = readDrives();
+        QList<Drive> now = readDrives(removable_);
         QMetaObject::invokeMethod(
             this,
             [this, now = std::move(now)]() mutable {

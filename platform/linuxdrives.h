@@ -32,30 +32,35 @@ struct MountedVolume {
 // space would freeze the window.
 [[nodiscard]] bool isPseudoVolume(const MountedVolume& volume);
 
+// Whether a volume is a pen drive: plugged in, not the system's own.
+using RemovableTest = std::function<bool(const MountedVolume&)>;
+
 // What choosing asks of the system about a volume; tests answer from tables.
 struct DriveProbe {
-    std::function<bool(const MountedVolume&)> removable;
-    std::function<bool(const QString& root)> writable;
+    RemovableTest removable;
     std::function<QString(const MountedVolume&)> label; // empty when it has none
 };
 
-// The drives of a mount table: pseudo and read-only file systems and those
-// the user cannot write to are left out; removable ones come first, then
-// the rest, each group in mount-table order. A later mount on the same
-// folder hides the earlier one. The text is "LABEL (/mount/point)", with
-// the device's name where there is no label.
+// The pen drives of a mount table, in its order: removable volumes only,
+// never the system's own file systems, so that nothing meant for a pen
+// drive lands on the system disk. A read-only one is listed all the same
+// (a write-protected pen drive): the commands refuse it with its reason. A
+// later mount on the same folder hides the earlier one. The text is
+// "LABEL (/mount/point)", with the device's name where there is no label.
 [[nodiscard]] QList<Drive> chooseDrives(const QList<MountedVolume>& table, const DriveProbe& probe);
 
-// The block device's own "removable" flag in sysfs (a partition asks its
-// disk); false for anything that is not a block device.
+// Whether the block device is removable media (its own "removable" flag in
+// sysfs; a partition asks its disk) or hangs on a USB bus; false for
+// anything that is not a block device.
 [[nodiscard]] bool blockDeviceRemovable(const QString& device,
                                         const QString& sysRoot = QStringLiteral("/sys"));
 
 // Mounted under /media or /run/media, where desktops mount plugged-in
-// drives, or a block device whose flag says removable.
+// drives, or a block device that blockDeviceRemovable() takes.
 [[nodiscard]] bool isRemovableVolume(const MountedVolume& volume);
 
-// The drives of this Linux system. The list is read again when the mount
+// The pen drives of this Linux system, as chooseDrives() finds them; the
+// removable test decides which volumes count. The list is read again when the mount
 // table changes (the kernel flags /proc/self/mountinfo), and every two
 // seconds besides, which also notices a drive becoming read-only. Those
 // looks run on a thread of their own: a FUSE drive busy with a large copy
@@ -64,7 +69,7 @@ struct DriveProbe {
 class LinuxDrives final : public Drives {
     Q_OBJECT
 public:
-    explicit LinuxDrives(QObject* parent = nullptr);
+    explicit LinuxDrives(RemovableTest removable = isRemovableVolume, QObject* parent = nullptr);
     ~LinuxDrives() override;
 
     [[nodiscard]] QList<Drive> list() const override { return drives_; }
@@ -78,9 +83,10 @@ public:
     static constexpr int PollMs = 2000;
 
 private:
-    [[nodiscard]] static QList<Drive> readDrives();
+    [[nodiscard]] static QList<Drive> readDrives(const RemovableTest& removable);
     void take(QList<Drive> now);
 
+    RemovableTest removable_;
     QList<Drive> drives_;
     std::thread reader_;
     std::atomic<bool> reading_{false};

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/msdos_fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -89,7 +92,7 @@ constexpr qsizetype PendingNameRoom =
 
 QByteArray pendingPrefix(const QByteArray& targetName)
 {
-    return '.' + targetName.left(PendingNameRoom) + '.';
+    return '.' + leftWholeCharacters(targetName, PendingNameRoom) + '.';
 }
 
 bool isPendingRandomChar(char c)
@@ -173,6 +176,15 @@ bool isPendingNameOf(const QByteArray& entry, const QByteArray& targetName)
         return false;
     const QByteArray random = entry.mid(prefix.size(), PendingRandomLength);
     return std::all_of(random.cbegin(), random.cend(), isPendingRandomChar);
+}
+
+QByteArray leftWholeCharacters(const QByteArray& name, qsizetype maxBytes)
+{
+    qsizetype size = qMin(name.size(), maxBytes);
+    // A continuation byte (10xxxxxx) never starts a character.
+    while (size > 0 && size < name.size() && (quint8(name[size]) & 0xC0) == 0x80)
+        --size;
+    return name.left(size);
 }
 
 QString systemReason(int errorNumber)
@@ -446,12 +458,49 @@ bool ReplacingFile::start(PendingFile pending)
     return fail(EEXIST);
 }
 
+namespace {
+
+// The room left in a folder's file system, in blocks, and their size;
+// false when the system cannot tell.
+bool roomIn(const QByteArray& folder, qint64& blocks, qint64& blockSize)
+{
+    struct statvfs vfs {};
+    if (::statvfs(folder.constData(), &vfs) != 0 || vfs.f_frsize == 0)
+        return false;
+    blocks = static_cast<qint64>(vfs.f_bavail);
+    blockSize = static_cast<qint64>(vfs.f_frsize);
+    return true;
+}
+
+} // namespace
+
+bool ReplacingFile::reserve(qint64 size)
+{
+    if (fd_ < 0)
+        return false;
+    qint64 blocks = 0;
+    qint64 blockSize = 0;
+    if (size > 0 && roomIn(folderOf(target_), blocks, blockSize)
+        && blocks < (size + blockSize - 1) / blockSize)
+        return fail(ENOSPC);
+    return true;
+}
+
+bool ReplacingFile::failWriting(int errorNumber)
+{
+    qint64 blocks = 0;
+    qint64 blockSize = 0;
+    if (errorNumber != ENOSPC && roomIn(folderOf(target_), blocks, blockSize) && blocks == 0)
+        errorNumber = ENOSPC;
+    return fail(errorNumber);
+}
+
 bool ReplacingFile::write(const char* data, qint64 size)
 {
     if (fd_ < 0)
         return false;
     if (!writeFully(fd_, data, size))
-        return fail(errno);
+        return failWriting(errno);
     return true;
 }
 
@@ -463,7 +512,7 @@ bool ReplacingFile::commit()
     // old file or the new one, never half of one. File systems that cannot
     // flush say so, and are taken as they are.
     if (::fsync(fd_) != 0 && !flushNotSupported(errno))
-        return fail(errno);
+        return failWriting(errno);
     if (!(exclusive_ ? commitNew() : commitReplacing()))
         return false;
     // Closed only now: the lock guarded the pending name until it went.
@@ -477,6 +526,24 @@ bool ReplacingFile::commit()
     }
     return true;
 }
+
+namespace {
+
+// The FAT attributes of the file at path (read-only, hidden, system,
+// archive) where its file system tells them (the kernel's FAT driver);
+// -1 where it does not.
+long fatAttributesOf(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    __u32 attributes = 0;
+    const bool told = ::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &attributes) == 0;
+    ::close(fd);
+    return told ? long(attributes) : -1;
+}
+
+} // namespace
 
 bool ReplacingFile::commitReplacing()
 {
@@ -514,9 +581,21 @@ bool ReplacingFile::commitReplacing()
             return fail(EEXIST);
         }
     }
+    // A pen drive's file keeps its FAT attributes (hidden, system,
+    // read-only) through the replace: they belong to the name, and the new
+    // file would come with none. Setting the system attribute may need a
+    // privilege: what can be set is.
+    const long attributes = fatAttributesOf(target_);
     if (::rename(temporary_.constData(), target_.constData()) != 0)
         return fail(errno);
     temporary_.clear();
+    if (attributes > 0) {
+        __u32 keep = __u32(attributes) & (ATTR_RO | ATTR_HIDDEN | ATTR_SYS | ATTR_ARCH);
+        if (::ioctl(fd_, FAT_IOCTL_SET_ATTRIBUTES, &keep) != 0) {
+            keep &= ~__u32(ATTR_SYS);
+            (void)::ioctl(fd_, FAT_IOCTL_SET_ATTRIBUTES, &keep);
+        }
+    }
     return true;
 }
 

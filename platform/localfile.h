@@ -130,6 +130,12 @@ public:
     // nameTaken(). The file appears complete or not at all.
     [[nodiscard]] bool openNew(const QByteArray& path,
                                PendingFile pending = PendingFile::UnnamedWherePossible);
+    // Fails with "No space left on device", writing nothing, when the
+    // target's folder has no room for size bytes more (the old file still
+    // counts: it goes only once the new one is complete). A drive whose
+    // driver says something else when it runs out of room (a FUSE FAT
+    // driver says "Operation not permitted") is told apart the same way.
+    [[nodiscard]] bool reserve(qint64 size);
     [[nodiscard]] bool write(const char* data, qint64 size);
     [[nodiscard]] bool commit();
     // Removes the new file; the target stays as it was.
@@ -143,6 +149,9 @@ public:
 
 private:
     bool fail(int errorNumber);
+    // A failed write: no room left, whatever the driver said, when the
+    // folder is full.
+    bool failWriting(int errorNumber);
     bool start(PendingFile pending);
     bool commitReplacing();
     bool commitNew();
@@ -159,6 +168,10 @@ private:
 // The hidden name under which a file's new content waits beside it,
 // random part included, matches this pattern for that file's name only.
 [[nodiscard]] bool isPendingNameOf(const QByteArray& entry, const QByteArray& targetName);
+
+// The first bytes of a UTF-8 name, at most maxBytes, cut between
+// characters: a drive that takes names as UTF-8 refuses half a character.
+[[nodiscard]] QByteArray leftWholeCharacters(const QByteArray& name, qsizetype maxBytes);
 
 // Errors a flush may give where the file system has nothing to flush (a
 // folder on some file systems, or no flush at all): taken as flushed.

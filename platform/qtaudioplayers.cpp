@@ -173,6 +173,13 @@ std::unique_ptr<AudioPlayer> QtAudioPlayers::create()
     return std::make_unique<LazyAudioPlayer>(moduleFolder_);
 }
 
+AudioError QtAudioPlayers::unavailable()
+{
+    if (loadModule(moduleFolder_))
+        return {};
+    return {AudioError::Kind::ModuleMissing, module().failure};
+}
+
 bool QtAudioPlayers::moduleLoaded()
 {
     return module().create != nullptr;

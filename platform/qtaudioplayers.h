@@ -17,6 +17,8 @@ public:
     explicit QtAudioPlayers(QString moduleFolder);
 
     [[nodiscard]] std::unique_ptr<AudioPlayer> create() override;
+    // Loads the module if no player has tried yet.
+    [[nodiscard]] AudioError unavailable() override;
 
     // Whether some player of this process has loaded the module.
     [[nodiscard]] static bool moduleLoaded();

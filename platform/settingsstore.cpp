@@ -83,14 +83,15 @@ QString QtSettingsStore::get(const QString& application, const QString& section,
     return settings->value(keyPath(section, key)).toString();
 }
 
-void QtSettingsStore::save(const QString& application, const QString& section, const QString& key,
+bool QtSettingsStore::save(const QString& application, const QString& section, const QString& key,
                            const QString& value)
 {
     QSettings* settings = settingsFor(application);
     if (settings == nullptr)
-        return;
+        return false;
     settings->setValue(keyPath(section, key), value);
     settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 bool QtSettingsStore::remove(const QString& application, const QString& section, const QString& key)

@@ -18,7 +18,9 @@ public:
     virtual ~SettingsStore() = default;
     [[nodiscard]] virtual QString get(const QString& application, const QString& section,
                                       const QString& key) const = 0;
-    virtual void save(const QString& application, const QString& section, const QString& key,
+    // False when the value could not be kept (the file is refused or
+    // cannot be written).
+    virtual bool save(const QString& application, const QString& section, const QString& key,
                       const QString& value) = 0;
     // Fails (returns false) when the key is absent.
     virtual bool remove(const QString& application, const QString& section, const QString& key) = 0;
@@ -51,7 +53,7 @@ public:
 
     [[nodiscard]] QString get(const QString& application, const QString& section,
                               const QString& key) const override;
-    void save(const QString& application, const QString& section, const QString& key,
+    bool save(const QString& application, const QString& section, const QString& key,
               const QString& value) override;
     bool remove(const QString& application, const QString& section, const QString& key) override;
 

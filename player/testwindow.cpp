@@ -185,11 +185,31 @@ void TestPlayerWindow::setUpForTestCommand()
         break; // the caption stays
     }
     takeNames(title);
+    closeIfNothingCanPlay();
 }
 
 void TestPlayerWindow::setUpForHandOver()
 {
     takeNames(versionedTitleStart() + s.host.lyricName());
+    closeIfNothingCanPlay();
+}
+
+// Once the opener has shown the window, from the event loop, as a
+// player's own error comes.
+void TestPlayerWindow::closeIfNothingCanPlay()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const platform::AudioError why = s.audio.unavailable();
+            if (!why.failed() || unloaded_)
+                return;
+            const QString audio = audioPlayer_->fileName();
+            stopAll();
+            close(); // the editor comes back
+            s.host.audioFailed(audio, why);
+        },
+        Qt::QueuedConnection);
 }
 
 bool TestPlayerWindow::awake() const

@@ -45,7 +45,8 @@ public:
     ~TestPlayerWindow() override;
 
     // The Test command's part once the window is loaded: names, title and
-    // format from the editor; the file waits for a click.
+    // format from the editor; the file waits for a click. Without the
+    // audio module the window closes at once, and the editor says why.
     void setUpForTestCommand();
     // The start-up's hand-over once the window is loaded (the welcome
     // demonstration, a file named on the command line).
@@ -79,6 +80,9 @@ public:
     void doubleClickPlayer();
     void onPlayerStatus();
     void onPlayerError();
+    // Without the audio module nothing can play: the window closes at once
+    // with the reason instead of waiting for a click that could only fail.
+    void closeIfNothingCanPlay();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -52,8 +52,15 @@ QString TransferJob::destinationPath(SongFile file) const
     return QDir(destination_.root).filePath(destinationBase(state_.songName) + extensionOf(file));
 }
 
+void TransferJob::driveChosen(const platform::Drive& drive)
+{
+    if (drive.root != destination_.root)
+        state_.stepsDone = 0;
+}
+
 void TransferJob::begin(const platform::Drive& destination)
 {
+    driveChosen(destination);
     destination_ = destination;
     error_ = {};
     failure_ = Failure::None;
@@ -63,13 +70,14 @@ void TransferJob::begin(const platform::Drive& destination)
     comparison_.reset();
     prepared_ = false;
     replaceAllowed_ = false;
+    restarted_ = false;
 }
 
-// The files the steps left in this run copy, in order.
-QList<SongFile> TransferJob::filesLeft() const
+// The files the steps from this one on copy, in order.
+QList<SongFile> TransferJob::filesFrom(int first) const
 {
     QList<SongFile> files;
-    for (int step = state_.stepsDone; step < state_.stepsInAll; ++step) {
+    for (int step = first; step < state_.stepsInAll; ++step) {
         const StepPlan plan = planStep(step, state_.mp3List.count() == 1,
                                        state_.wmaList.count() == 1, state_.audioKind);
         if (plan.stop)
@@ -86,11 +94,19 @@ TransferJob::Outcome TransferJob::prepare()
 {
     if (!prepared_) {
         prepared_ = true;
-        // Copies cut short earlier (a drive pulled out, the program killed)
-        // left their temporary files; they would fill the drive for good.
-        if (drives_.notReady(destination_).ok())
-            copier_.removeLeftovers(destination_.root);
-        const QList<SongFile> files = filesLeft();
+        // A drive that cannot be written (pulled out, write-protected) is
+        // refused before anything else, with its reason.
+        if (platform::FileError notReady = drives_.notReady(destination_); !notReady.ok())
+            return fail(Failure::Drive, std::move(notReady), {});
+        // Copies of the song's files cut short earlier (a drive pulled
+        // out, the program killed) left their temporary files; they would
+        // fill the drive for good. Anyone else's files stay, whatever
+        // their names.
+        QStringList names;
+        for (SongFile file : filesFrom(0))
+            names.append(QFileInfo(destinationPath(file)).fileName());
+        copier_.removeLeftovers(destination_.root, names);
+        const QList<SongFile> files = filesFrom(state_.stepsDone);
         for (SongFile file : files) {
             if (listOf(file).count() == 1 && platform::isFatFileSystem(destination_.fileSystem)
                 && QFileInfo(sourcePath(file)).size() >= platform::FatFileSizeLimit)
@@ -126,7 +142,7 @@ TransferJob::Outcome TransferJob::tick()
     if (state_.stepsInAll == 0)
         return Outcome::NothingFound;
     if (state_.stepsDone == state_.stepsInAll)
-        return Outcome::Completed;
+        return finish();
     if (const Outcome prepared = prepare(); prepared != Outcome::Working || comparison_)
         return prepared;
     const StepPlan plan = planStep(state_.stepsDone, state_.mp3List.count() == 1,
@@ -176,6 +192,22 @@ TransferJob::Outcome TransferJob::runCopies()
     }
     ++state_.stepsDone;
     return Outcome::Working;
+}
+
+// Every file of the song must be on the drive the run wrote to before the
+// user is told to pull it out.
+TransferJob::Outcome TransferJob::finish()
+{
+    for (SongFile file : filesFrom(0)) {
+        if (copier_.holdsCopy(sourcePath(file), destinationPath(file)))
+            continue;
+        if (restarted_)
+            return fail(Failure::Drive, platform::FileError::fromErrno(ENOENT), {});
+        restarted_ = true;
+        state_.stepsDone = 0;
+        return Outcome::Working;
+    }
+    return Outcome::Completed;
 }
 
 TransferJob::Outcome TransferJob::fail(Failure failure, platform::FileError error, QString subject)

@@ -60,11 +60,19 @@ public:
     // each extension as their patterns, and looks at the folder again.
     void scanSource();
 
+    // The user chose this drive: steps done on another drive count for
+    // nothing here, so the steps start again from the first file.
+    void driveChosen(const platform::Drive& drive);
+
     // Start: the run goes to this drive, from the step the count of steps
-    // done shows. Before its first copy the run removes what cut-short
-    // copies left on the drive, refuses files the drive's file system cannot
-    // hold, and finds out whether the song's audio file would replace other
-    // bytes on the drive.
+    // done shows (the first, when the steps done went to another drive).
+    // Before its first copy the run removes what cut-short copies of the
+    // song's own files left on the drive, refuses files the drive's file
+    // system cannot hold, and finds out whether the song's audio file would
+    // replace other bytes on the drive. It completes only once every file
+    // of the song is found on the drive; when one is missing (the pen drive
+    // was swapped for another at the same folder) the steps start again
+    // from the first file, once.
     void begin(const platform::Drive& destination);
     Outcome tick();
     // The answer to AskReplace was Yes: the run goes on and replaces it.
@@ -92,8 +100,9 @@ public:
 private:
     Outcome runCopies();
     Outcome prepare();
+    Outcome finish();
     Outcome fail(Failure failure, platform::FileError error, QString subject);
-    [[nodiscard]] QList<SongFile> filesLeft() const;
+    [[nodiscard]] QList<SongFile> filesFrom(int step) const;
 
     platform::FileCopier& copier_;
     const platform::Drives& drives_;
@@ -105,6 +114,7 @@ private:
     QStringList renamed_;
     bool prepared_ = false;       // this run has made its checks
     bool replaceAllowed_ = false; // this run may replace other bytes on the drive
+    bool restarted_ = false;      // this run found a file missing and started again
     std::unique_ptr<platform::CopyTask> comparison_;
     QList<SongFile> pending_; // copies of this step still to start
     SongFile copyingNow_ = SongFile::Lyric;

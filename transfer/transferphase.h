@@ -22,12 +22,14 @@ struct TransferControls {
     friend constexpr bool operator==(const TransferControls&, const TransferControls&) = default;
 };
 
-[[nodiscard]] constexpr TransferControls controlsIn(TransferPhase phase)
+// Start needs a pen drive to write to: without one in the list it stays
+// disabled in every phase.
+[[nodiscard]] constexpr TransferControls controlsIn(TransferPhase phase, bool penDrive = true)
 {
     switch (phase) {
     case TransferPhase::Ready:
     case TransferPhase::Failed:
-        return {true, true, true, false, false};
+        return {penDrive, true, true, false, false};
     case TransferPhase::Running:
         return {false, false, false, true, true};
     case TransferPhase::Completed:

@@ -51,6 +51,7 @@ void TransferWindow::applyLanguage()
     currentFileHeading->setText(lookup(Caption::CurrentFile, services_.locale));
     counterLabel->setText(lookup(Caption::FileCounter, services_.locale));
     startButton->setText(lookup(Caption::StartTransfer, services_.locale));
+    driveList->setPlaceholderText(QStringLiteral("Nessuna pen drive collegata"));
     closeButton->setText(lookup(Caption::CloseTransfer, services_.locale));
     setWindowTitle(lookup(Caption::TransferTitle, services_.locale));
 }
@@ -73,7 +74,7 @@ void TransferWindow::takeSong()
 void TransferWindow::setPhase(TransferPhase phase)
 {
     phase_ = phase;
-    const TransferControls controls = controlsIn(phase);
+    const TransferControls controls = controlsIn(phase, driveList->offersDrive());
     startButton->setEnabled(controls.startButton);
     closeButton->setEnabled(controls.closeButton);
     driveList->setEnabled(controls.driveList);
@@ -123,11 +124,14 @@ void TransferWindow::closeClicked()
     close();
 }
 
-// Another drive changes only the destination; the lists look at the
-// source folder again.
+// Another drive changes the destination, and the steps start again from
+// the first file there; the lists look at the source folder again.
 void TransferWindow::driveChosen()
 {
+    job_.driveChosen(driveList->current());
     job_.scanSource();
+    showState();
+    setPhase(phase_);
 }
 
 void TransferWindow::stepTick()

@@ -6,15 +6,18 @@
 //     editable, the longest stretch in which the window could not paint, and
 //     the progress the bar showed;
 //   - the memory the editor holds for a 10 MB text after Open, LRC
-//     AutoCheck and Recognize Text, and who holds it.
+//     AutoCheck and Recognize Text, and who holds it;
+//   - the memory each Attach of a song keeps, over 200 of them (without the
+//     song to attach it says so and exits with status 1).
 //
-//   bench_large_texts [--seconds N] [--only memory|line|files]
+//   bench_large_texts [--seconds N] [--only memory|line|files|attach]
 //       --seconds: the CPU is measured over N seconds (5)
-//       --only: one of the three parts
+//       --only: one of the four parts
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise;
 // large_texts.sh runs it on a private X display with a window manager.
 #include "benchservices.h"
+#include "editor/attachcommand.h"
 #include "editor/documentcommands.h"
 #include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
@@ -22,6 +25,7 @@
 #include "widgets/progressbar.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -73,6 +77,18 @@ double heapMB()
 {
     const struct mallinfo2 info = mallinfo2();
     return double(info.uordblks + info.hblkhd) / 1e6;
+}
+
+double residentMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1e3;
+    }
+    return 0;
 }
 
 double cpuSeconds()
@@ -344,6 +360,57 @@ void memory()
     row("the text box's document alone", box * 1e6 / characters, "B/char", "");
 }
 
+// Memory kept by each Attach of a song: the heap in use and the resident
+// size after a first Attach, then after many more of the same song.
+bool attachMemory(int cycles)
+{
+    std::printf("Memory kept by Attach (%d Attach of one song)\n", cycles);
+    Editor e;
+    const QString song =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Welcome.MP3"));
+    const QString copy = e.folder.filePath(QStringLiteral("song.mp3"));
+    if (!QFile::copy(song, copy)) {
+        std::printf("  no figure: %s is missing\n", qPrintable(song));
+        return false;
+    }
+    e.w.textBox->setLyricText(QStringLiteral("[00:01]la\r\n"));
+    const auto attach = [&] {
+        e.services.dialogs.answer(copy);
+        e.w.attachCommand().AttachToAnotherSong();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    // The first Attach loads the audio module and its backend.
+    attach();
+    attach();
+    if (!e.services.messages.shown.isEmpty()) {
+        std::printf("  no figure: %s\n", qPrintable(e.services.messages.last().text));
+        return false;
+    }
+    const double heapBefore = heapMB();
+    const double residentBefore = residentMB();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < cycles; ++i)
+        attach();
+    const qint64 spent = clock.elapsed();
+    const double heap = heapMB() - heapBefore;
+    const double resident = residentMB() - residentBefore;
+    // The window idle for as long: what it gains without any Attach (its
+    // caches filling) is not the Attach's.
+    const double idleHeapBefore = heapMB();
+    clock.restart();
+    while (clock.elapsed() < spent)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const double idleHeap = heapMB() - idleHeapBefore;
+    row("heap in use gained per Attach", heap * 1e3 / cycles, "KB", "");
+    row("... while idle as long, per Attach's time", idleHeap * 1e3 / cycles, "KB", "");
+    row("difference per Attach", (heap - idleHeap) * 1e3 / cycles, "KB",
+        "target: 0 (includes what a blocked event loop gains)");
+    row("resident size gained per Attach", resident * 1e3 / cycles, "KB", "");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -366,5 +433,7 @@ int main(int argc, char** argv)
         longLine(seconds);
     if (only.isEmpty() || only == u"files")
         largeFiles();
+    if ((only.isEmpty() || only == u"attach") && !attachMemory(200))
+        return 1;
     return 0;
 }

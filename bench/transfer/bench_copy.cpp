@@ -82,8 +82,11 @@ WindowRun windowRun(const QString& source, const QString& drive)
     platform::testing::MemorySettingsStore settings;
     platform::testing::FakeSystemLocale locale;
     // The real drives: their look at the mount table every few seconds
-    // counts too.
-    platform::LinuxDrives drives;
+    // counts too. The benchmark's FAT image counts as a pen drive.
+    platform::LinuxDrives drives{[](const platform::MountedVolume& volume) {
+        return platform::isRemovableVolume(volume)
+               || volume.fileSystem == QLatin1String("fuse.fusefat");
+    }};
     platform::LocalFileCopier copier;
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.mp3")));
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.lrc")));

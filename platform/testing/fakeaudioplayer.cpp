@@ -222,6 +222,13 @@ void FakeAudioPlayers::setModuleMissing(bool missing)
     world_->moduleMissing = missing;
 }
 
+AudioError FakeAudioPlayers::unavailable()
+{
+    if (world_->moduleMissing)
+        return {AudioError::Kind::ModuleMissing, QStringLiteral("songlade_audio.so: missing")};
+    return {};
+}
+
 std::unique_ptr<AudioPlayer> FakeAudioPlayers::create()
 {
     auto player = std::make_unique<FakeAudioPlayer>(clock_, world_, &commands);

@@ -110,6 +110,7 @@ public:
     void setModuleMissing(bool missing);
 
     [[nodiscard]] std::unique_ptr<AudioPlayer> create() override;
+    [[nodiscard]] AudioError unavailable() override;
     // The players made so far, oldest first; they belong to whoever asked
     // for them, so a test uses one only while its window lives.
     QList<FakeAudioPlayer*> made;

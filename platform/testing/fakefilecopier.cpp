@@ -1,5 +1,6 @@
 #include "platform/testing/fakefilecopier.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform::testing {
@@ -61,6 +62,7 @@ std::unique_ptr<CopyTask> ScriptedFileCopier::start(const QString& source,
 {
     Copy copy{source, destination};
     started.append(copy);
+    lost_.remove(destination);
     return std::make_unique<ScriptedTask>(*this, std::move(copy), failures_.value(destination),
                                           sizes_.value(source), looksToFinish, &completed);
 }
@@ -75,6 +77,15 @@ std::unique_ptr<CopyTask> ScriptedFileCopier::startComparison(const QString& sou
         outcome = {FileError::fromErrno(EEXIST), CopyFault::Destination};
     return std::make_unique<ScriptedTask>(*this, std::move(copy), outcome, sizes_.value(source), 0,
                                           nullptr);
+}
+
+bool ScriptedFileCopier::holdsCopy(const QString& source, const QString& destination)
+{
+    if (lost_.contains(destination))
+        return false;
+    return std::any_of(completed.cbegin(), completed.cend(), [&](const Copy& copy) {
+        return copy.source == source && copy.destination == destination;
+    });
 }
 
 FileError ScriptedFileCopier::flushFolder(const QString& folder)

@@ -36,21 +36,31 @@ public:
                                                   const QString& destination) override;
     [[nodiscard]] std::unique_ptr<CopyTask> startComparison(const QString& source,
                                                             const QString& destination) override;
-    void removeLeftovers(const QString& folder) override { cleaned.append(folder); }
+    void removeLeftovers(const QString& folder, const QStringList& names) override
+    {
+        cleaned.append(folder);
+        cleanedNames = names;
+    }
+    // The drive holds what copies to it completed, less what a test lost.
+    [[nodiscard]] bool holdsCopy(const QString& source, const QString& destination) override;
+    // The file went from the drive (a pen drive swapped for another).
+    void lose(const QString& destination) { lost_.insert(destination); }
     [[nodiscard]] FileError flushFolder(const QString& folder) override;
 
     int looksToFinish = 0;
-    QList<Copy> started;   // every copy, in order
-    QList<Copy> completed; // the copies that succeeded
-    QList<Copy> compared;  // every comparison, in order
-    QStringList cleaned;   // folders cleared of leftovers
-    QStringList flushed;   // folders flushed
-    int running = 0;       // tasks alive now
+    QList<Copy> started;      // every copy, in order
+    QList<Copy> completed;    // the copies that succeeded
+    QList<Copy> compared;     // every comparison, in order
+    QStringList cleaned;      // folders cleared of leftovers
+    QStringList cleanedNames; // the names whose leftovers went, the last time
+    QStringList flushed;      // folders flushed
+    int running = 0;          // tasks alive now
 
 private:
     QMap<QString, CopyResult> failures_;
     QSet<QString> otherBytes_;
     QMap<QString, qint64> sizes_;
+    QSet<QString> lost_;
 };
 
 } // namespace platform::testing

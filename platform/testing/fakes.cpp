@@ -81,14 +81,19 @@ QString MemorySettingsStore::get(const QString& a, const QString& s, const QStri
     return values.value(path(a, s, k));
 }
 
-void MemorySettingsStore::save(const QString& a, const QString& s, const QString& k,
+bool MemorySettingsStore::save(const QString& a, const QString& s, const QString& k,
                                const QString& value)
 {
+    if (refusing)
+        return false;
     values.insert(path(a, s, k), value);
+    return true;
 }
 
 bool MemorySettingsStore::remove(const QString& a, const QString& s, const QString& k)
 {
+    if (refusing)
+        return false;
     return values.remove(path(a, s, k)) > 0;
 }
 

@@ -76,9 +76,11 @@ class MemorySettingsStore final : public SettingsStore {
 public:
     [[nodiscard]] QString get(const QString& application, const QString& section,
                               const QString& key) const override;
-    void save(const QString& application, const QString& section, const QString& key,
+    // Keeps nothing while refusing, as a refused settings file does.
+    bool save(const QString& application, const QString& section, const QString& key,
               const QString& value) override;
     bool remove(const QString& application, const QString& section, const QString& key) override;
+    bool refusing = false;
 
     [[nodiscard]] bool contains(const QString& application, const QString& section,
                                 const QString& key) const;

@@ -110,7 +110,11 @@ private slots:
     void iconSpoiltAfterChoice();
     void autorunEdited_data();
     void autorunEdited();
-    void autorunNotWritable();
+    void autorunRefused_data();
+    void autorunRefused();
+    void noWritablePenDrive();
+    void readOnlyAutorun_data();
+    void readOnlyAutorun();
     void fullDrive();
     void transferWithoutIcon();
     void remove_data();
@@ -175,7 +179,7 @@ void TestDriveIconWindow::transitions_data()
     QTest::addColumn<CommandStates>("before");
     QTest::addColumn<CommandTransition>("transition");
     QTest::addColumn<CommandStates>("after");
-    // Transfer, Open, Exit, Remove, drive list
+    // Transfer, Open, Exit, Remove, drive list, pen drive
     const CommandStates start{false, true, true, true, true};
     const CommandStates chosen{true, true, true, true, true};
     QTest::newRow("load") << chosen << CommandTransition::Load << start;
@@ -183,6 +187,12 @@ void TestDriveIconWindow::transitions_data()
     QTest::newRow("command ended") << chosen << CommandTransition::CommandEnded << start;
     QTest::newRow("command ended, list re-enabled")
         << CommandStates{true, true, true, true, false} << CommandTransition::CommandEnded << start;
+    const CommandStates noDrive{true, true, true, true, true, false};
+    QTest::newRow("no pen drive") << chosen << CommandTransition::NoPenDrive << noDrive;
+    QTest::newRow("pen drive offered") << noDrive << CommandTransition::PenDrive << chosen;
+    QTest::newRow("icon chosen without a pen drive")
+        << CommandStates{false, true, true, true, true, false} << CommandTransition::IconChosen
+        << noDrive;
 }
 
 void TestDriveIconWindow::transitions()
@@ -328,14 +338,16 @@ void TestDriveIconWindow::autorunEdited_data()
     QTest::newRow("AUTORUN.INF")
         << "AUTORUN.INF"
         << QByteArray("[autorun]\r\nopen=setup.exe\r\nlabel=Songs\r\nicon=old.ico\r\n")
-        << QByteArray("[autorun]\r\nopen=setup.exe\r\nlabel=Songs\r\nicon=ICON.ICO\r\n");
+        << QByteArray("[autorun]\r\nopen=setup.exe\r\nlabel=Songs\r\n"
+                      "; penmark set the icon; was: icon=old.ico\r\nicon=ICON.ICO\r\n");
     QTest::newRow("autorun.inf")
         << "autorun.inf"
         << QByteArray("; mine\n[AutoRun]\nlabel=Songs\n\n[Content]\nMusicFiles=1\n")
         << QByteArray("; mine\n[AutoRun]\nlabel=Songs\nICON=ICON.ICO\n\n[Content]\nMusicFiles=1\n");
     QTest::newRow("Autorun.Inf")
         << "Autorun.Inf" << QByteArray("\xEF\xBB\xBF[Content]\r\nMusicFiles=true\r\n")
-        << QByteArray("\xEF\xBB\xBF[Content]\r\nMusicFiles=true\r\n[AUTORUN]\r\nICON=ICON.ICO\r\n");
+        << QByteArray("\xEF\xBB\xBF[Content]\r\nMusicFiles=true\r\n[AUTORUN]\r\n"
+                      "; penmark set the icon; added: section\r\nICON=ICON.ICO\r\n");
 }
 
 // The user's own AUTORUN.INF keeps its name and every line but the icon's.
@@ -360,22 +372,113 @@ void TestDriveIconWindow::autorunEdited()
     QCOMPARE(read(t.onDrive("ICON.ICO")), t.icon);
 }
 
-// AUTORUN.INF cannot be written (a folder of that name is in the way):
-// the message says why, and ICON.ICO stays; the path stays chosen.
-void TestDriveIconWindow::autorunNotWritable()
+void TestDriveIconWindow::autorunRefused_data()
 {
+    QTest::addColumn<bool>("remove"); // Remove icon, else Transfer
+    QTest::addColumn<bool>("folder"); // a folder named AUTORUN.INF, else a file too large
+    QTest::newRow("Transfer, folder") << false << true;
+    QTest::newRow("Remove, folder") << true << true;
+    QTest::newRow("Transfer, too large") << false << false;
+    QTest::newRow("Remove, too large") << true << false;
+}
+
+// AUTORUN.INF cannot take the edit (a folder of that name is in the way,
+// or a file far larger than any autorun file): the message says why
+// before anything on the drive changes, and ICON.ICO is neither written
+// nor deleted.
+void TestDriveIconWindow::autorunRefused()
+{
+    QFETCH(bool, remove);
+    QFETCH(bool, folder);
     IconWindow t;
-    QVERIFY(QDir(t.drivePath()).mkdir(QStringLiteral("AUTORUN.INF")));
+    const QByteArray blank(64 * 1024 + 2, '\n');
+    if (folder)
+        QVERIFY(QDir(t.drivePath()).mkdir(QStringLiteral("AUTORUN.INF")));
+    else
+        QVERIFY(write(t.onDrive("AUTORUN.INF"), blank));
+    if (remove)
+        QVERIFY(write(t.onDrive("ICON.ICO"), t.secondIcon));
     t.chooseIcon(QStringLiteral("photo.ico"));
-    t.w->transferButton->click();
+    (remove ? t.w->removeButton : t.w->transferButton)->click();
+    const QString reason = folder ? QStringLiteral("It is a folder")
+                                  : QStringLiteral("It holds 65538 bytes; an AUTORUN.INF may "
+                                                   "hold 65536");
     QCOMPARE(t.messages.shown,
-             (QList<Message>{{QStringLiteral("AUTORUN.INF could not be written to the drive: "
-                                             "It is a folder."),
-                              DriveMessage.title, MessageIcon::Warning}}));
-    QCOMPARE(read(t.onDrive("ICON.ICO")), t.icon);
-    QCOMPARE(t.w->chosenIcon(), t.dir.filePath(QStringLiteral("photo.ico")));
+             (QList<Message>{{QStringLiteral("AUTORUN.INF on the drive cannot be changed: ")
+                                  + reason + QStringLiteral(". Nothing was changed."),
+                              QStringLiteral("File Error"), MessageIcon::Warning}}));
+    if (remove)
+        QCOMPARE(read(t.onDrive("ICON.ICO")), t.secondIcon);
+    else
+        QVERIFY(!QFile::exists(t.onDrive("ICON.ICO")));
+    if (!folder)
+        QCOMPARE(read(t.onDrive("AUTORUN.INF")), blank);
     QVERIFY(!t.w->transferButton->isEnabled());
     QVERIFY(!t.w->showsBusyPicture());
+}
+
+// Without a pen drive the list says so, and Transfer and Remove wait for
+// one; a write-protected one is refused with its reason.
+void TestDriveIconWindow::noWritablePenDrive()
+{
+    IconWindow t;
+    t.drives.setDrives({});
+    driveicon::DriveIconWindow w{{t.dialogs, t.messages, t.files, t.drives, t.copier, t.home}};
+    QCOMPARE(w.driveList->placeholderText(), QStringLiteral("No pen drive connected"));
+    t.dialogs.answer(t.dir.filePath(QStringLiteral("photo.ico")));
+    w.openButton->click();
+    QVERIFY(!w.transferButton->isEnabled());
+    QVERIFY(!w.removeButton->isEnabled());
+
+    t.drives.setNotReady(t.pen.root, platform::FileError::fromErrno(EROFS));
+    t.drives.setDrives({t.pen});
+    QVERIFY(w.transferButton->isEnabled());
+    QVERIFY(w.removeButton->isEnabled());
+    const Message readOnly{QStringLiteral("The Pen Drive %1 cannot be written: %2. Nothing was "
+                                          "changed.")
+                               .arg(t.pen.text, qt_error_string(EROFS)),
+                           DriveMessage.title, MessageIcon::Warning};
+    QCOMPARE(t.messages.shown, QList<Message>{readOnly}); // when it was plugged in
+    w.transferButton->click();
+    QCOMPARE(t.messages.shown, (QList<Message>{readOnly, readOnly}));
+    QVERIFY(t.onDriveNames().isEmpty());
+}
+
+void TestDriveIconWindow::readOnlyAutorun_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+// A read-only AUTORUN.INF (the FAT attribute) is asked about before
+// anything changes; Yes edits it and it stays read-only.
+void TestDriveIconWindow::readOnlyAutorun()
+{
+    QFETCH(bool, yes);
+    IconWindow t;
+    const QByteArray own = QByteArrayLiteral("[autorun]\r\nlabel=Songs\r\n");
+    const QString path = t.onDrive("AUTORUN.INF");
+    QVERIFY(write(path, own));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(path, readOnly));
+    t.chooseIcon(QStringLiteral("photo.ico"));
+    t.messages.answer(yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+    t.w->transferButton->click();
+    QCOMPARE(t.messages.shown.first(),
+             (Message{QStringLiteral("AUTORUN.INF on the drive is read-only. Change it all the "
+                                     "same?"),
+                      QStringLiteral("Setup Icon"), MessageIcon::Warning,
+                      platform::MessageButtons::YesNo}));
+    if (!yes) {
+        QCOMPARE(t.messages.shown.size(), 1);
+        QCOMPARE(t.onDriveNames(), QStringList{QStringLiteral("AUTORUN.INF")});
+        QCOMPARE(read(path), own);
+        return;
+    }
+    QCOMPARE(t.messages.last(), Transferred);
+    QCOMPARE(read(path), own + "ICON=ICON.ICO\r\n");
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser), readOnly);
 }
 
 // A drive without room for the icon is there all the same: the message

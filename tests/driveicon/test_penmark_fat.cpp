@@ -26,7 +26,7 @@ struct FatWindow {
     platform::testing::ScriptedFileDialogs dialogs;
     platform::testing::RecordingMessageBoxes messages;
     platform::LocalFileSystem files;
-    platform::LinuxDrives drives;
+    platform::LinuxDrives drives{FatImage::countsAsPenDrive};
     platform::LocalFileCopier copier;
     platform::testing::FakeHomeFolder home;
     driveicon::DriveIconWindow w{{dialogs, messages, files, drives, copier, home}};
@@ -63,6 +63,7 @@ private slots:
     void transferAndRemove();
     void usersAutorunKept();
     void fullDrive();
+    void fullDriveAtAutorun();
 };
 
 void TestPenmarkFat::initTestCase()
@@ -94,7 +95,7 @@ void TestPenmarkFat::transferAndRemove()
 }
 
 // The drive's own autorun.inf keeps its name, its other lines and its
-// line breaks through Transfer and Remove.
+// line breaks through Transfer, and Remove gives it back byte for byte.
 void TestPenmarkFat::usersAutorunKept()
 {
     FatImage pen(1024);
@@ -110,14 +111,15 @@ void TestPenmarkFat::usersAutorunKept()
     QCOMPARE(t.messages.last().title, QStringLiteral("Transfer complete!"));
     QCOMPARE(pen.mdir(), (QStringList{QStringLiteral("ICON.ICO"), QStringLiteral("autorun.inf")}));
     QCOMPARE(pen.mcopy(QStringLiteral("autorun.inf")),
-             QByteArrayLiteral("[autorun]\nlabel=Canzoni\nicon=ICON.ICO\n\n"
+             QByteArrayLiteral("[autorun]\nlabel=Canzoni\n"
+                               "; penmark set the icon; was: icon=old.ico\nicon=ICON.ICO\n\n"
                                "[Content]\nMusicFiles=true\n"));
 
     t.w.removeButton->click();
     QCOMPARE(t.messages.last().title, QStringLiteral("Operation complete"));
+    // Given back as it was, the user's own icon line too.
     QCOMPARE(pen.mdir(), QStringList{QStringLiteral("autorun.inf")});
-    QCOMPARE(pen.mcopy(QStringLiteral("autorun.inf")),
-             QByteArrayLiteral("[autorun]\nlabel=Canzoni\n\n[Content]\nMusicFiles=true\n"));
+    QCOMPARE(pen.mcopy(QStringLiteral("autorun.inf")), own);
 }
 
 // An icon larger than the drive: the message says the drive is full, not
@@ -137,6 +139,37 @@ void TestPenmarkFat::fullDrive()
                                     QStringLiteral("I/O Error"), platform::MessageIcon::Warning}}));
     QCOMPARE(pen.mdir(), QStringList{});
     QVERIFY(!t.w.transferButton->isEnabled());
+}
+
+// The icon is on the drive already and the drive is full to the last
+// cluster: rewriting AUTORUN.INF is refused as a full drive (the FUSE
+// driver itself says "Operation not permitted"), and it stays as it was.
+void TestPenmarkFat::fullDriveAtAutorun()
+{
+    FatImage pen(1024);
+    QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
+    const QByteArray icon = icofile::file({QByteArray(300, 'i')});
+    const QByteArray own = QByteArrayLiteral("[autorun]\r\nlabel=Canzoni\r\n");
+    QVERIFY(write(pen.onDrive(QStringLiteral("ICON.ICO")), icon));
+    QVERIFY(write(pen.onDrive(QStringLiteral("AUTORUN.INF")), own));
+    // Fill every cluster left.
+    QFile filler(pen.onDrive(QStringLiteral("filler.bin")));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray cluster(512, 'f');
+    while (filler.write(cluster) == cluster.size() && filler.flush()) {
+    }
+    filler.close();
+    FatWindow t;
+    QVERIFY(t.chooseDrive(pen.mountPoint()));
+    QVERIFY(t.chooseIcon(icon));
+
+    t.w.transferButton->click();
+    QCOMPARE(t.messages.shown, (QList<platform::Message>{
+                                   {QStringLiteral("AUTORUN.INF could not be written to the "
+                                                   "drive: No space left on device."),
+                                    QStringLiteral("I/O Error"), platform::MessageIcon::Warning}}));
+    QCOMPARE(pen.mcopy(QStringLiteral("AUTORUN.INF")), own);
+    QCOMPARE(pen.mcopy(QStringLiteral("ICON.ICO")), icon);
 }
 
 QTEST_MAIN(TestPenmarkFat)

@@ -2,6 +2,7 @@
 // the window's state after each command, the messages in both languages,
 // and the bytes every kind of save writes.
 
+#include "../support/hostilefiles.h"
 #include "core/lyricrules.h"
 #include "test_documents_fixture.h"
 
@@ -217,8 +218,18 @@ void TestDocuments::openRefused_data()
                                                  << "File not found";
     QTest::newRow("a folder") << ""
                               << "folder.lrc"
-                              << "File %P doesn't exist.\r\nTry again!"
-                              << "File not found";
+                              << "File %P cannot be read.\r\nIt is a folder\r\nTry again!"
+                              << "Open error";
+    QTest::newRow("a pipe") << ""
+                            << "fifo.lrc"
+                            << "File %P cannot be read.\r\nIt is a pipe (FIFO), not a file\r\n"
+                               "Try again!"
+                            << "Open error";
+    QTest::newRow("a link to /dev/zero, Italian")
+        << "Italian"
+        << "zero.lrc"
+        << "Il file %P non può essere letto.\r\nIt is a device, not a file\r\nRiprova!"
+        << "Errore di apertura";
 }
 
 void TestDocuments::openRefused()
@@ -232,6 +243,10 @@ void TestDocuments::openRefused()
     EditorWindow& w = *e.w;
     if (file == u"folder.lrc")
         QDir(e.root.path()).mkdir(file);
+    else if (file == u"fifo.lrc")
+        QVERIFY(hostile::makeFifo(e.path(file)));
+    else if (file == u"zero.lrc")
+        QVERIFY(hostile::makeLink(e.path(file), QStringLiteral("/dev/zero")));
     else if (!file.startsWith(u"missing"))
         e.write(file, Song.toLatin1());
     w.textBox->setLyricText(QStringLiteral("before\r\n"));
@@ -331,7 +346,8 @@ void TestDocuments::longRead()
         QCOMPARE(w.state().textStatusText(), QStringLiteral("0"));
     } else {
         QCOMPARE(messagesOf(e.messages.shown),
-                 QStringLiteral("File not found|File %1 doesn't exist.\r\nTry again!")
+                 QStringLiteral("Open error|File %1 cannot be read.\r\nIt is a folder\r\nTry "
+                                "again!")
                      .arg(e.path(file)));
         QCOMPARE(w.textBox->lyricText(), before);
         QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));

@@ -49,7 +49,9 @@ struct Editor : EditorDoubles {
     explicit Editor(QByteArray audioBytes) : audio{std::move(audioBytes)}
     {
         copier = &localCopier;
-        openDrives = [] { return std::make_unique<platform::LinuxDrives>(); };
+        openDrives = [] {
+            return std::make_unique<platform::LinuxDrives>(FatImage::countsAsPenDrive);
+        };
         w = std::make_unique<EditorWindow>(services(files, QDir::tempPath()));
         lyric = Lyrics.toLatin1();
         QVERIFY(write(songFolder.filePath(QStringLiteral("song.lrc")), lyric));

@@ -160,17 +160,23 @@ private slots:
     }
 
     // Open reads only a regular file: a pipe would hold the window and a
-    // device such as /dev/zero would never end. The text stays as it was.
+    // device such as /dev/zero would never end. The text stays as it was,
+    // and the message gives the true reason.
     void openRefused_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("FIFO") << "work/fifo.lrc";
-        QTest::newRow("device") << "work/device.lrc";
-        QTest::newRow("folder") << "work/folder.lrc";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "work/fifo.lrc"
+                              << "It is a pipe (FIFO), not a file";
+        QTest::newRow("device") << "work/device.lrc"
+                                << "It is a device, not a file";
+        QTest::newRow("folder") << "work/folder.lrc"
+                                << "It is a folder";
     }
     void openRefused()
     {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         DocumentsEditor e;
         QVERIFY(hostile::makeFifo(e.path(QStringLiteral("work/fifo.lrc"))));
         QVERIFY(hostile::makeDevice(e.path(QStringLiteral("work/device.lrc"))));
@@ -180,7 +186,10 @@ private slots:
 
         e.open(name);
         QCOMPARE(e.messages.shown.size(), 1);
-        QCOMPARE(e.messages.last().title, QStringLiteral("File not found"));
+        QCOMPARE(e.messages.last().title, QStringLiteral("Open error"));
+        QCOMPARE(e.messages.last().text,
+                 QStringLiteral("File %1 cannot be read.\r\n%2\r\nTry again!")
+                     .arg(e.path(name), reason));
         QCOMPARE(e.w->textBox->lyricText(), QStringLiteral("[00:01]mine\r\n"));
     }
 };

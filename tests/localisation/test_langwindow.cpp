@@ -40,6 +40,7 @@ private slots:
     void ownerDisabledWhileOpen();
     void chooseWithMouse();
     void chooseItalianTwice();
+    void settingsFileRefused();
     void chooseEnglish_data();
     void chooseEnglish();
     void chooseWithKeyboard();
@@ -154,6 +155,20 @@ void TestLangWindow::chooseItalianTwice()
     QCOMPARE(settings.values.size(), 1);
     QCOMPARE(messages.shown, (QList<Message>{reload(QStringLiteral("Italian")),
                                              reload(QStringLiteral("Italian"))}));
+}
+
+// The settings file is refused (too large, not a regular file): the choice
+// is not kept, and the message says so rather than asking for a reload.
+void TestLangWindow::settingsFileRefused()
+{
+    settings.refusing = true;
+    clickItem(1);
+    QCOMPARE(settings.values.size(), 0);
+    QCOMPARE(messages.shown,
+             (QList<Message>{{QStringLiteral("The settings file could not be saved: the language "
+                                             "stays as it was. Italian"),
+                              QStringLiteral("Change Language"), MessageIcon::Warning,
+                              MessageButtons::Ok}}));
 }
 
 void TestLangWindow::chooseEnglish_data()

@@ -30,13 +30,11 @@ QList<MountedVolume> table(const QStringList& lines)
     return volumes;
 }
 
-// Removable: devices named sd*; writable: everything but /home; labels
-// for the devices listed here.
+// Removable: devices named sd*; labels for the devices listed here.
 platform::DriveProbe probe()
 {
     return {
         [](const MountedVolume& v) { return v.device.startsWith(QLatin1String("/dev/sd")); },
-        [](const QString& root) { return root != QLatin1String("/home"); },
         [](const MountedVolume& v) {
             return v.device == QLatin1String("/dev/sdb1") ? QStringLiteral("PENDRIVE") : QString();
         },
@@ -112,19 +110,20 @@ void TestDrives::choose_data()
     QTest::addColumn<QStringList>("mounts");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("removable first, label or device name")
+    QTest::newRow("pen drives only, label or device name")
         << QStringList{"/ /dev/vda1 ext4", "/mnt/pen fusefat fuse.fusefat",
                        "/media/a/PENDRIVE /dev/sdb1 vfat", "/media/a/X /dev/sdc1 vfat"}
-        << QStringList{"PENDRIVE (/media/a/PENDRIVE)", "sdc1 (/media/a/X)", "vda1 (/)",
-                       "fusefat (/mnt/pen)"};
-    QTest::newRow("read-only, pseudo and unwritable left out")
-        << QStringList{"/proc proc proc", "/media/a/CD /dev/sr0 iso9660 ro", "/home /dev/vda2 ext4",
-                       "/mnt/pen fusefat fuse.fusefat"}
-        << QStringList{"fusefat (/mnt/pen)"};
+        << QStringList{"PENDRIVE (/media/a/PENDRIVE)", "sdc1 (/media/a/X)"};
+    QTest::newRow("a write-protected pen drive is listed")
+        << QStringList{"/ /dev/vda1 ext4", "/media/a/LOCKED /dev/sdb1 vfat ro"}
+        << QStringList{"PENDRIVE (/media/a/LOCKED)"};
+    QTest::newRow("pseudo file systems left out")
+        << QStringList{"/proc proc proc", "/run/lock /dev/sdd1 ext4", "/media/a/X /dev/sdc1 vfat"}
+        << QStringList{"sdc1 (/media/a/X)"};
     QTest::newRow("a later mount on the same folder hides the earlier")
-        << QStringList{"/mnt/pen /dev/vdb1 ext4", "/mnt/pen fusefat fuse.fusefat"}
-        << QStringList{"fusefat (/mnt/pen)"};
-    QTest::newRow("nothing writable") << QStringList{"/home /dev/vda2 ext4"} << QStringList{};
+        << QStringList{"/mnt/pen /dev/sdc1 vfat", "/mnt/pen /dev/vdb1 ext4"} << QStringList{};
+    QTest::newRow("no pen drive: the system disk is not offered")
+        << QStringList{"/ /dev/vda1 ext4", "/home /dev/vda2 ext4"} << QStringList{};
 }
 
 void TestDrives::choose()
@@ -157,6 +156,7 @@ void TestDrives::removableFlag_data()
     QTest::newRow("removable disk itself") << "/dev/sdb" << true;
     QTest::newRow("fixed disk's partition") << "/dev/sda1" << false;
     QTest::newRow("unknown device") << "/dev/sdz9" << false;
+    QTest::newRow("USB disk that says it is fixed") << "/dev/sdu1" << true;
     QTest::newRow("not a device") << "fusefat" << false;
 }
 
@@ -167,8 +167,8 @@ void TestDrives::removableFlag()
     QTemporaryDir sys;
     QVERIFY(sys.isValid());
     const QDir root(sys.path());
-    const auto disk = [&](const QString& name, const char* flag) {
-        const QString folder = QStringLiteral("devices/pci0/") + name;
+    const auto disk = [&](const QString& name, const char* flag, const char* bus) {
+        const QString folder = QLatin1String(bus) + name;
         QVERIFY(root.mkpath(folder + u'/' + name + u'1'));
         QFile file(root.filePath(folder + QStringLiteral("/removable")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -183,8 +183,9 @@ void TestDrives::removableFlag()
         QVERIFY(QFile::link(root.filePath(folder + u'/' + name + u'1'),
                             root.filePath(QStringLiteral("class/block/") + name + u'1')));
     };
-    disk(QStringLiteral("sdb"), "1\n");
-    disk(QStringLiteral("sda"), "0\n");
+    disk(QStringLiteral("sdb"), "1\n", "devices/pci0/");
+    disk(QStringLiteral("sda"), "0\n", "devices/pci0/");
+    disk(QStringLiteral("sdu"), "0\n", "devices/pci0/usb2/2-1/2-1:1.0/host6/");
     QCOMPARE(platform::blockDeviceRemovable(device, sys.path()), removable);
 }
 
@@ -249,7 +250,10 @@ void TestDrives::emptyListTakesFirstNewDrive()
     platform::DriveList list(drives);
     QSignalSpy changes(&list, &platform::DriveList::driveChanged);
     QCOMPARE(list.current(), Drive{});
+    QVERIFY(!list.offersDrive());
+    QCOMPARE(list.placeholderText(), QStringLiteral("No pen drive connected"));
     drives.setDrives({pen});
+    QVERIFY(list.offersDrive());
     QCOMPARE(list.current(), pen);
     QCOMPARE(changes.count(), 1);
 }

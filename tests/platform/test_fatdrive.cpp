@@ -57,7 +57,7 @@ void TestFatDrive::listedWhileMounted()
 {
     FatImage pen(2048);
     QVERIFY2(pen.made(), qPrintable(pen.lastError()));
-    platform::LinuxDrives drives;
+    platform::LinuxDrives drives{FatImage::countsAsPenDrive};
     QSignalSpy changes(&drives, &platform::Drives::changed);
     const Drive expected{QStringLiteral("fusefat (%1)").arg(pen.mountPoint()), pen.mountPoint(),
                          QStringLiteral("fuse.fusefat")};

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
 
 using platform::CopyFault;
@@ -54,6 +55,7 @@ private slots:
     void leftoverNames_data();
     void leftoverNames();
     void removesOnlyLeftovers();
+    void temporaryNameIsWholeCharacters();
     void droppedTaskLeavesNoTemporaryFile();
     void flushFolder();
 
@@ -228,44 +230,93 @@ void TestFileCopy::comparison()
 
 void TestFileCopy::leftoverNames_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name"); // the destination's name
     QTest::addColumn<bool>("leftover");
-    QTest::newRow("ours") << ".song.mp3.1a2b3c4d.part" << true;
-    QTest::newRow("one hex digit") << ".Q_uestion.lrc.f.part" << true;
-    QTest::newRow("the file itself") << "song.mp3" << false;
-    QTest::newRow("no leading dot") << "song.mp3.1a2b3c4d.part" << false;
-    QTest::newRow("not hex") << ".song.mp3.1a2b3c4z.part" << false;
-    QTest::newRow("upper-case hex") << ".song.mp3.1A2B.part" << false;
-    QTest::newRow("nine digits") << ".song.mp3.123456789.part" << false;
-    QTest::newRow("no name") << "..1a2b.part" << false;
-    QTest::newRow("another ending") << ".song.mp3.1a2b.partial" << false;
-    QTest::newRow("a download's part") << "song.mp3.part" << false;
-    QTest::newRow("name longer than ours") << "." + QString(65, u'n') + ".1a.part" << false;
+    const QString japanese = QString(28, QChar(0x65E5)); // 28 characters of 3 bytes each
+    QTest::newRow("ours") << ".song.mp3.1a2b3c4d.part"
+                          << "song.mp3" << true;
+    QTest::newRow("one hex digit") << ".Q_uestion.lrc.f.part"
+                                   << "Q_uestion.lrc" << true;
+    QTest::newRow("another file's") << ".other.mp3.5f3a9c01.part"
+                                    << "song.mp3" << false;
+    QTest::newRow("the file itself") << "song.mp3"
+                                     << "song.mp3" << false;
+    QTest::newRow("no leading dot") << "song.mp3.1a2b3c4d.part"
+                                    << "song.mp3" << false;
+    QTest::newRow("not hex") << ".song.mp3.1a2b3c4z.part"
+                             << "song.mp3" << false;
+    QTest::newRow("upper-case hex") << ".song.mp3.1A2B.part"
+                                    << "song.mp3" << false;
+    QTest::newRow("nine digits") << ".song.mp3.123456789.part"
+                                 << "song.mp3" << false;
+    QTest::newRow("no digits") << ".song.mp3..part"
+                               << "song.mp3" << false;
+    QTest::newRow("another ending") << ".song.mp3.1a2b.partial"
+                                    << "song.mp3" << false;
+    QTest::newRow("a download's part") << "song.mp3.part"
+                                       << "song.mp3" << false;
+    QTest::newRow("long name, cut to 64 bytes")
+        << "." + QString(64, u'n') + ".1a.part" << QString(70, u'n') + ".mp3" << true;
+    QTest::newRow("long name, cut between characters")
+        << "." + japanese.left(21) + ".1a.part" << japanese + ".lrc" << true;
 }
 
 void TestFileCopy::leftoverNames()
 {
+    QFETCH(QString, entry);
     QFETCH(QString, name);
     QFETCH(bool, leftover);
-    QCOMPARE(platform::isLeftoverName(name), leftover);
+    QCOMPARE(platform::isLeftoverOf(QFile::encodeName(entry), QFile::encodeName(name)), leftover);
 }
 
-// Only files of the temporary-name pattern go; folders, links and the
-// user's files stay.
+// Only the named files' leftovers go; folders, links, the user's files and
+// other files' leftovers stay, however alike their names.
 void TestFileCopy::removesOnlyLeftovers()
 {
     for (const char* name :
-         {".song.mp3.1a2b3c4d.part", ".other.lrc.9.part", "song.mp3", "song.mp3.part", ".hidden"})
+         {".song.mp3.1a2b3c4d.part", ".song.lrc.9.part", ".other.lrc.9.part", "song.mp3",
+          "song.mp3.part", ".hidden", ".notes.2024.part", ".photo.jpg.cafe.part"})
         write(drive_ + u'/' + QLatin1String(name), QByteArrayLiteral("x"));
-    QVERIFY(QDir(drive_).mkdir(QStringLiteral(".folder.mp3.1.part")));
+    QVERIFY(QDir(drive_).mkdir(QStringLiteral(".song.mp3.1.part")));
     QVERIFY(QFile::link(drive_ + QStringLiteral("/song.mp3"),
-                        drive_ + QStringLiteral("/.link.mp3.2.part")));
+                        drive_ + QStringLiteral("/.song.mp3.2.part")));
     platform::LocalFileCopier copier;
-    copier.removeLeftovers(drive_);
-    QCOMPARE(namesIn(drive_),
-             (QStringList{QStringLiteral(".hidden"), QStringLiteral(".link.mp3.2.part"),
-                          QStringLiteral("song.mp3"), QStringLiteral("song.mp3.part")}));
-    QVERIFY(QFileInfo(drive_ + QStringLiteral("/.folder.mp3.1.part")).isDir());
+    copier.removeLeftovers(drive_, {QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    QCOMPARE(
+        namesIn(drive_),
+        (QStringList{QStringLiteral(".hidden"), QStringLiteral(".notes.2024.part"),
+                     QStringLiteral(".other.lrc.9.part"), QStringLiteral(".photo.jpg.cafe.part"),
+                     QStringLiteral(".song.mp3.2.part"), QStringLiteral("song.mp3"),
+                     QStringLiteral("song.mp3.part")}));
+    QVERIFY(QFileInfo(drive_ + QStringLiteral("/.song.mp3.1.part")).isDir());
+}
+
+// A long non-ASCII name: the temporary name of a copy under way is whole
+// characters (a drive that takes UTF-8 names refuses half of one), and the
+// next clean-up knows it for this file's.
+void TestFileCopy::temporaryNameIsWholeCharacters()
+{
+    const QString name = QString(28, QChar(0x65E5)) + QStringLiteral(".mp3");
+    write(source_, QByteArrayLiteral("x"));
+    QVERIFY(QFile::resize(source_, qint64(256) << 20)); // sparse: fast to read
+    platform::LocalFileCopier copier;
+    std::unique_ptr<platform::CopyTask> task = copier.start(source_, drive_ + u'/' + name);
+    QByteArray seen;
+    for (int look = 0; look < 100000 && seen.isEmpty() && !task->finished(); ++look) {
+        DIR* dir = ::opendir(QFile::encodeName(drive_).constData());
+        QVERIFY(dir);
+        while (const dirent* entry = ::readdir(dir)) {
+            if (QByteArray(entry->d_name).endsWith(".part"))
+                seen = entry->d_name;
+        }
+        ::closedir(dir);
+    }
+    task.reset();
+    if (seen.isEmpty())
+        QSKIP("the copy ended before its temporary name could be seen");
+    QVERIFY2(QString::fromUtf8(seen).toUtf8() == seen, seen.toHex().constData());
+    QVERIFY(platform::isLeftoverOf(seen, QFile::encodeName(name)));
 }
 
 void TestFileCopy::droppedTaskLeavesNoTemporaryFile()

@@ -179,7 +179,8 @@ void TestSettingsStore::refusedFiles()
 
     const QString prog1 = store.get(Maker, section, QStringLiteral("Prog1"));
     const bool removed = store.remove(Maker, section, QStringLiteral("Prog1"));
-    store.save(Maker, section, QStringLiteral("Prog2"), Songlade);
+    const bool saved = store.save(Maker, section, QStringLiteral("Prog2"), Songlade);
+    QCOMPARE(saved, reason.isEmpty());
     // The program's own file is another file, and is read and written.
     store.save(Songlade, QStringLiteral("Settings"), QStringLiteral("Ver"), QStringLiteral("1"));
     QCOMPARE(store.get(Songlade, QStringLiteral("Settings"), QStringLiteral("Ver")), "1");

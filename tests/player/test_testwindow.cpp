@@ -424,6 +424,21 @@ private slots:
             << platform::AudioError{Kind::Unplayable, "Could not determine"}
             << demonstration + QStringList{"cannot play /music/notaudio.mp3"};
     }
+    // Nothing can play without the audio module: the window closes by
+    // itself with the reason, without a click.
+    void noAudioModuleClosesAtOnce()
+    {
+        Rig r;
+        r.players.setModuleMissing(true);
+        TestPlayerWindow& w = r.open();
+        w.show();
+        QTRY_VERIFY(r.host.failure.failed());
+        QCOMPARE(r.host.failure.kind, platform::AudioError::Kind::ModuleMissing);
+        QVERIFY(r.window.isNull() || !r.window->isVisible());
+        QVERIFY(r.host.told.contains(QStringLiteral("bring back")));
+        QCOMPARE(r.host.told.last(), QStringLiteral("cannot play /music/song.mp3"));
+    }
+
     void unplayableAudioCloses()
     {
         QFETCH(QString, audio);

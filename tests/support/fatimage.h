@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linuxdrives.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,13 @@ class FatImage {
 public:
     // Why FAT images cannot be mounted here, or empty when they can.
     [[nodiscard]] static QString unavailable();
+    // The drives' removable test for tests: the images mounted here count
+    // as pen drives beside the real ones.
+    [[nodiscard]] static bool countsAsPenDrive(const platform::MountedVolume& volume)
+    {
+        return platform::isRemovableVolume(volume)
+               || volume.fileSystem == QLatin1String("fuse.fusefat");
+    }
 
     explicit FatImage(int sizeKb, const QString& label = QStringLiteral("PENDRIVE"));
     ~FatImage();

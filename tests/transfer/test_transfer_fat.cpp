@@ -35,7 +35,7 @@ QString failedText(int code)
 // A song folder with song.lrc and song.mp3, and the window on the real
 // drives with the image's drive chosen.
 struct FatTransfer : TransferFixture {
-    platform::LinuxDrives drives;
+    platform::LinuxDrives drives{FatImage::countsAsPenDrive};
     platform::LocalFileCopier copier;
     QByteArray lyric = QByteArrayLiteral("[00:01]One\r\n[00:05]Two\r\n");
     QByteArray audio;
@@ -271,28 +271,38 @@ void TestTransferFat::anotherSongKept()
              replace ? QStringLiteral("Operation complete") : QStringLiteral("Operation aborted"));
 }
 
-// What a copy cut short left (the drive's process killed in the middle)
-// goes at the next Start; the user's own files stay, hidden ones too.
+// What copies of this song's files cut short left (the program killed in
+// the middle) goes at the next Start; everything else stays, the user's
+// hidden files and another song's leftovers too, whatever their names.
 void TestTransferFat::leftoversRemoved()
 {
     FatImage pen(2048);
     QVERIFY2(pen.made() && pen.mount(), qPrintable(pen.lastError()));
-    const QStringList users{QStringLiteral(".hidden"), QStringLiteral("notes.part"),
-                            QStringLiteral("x.mp3.part")};
-    for (const QString& name : users)
+    const QStringList kept{QStringLiteral(".Long name of a document that is mine.1.part"),
+                           QStringLiteral(".hidden"),
+                           QStringLiteral(".notes.2024.part"),
+                           QStringLiteral(".other.mp3.5f3a9c01.part"),
+                           QStringLiteral(".photo.jpg.cafe.part"),
+                           QStringLiteral(".song.mp3.part"),
+                           QStringLiteral("notes.part"),
+                           QStringLiteral("x.mp3.part")};
+    for (const QString& name : kept)
         QVERIFY(write(pen.onDrive(name), QByteArrayLiteral("mine")));
-    QVERIFY(write(pen.onDrive(QStringLiteral(".other.mp3.5f3a9c01.part")), QByteArray(4096, 'p')));
     QVERIFY(write(pen.onDrive(QStringLiteral(".song.mp3.c0ffee.part")), QByteArray(4096, 'p')));
+    QVERIFY(write(pen.onDrive(QStringLiteral(".song.lrc.1.part")), QByteArray(4096, 'p')));
     FatTransfer t(64 * 1024);
     t.open(t.drives, t.copier);
     QVERIFY(t.chooseDrive(pen.mountPoint()));
     t.startAndWait();
     QCOMPARE(t.messages.last().title, QStringLiteral("Operation complete"));
-    QStringList names = QDir(pen.mountPoint()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList names = QDir(pen.mountPoint()).entryList(QDir::Files | QDir::Hidden);
     // The FUSE driver shows the volume label as a file.
-    QCOMPARE(names, (QStringList{QStringLiteral(".hidden"), QStringLiteral("PENDRIVE"),
-                                 QStringLiteral("notes.part"), QStringLiteral("song.lrc"),
-                                 QStringLiteral("song.mp3"), QStringLiteral("x.mp3.part")}));
+    QStringList expected = kept
+                           + QStringList{QStringLiteral("PENDRIVE"), QStringLiteral("song.lrc"),
+                                         QStringLiteral("song.mp3")};
+    names.sort();
+    expected.sort();
+    QCOMPARE(names, expected);
 }
 
 QTEST_MAIN(TestTransferFat)

@@ -115,25 +115,31 @@ void TestTransferRules::steps()
 void TestTransferRules::controls_data()
 {
     QTest::addColumn<TransferPhase>("phase");
+    QTest::addColumn<bool>("penDrive");
     QTest::addColumn<TransferControls>("controls");
     // Start, Close, drive list, step timer, progress window
-    QTest::newRow("Ready") << TransferPhase::Ready
+    QTest::newRow("Ready") << TransferPhase::Ready << true
                            << TransferControls{true, true, true, false, false};
-    QTest::newRow("Running") << TransferPhase::Running
+    QTest::newRow("Running") << TransferPhase::Running << true
                              << TransferControls{false, false, false, true, true};
-    QTest::newRow("Completed") << TransferPhase::Completed
+    QTest::newRow("Completed") << TransferPhase::Completed << true
                                << TransferControls{false, true, false, false, false};
-    QTest::newRow("Failed") << TransferPhase::Failed
+    QTest::newRow("Failed") << TransferPhase::Failed << true
                             << TransferControls{true, true, true, false, false};
-    QTest::newRow("Stopped") << TransferPhase::Stopped
+    QTest::newRow("Stopped") << TransferPhase::Stopped << true
                              << TransferControls{false, true, false, false, false};
+    QTest::newRow("Ready, no pen drive")
+        << TransferPhase::Ready << false << TransferControls{false, true, true, false, false};
+    QTest::newRow("Failed, no pen drive")
+        << TransferPhase::Failed << false << TransferControls{false, true, true, false, false};
 }
 
 void TestTransferRules::controls()
 {
     QFETCH(TransferPhase, phase);
+    QFETCH(bool, penDrive);
     QFETCH(TransferControls, controls);
-    QVERIFY(pendrive::controlsIn(phase) == controls);
+    QVERIFY(pendrive::controlsIn(phase, penDrive) == controls);
 }
 
 QTEST_GUILESS_MAIN(TestTransferRules)

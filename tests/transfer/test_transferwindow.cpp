@@ -97,6 +97,10 @@ private slots:
     void counterDuringCopies();
     void errorAtStepOneAndRetry();
     void notReadyThenReady();
+    void otherDriveStartsAgain_data();
+    void otherDriveStartsAgain();
+    void readOnlyDriveRefused();
+    void noPenDrive();
     void songFileMissing_data();
     void songFileMissing();
     void songFileUnreadable();
@@ -359,6 +363,79 @@ void TestTransferWindow::errorAtStepOneAndRetry()
     QCOMPARE(t.w->phase(), TransferPhase::Completed);
 }
 
+void TestTransferWindow::otherDriveStartsAgain_data()
+{
+    QTest::addColumn<bool>("swapped"); // the same folder, another pen drive in it
+    QTest::newRow("another drive chosen") << false;
+    QTest::newRow("pen drive swapped") << true;
+}
+
+// The lyric file went to a nearly full drive, the audio file did not.
+// Another drive gets both files, from the first; completion is said only
+// once both are on the drive written to.
+void TestTransferWindow::otherDriveStartsAgain()
+{
+    QFETCH(bool, swapped);
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    const platform::Drive& second = swapped ? Pen : Other;
+    t.copier.failTo(Pen.root + QStringLiteral("/song.mp3"), platform::FileError::fromErrno(ENOSPC));
+    t.open();
+    t.start();
+    t.runToEnd();
+    QCOMPARE(t.messages.last().text, failedText(ENOSPC));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("1"));
+
+    t.copier.clearFailures();
+    if (swapped) {
+        t.copier.lose(Pen.root + QStringLiteral("/song.lrc"));
+    } else {
+        t.w->driveList->setCurrentIndex(1);
+        QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("0"));
+    }
+    t.start();
+    t.runToEnd();
+    const QString lyric = t.host.folder + QStringLiteral("song.lrc");
+    const QString audio = t.host.folder + QStringLiteral("song.mp3");
+    QVERIFY(t.copier.holdsCopy(lyric, second.root + QStringLiteral("/song.lrc")));
+    QVERIFY(t.copier.holdsCopy(audio, second.root + QStringLiteral("/song.mp3")));
+    QCOMPARE(t.messages.last(),
+             (Message{QStringLiteral("All files are transfered to Pen Drive ") + second.text,
+                      QStringLiteral("Operation complete"), MessageIcon::Information}));
+    QCOMPARE(t.w->stepsDoneLabel->text(), QStringLiteral("2"));
+}
+
+// A write-protected pen drive is refused at Start with its reason, before
+// anything is looked at or copied on it.
+void TestTransferWindow::readOnlyDriveRefused()
+{
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    t.drives.setNotReady(Pen.root, platform::FileError::fromErrno(EROFS));
+    t.open();
+    t.start();
+    t.runToEnd();
+    QCOMPARE(t.messages.shown,
+             (QList<Message>{{failedText(EROFS), QStringLiteral("Error"), MessageIcon::Error}}));
+    QVERIFY(t.copier.started.isEmpty());
+    QVERIFY(t.copier.compared.isEmpty());
+    QVERIFY(t.copier.cleaned.isEmpty());
+    QCOMPARE(t.w->phase(), TransferPhase::Failed);
+}
+
+// Without a pen drive the list says so and Start waits for one.
+void TestTransferWindow::noPenDrive()
+{
+    Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
+    t.drives.setDrives({});
+    t.open();
+    QCOMPARE(t.w->driveList->count(), 0);
+    QCOMPARE(t.w->driveList->placeholderText(), QStringLiteral("No pen drive connected"));
+    QVERIFY(t.enabled(false, true, true));
+
+    t.drives.setDrives({Pen});
+    QCOMPARE(t.w->driveList->current(), Pen);
+    QVERIFY(t.enabled(true, true, true));
+}
+
 void TestTransferWindow::notReadyThenReady()
 {
     Window t({QStringLiteral("song.lrc"), QStringLiteral("song.mp3")});
@@ -618,6 +695,9 @@ void TestTransferWindow::leftoversRemovedAtStart()
     t.start();
     t.w->stepTick();
     QCOMPARE(t.copier.cleaned, QStringList{Pen.root});
+    // Only the song's own files' leftovers.
+    QCOMPARE(t.copier.cleanedNames,
+             (QStringList{QStringLiteral("song.lrc"), QStringLiteral("song.mp3")}));
     QCOMPARE(t.copier.started.size(), 1);
     t.runToEnd();
     QCOMPARE(t.copier.cleaned, QStringList{Pen.root});
