@@ -112,7 +112,10 @@ void TestWorkflowOnDesktop::plainTextToThePenDrive()
     d.players = &players;
     d.timers = &timers;
     d.copier = &copier;
-    d.openDrives = [] { return std::make_unique<platform::LinuxDrives>(); };
+    // The FAT image counts as the pen drive plugged in.
+    d.openDrives = [] {
+        return std::make_unique<platform::LinuxDrives>(FatImage::countsAsPenDrive);
+    };
     QTemporaryDir program;
     EditorWindow w(d.services(files, program.path()));
     w.show();
