@@ -29,8 +29,8 @@ const QString NewDocumentName = QStringLiteral("New KaraOKe file.lrc");
 const QString SaveTitle = QStringLiteral("Save LRC file...");
 const QString SaveFilter = QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc");
 // Lyric files, and plain texts to convert.
-const QString OpenFilter = QStringLiteral("Songlade file (*.lrc)|*.lrc|Text file (*.txt)|*.txt|"
-                                          "Songlade or text file (*.lrc;*.txt)|*.lrc;*.txt");
+const QString OpenFilter = QStringLiteral("Songlade or text file (*.lrc;*.txt)|*.lrc;*.txt|"
+                                          "Songlade file (*.lrc)|*.lrc|Text file (*.txt)|*.txt");
 // Backups are numbered tmp000.lrc to tmp999.lrc.
 constexpr int BackupNames = 1000;
 // How long Open waits for its file before it locks the window and shows

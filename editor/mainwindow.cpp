@@ -239,7 +239,6 @@ editor::SongCommandStates EditorWindow::songCommandStates() const
                       && !state_.demonstrationRunning && !textBox->isLoading(),
         .syncMode = state_.syncMode,
         .attachEnabled = state_.enabled[Control::AttachItem],
-        .songAttached = !state_.attachedSong.isEmpty(),
     };
     return editor::songCommandStates(transport_->status(), facts);
 }

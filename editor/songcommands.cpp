@@ -77,8 +77,7 @@ SongCommandStates songCommandStates(const player::TransportStatus& transport,
         .set(SongCommand::Back, open)
         .set(SongCommand::Forward, open)
         .set(SongCommand::SyncMode, facts.syncMode || (attached && facts.editorFree))
-        .set(SongCommand::Finish,
-             attached && facts.songAttached && (facts.syncMode || facts.editorFree))
+        .set(SongCommand::Finish, attached && (facts.syncMode || facts.editorFree))
         .set(SongCommand::AnotherSong, facts.attachEnabled && !facts.syncMode);
     for (SongCommand command :
          {SongCommand::Stamp, SongCommand::PreviousLine, SongCommand::NextLine,

@@ -44,7 +44,6 @@ struct SongFacts {
     bool editorFree = false; // the text box takes input: no job, side window or demonstration
     bool syncMode = false;
     bool attachEnabled = false; // the File menu's Attach is enabled
-    bool songAttached = false;  // Attach has bound the document to a song
 };
 
 class SongCommandStates {
@@ -68,8 +67,8 @@ private:
 // song stands open (ready, playing or paused); sync mode with a song
 // attached and the text box free, and always to leave it; the sync keys in
 // sync mode only; Attach to another song with the menu's Attach, outside
-// sync mode; Finish for a document attached to a song, in sync mode or
-// with the text box free.
+// sync mode; Finish with a song in the strip, in sync mode or with the text
+// box free (its Attach asks for the song when the text has none yet).
 [[nodiscard]] SongCommandStates songCommandStates(const player::TransportStatus& transport,
                                                   const SongFacts& facts);
 

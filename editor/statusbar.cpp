@@ -27,7 +27,9 @@ StatusBar::StatusBar(const platform::Clock& clock, const platform::CapsLock& cap
     // Flat sunken panels, the same under every widget style.
     setStyleSheet(QStringLiteral(
         "QLabel { border: 1px solid palette(mid); border-right-color: palette(light);"
-        " border-bottom-color: palette(light); padding: 0px 3px; }"));
+        " border-bottom-color: palette(light); padding: 0px 3px; }"
+        // A note covers the panels beneath it.
+        " QLabel#notePanel { background-color: palette(window); }"));
     const std::array<QString, 5> design = {QStringLiteral("LRC"), QStringLiteral("MP3-WMA"),
                                            QString(), QStringLiteral("BLOC MAIUSC"),
                                            QStringLiteral("17/09/2005")};

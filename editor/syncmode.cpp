@@ -119,8 +119,8 @@ void SyncMode::toggle()
 
 void SyncMode::enter()
 {
-    if (state_.syncMode)
-        return;
+    if (state_.syncMode || lineHoldingText(0) >= lineCount())
+        return; // no line to time
     // Timing starts with one key: a song not playing starts.
     using player::TransportState;
     const TransportState song = transport_.state();

@@ -266,8 +266,8 @@ void TestDocuments::openRefused()
     QVERIFY(w.fileDialog.FileName.isEmpty());
     QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open LRC file..."));
     QCOMPARE(e.dialogs.shown.last().request.filter,
-             QStringLiteral("Songlade file (*.lrc)|*.lrc|Text file (*.txt)|*.txt|"
-                            "Songlade or text file (*.lrc;*.txt)|*.lrc;*.txt"));
+             QStringLiteral("Songlade or text file (*.lrc;*.txt)|*.lrc;*.txt|"
+                            "Songlade file (*.lrc)|*.lrc|Text file (*.txt)|*.txt"));
     if (m.title.contains(u"ormat"))
         QCOMPARE(w.state().normalisedText, m.text); // composed in, and shown from, normalisedText
 }

@@ -102,37 +102,29 @@ private slots:
         QTest::addColumn<bool>("editorFree");
         QTest::addColumn<bool>("syncMode");
         QTest::addColumn<bool>("attach");
-        QTest::addColumn<bool>("attached");
         QTest::addColumn<QString>("enabled");
         using S = TransportState;
         const QString sync = QStringLiteral(
             "Stamp PreviousLine NextLine TagEarlier TagLater Replay Speed UndoStamp");
-        QTest::newRow("no song") << S::NoAudio << false << false << true << false << false << false
-                                 << "";
+        QTest::newRow("no song") << S::NoAudio << false << false << true << false << false << "";
         QTest::newRow("no song, Attach on")
-            << S::NoAudio << false << false << true << false << true << false << "AnotherSong";
-        QTest::newRow("ready") << S::Ready << true << false << true << false << true << false
-                               << "PlayPause Back Forward SyncMode AnotherSong";
-        QTest::newRow("ready, attached")
-            << S::Ready << true << false << true << false << true << true
-            << "PlayPause Back Forward SyncMode Finish "
-               "AnotherSong";
-        QTest::newRow("playing, a job runs") << S::Playing << false << true << false << false
-                                             << false << true << "PlayPause Back Forward";
-        QTest::newRow("paused") << S::Paused << true << false << true << false << false << true
+            << S::NoAudio << false << false << true << false << true << "AnotherSong";
+        QTest::newRow("ready") << S::Ready << true << false << true << false << true
+                               << "PlayPause Back Forward SyncMode Finish AnotherSong";
+        QTest::newRow("playing, a job runs")
+            << S::Playing << false << true << false << false << false << "PlayPause Back Forward";
+        QTest::newRow("paused") << S::Paused << true << false << true << false << false
                                 << "PlayPause Back Forward SyncMode Finish";
-        QTest::newRow("stopped") << S::Stopped << true << false << true << false << false << false
-                                 << "PlayPause SyncMode";
-        QTest::newRow("ended") << S::Ended << true << false << true << false << false << false
-                               << "PlayPause SyncMode";
-        QTest::newRow("seeking") << S::Seeking << false << true << true << false << false << false
-                                 << "PlayPause SyncMode";
-        QTest::newRow("sync mode, playing")
-            << S::Playing << false << true << true << true << true << true
-            << "PlayPause Back Forward SyncMode Finish " + sync;
-        QTest::newRow("sync mode, song failed")
-            << S::Stopped << true << false << true << true << false << true
-            << "PlayPause SyncMode Finish " + sync;
+        QTest::newRow("stopped") << S::Stopped << true << false << true << false << false
+                                 << "PlayPause SyncMode Finish";
+        QTest::newRow("ended") << S::Ended << true << false << true << false << false
+                               << "PlayPause SyncMode Finish";
+        QTest::newRow("seeking") << S::Seeking << false << true << true << false << false
+                                 << "PlayPause SyncMode Finish";
+        QTest::newRow("sync mode, playing") << S::Playing << false << true << true << true << true
+                                            << "PlayPause Back Forward SyncMode Finish " + sync;
+        QTest::newRow("sync mode, song failed") << S::Stopped << true << false << true << true
+                                                << false << "PlayPause SyncMode Finish " + sync;
     }
     void states()
     {
@@ -142,16 +134,13 @@ private slots:
         QFETCH(bool, editorFree);
         QFETCH(bool, syncMode);
         QFETCH(bool, attach);
-        QFETCH(bool, attached);
         QFETCH(QString, enabled);
         player::TransportStatus transport;
         transport.state = state;
         transport.controls.playButton = play;
         transport.controls.pauseButton = pause;
-        const editor::SongFacts facts{.editorFree = editorFree,
-                                      .syncMode = syncMode,
-                                      .attachEnabled = attach,
-                                      .songAttached = attached};
+        const editor::SongFacts facts{
+            .editorFree = editorFree, .syncMode = syncMode, .attachEnabled = attach};
         QCOMPARE(::enabled(editor::songCommandStates(transport, facts)), enabled);
     }
 

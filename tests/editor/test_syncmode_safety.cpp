@@ -70,6 +70,8 @@ private slots:
     void syncModeStartsTheSong();
     void finishWritesAndTestsPlaying();
     void finishStopsAtARefusedText();
+    void finishAsksForTheSongOfAnotherText();
+    void nothingToTimeInAnEmptyText();
     void openTakesAPlainText();
     void droppedFilesOpen();
 };
@@ -414,6 +416,33 @@ void TestSyncModeSafety::finishStopsAtARefusedText()
     QCOMPARE(e.messages.shown.first().title, QStringLiteral("File non standard"));
     QVERIFY(!e.w->testCommand().window());
     QCOMPARE(e.read(QStringLiteral("music/song.lrc")), attached);
+}
+
+// A text opened after the song was attached has no song of its own yet:
+// F9's Attach asks for it, as Attach does, and goes on to the test.
+void TestSyncModeSafety::finishAsksForTheSongOfAnotherText()
+{
+    SyncEditor e(Checked);
+    e.write(QStringLiteral("work/other.lrc"), "[00:01]Other\r\n");
+    e.open(QStringLiteral("work/other.lrc"));
+    e.dialogs.answer(e.music(QStringLiteral("song.mp3")));
+    e.key(Qt::Key_F9);
+    QTRY_VERIFY(e.w->testCommand().window());
+    QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open MP3-WMA file..."));
+    QCOMPARE(e.read(QStringLiteral("music/song.lrc")), QByteArray("[00:01]Other\r\n"));
+    QVERIFY(e.w->testCommand().window()->playing);
+}
+
+// With no line to time, F8 leaves the song and the text alone.
+void TestSyncModeSafety::nothingToTimeInAnEmptyText()
+{
+    SyncEditor e(Checked);
+    e.messages.answer(MessageAnswer::No);
+    e.w->clearButton->click();
+    e.key(Qt::Key_F8);
+    QVERIFY(!e.w->state().syncMode);
+    QVERIFY(!e.audioPlayer().isPlaying());
+    QVERIFY(e.w->textBox->lyricText().isEmpty());
 }
 
 // Open takes a plain text: its lines come in tagged, as lyrimport gives
