@@ -103,5 +103,5 @@ void startUp(EditorWindow& w)
         applyCatalogueCaptions(w);
 
     if (!w.services.commandLine.isEmpty())
-        w.specialStarts().commandLineOpen();
+        w.specialStarts().commandLineStart();
 }
