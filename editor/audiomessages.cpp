@@ -101,8 +101,15 @@ platform::Message commandLineUnreadable(const platform::SettingsStore& settings,
         MessageIcon::Error);
 }
 
-platform::Message welcome()
+platform::Message welcome(const platform::SettingsStore& settings)
 {
+    if (localisation::messageLanguage(settings) == localisation::MessageLanguage::Italian)
+        return {QStringLiteral("Benvenuto in Dravik© Songlade.") + CrLf
+                    + QStringLiteral("È la prima volta che avvii questo programma.") + CrLf
+                    + QStringLiteral(
+                        "Ora verrà riprodotto un file LRC di esempio con un file audio MP3"),
+                QStringLiteral("Benvenuto in Songlade"), MessageIcon::Information,
+                platform::MessageButtons::Ok};
     return {
         QStringLiteral("Welcome to Dravik© Songlade.") + CrLf
             + QStringLiteral("This is the first time that you start this program.") + CrLf

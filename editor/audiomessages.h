@@ -43,7 +43,8 @@ namespace editor_messages {
                                                       const QString& path, const QString& reason,
                                                       const QString& workCopy);
 
-// The first start's greeting, in English whatever "Lang" holds.
-[[nodiscard]] platform::Message welcome();
+// The first start's greeting: Italian when "Lang" is "Italian", English
+// for any other value, so that it always says something.
+[[nodiscard]] platform::Message welcome(const platform::SettingsStore& settings);
 
 } // namespace editor_messages

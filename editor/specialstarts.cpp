@@ -72,7 +72,7 @@ void SpecialStarts::firstRunCheck()
 void SpecialStarts::welcomeDemonstration()
 {
     state_.demonstrationRunning = true;
-    services_.messages.show(view_.dialogParent(), editor_messages::welcome());
+    services_.messages.show(view_.dialogParent(), editor_messages::welcome(services_.settings));
 
     emptyDocumentNamed(WelcomeLyrics, QStringLiteral("MP3"));
     state_.panel3.clear();

@@ -33,6 +33,7 @@ private slots:
     void readOnlyInstallation();
     void welcomeDemonstration_data();
     void welcomeDemonstration();
+    void welcomeOnAnItalianDesktop();
     void demonstrationWithoutItsText();
     void demonstrationWithAnUnplayableTune();
     void commandLine_data();
@@ -196,6 +197,25 @@ void TestSpecialStarts::welcomeDemonstration()
     QTRY_VERIFY(!e.w->jobs().recognizerRunning());
     QCOMPARE(s.textStatusText(), QStringLiteral("1"));
     QVERIFY(e.w->newButton->isEnabled() && e.w->recognizeButton->isEnabled());
+}
+
+// The first start on an Italian desktop speaks Italian from the first
+// window: the window behind the welcome already wears its Italian captions.
+void TestSpecialStarts::welcomeOnAnItalianDesktop()
+{
+    StartEditor e;
+    e.desktop.locale.lang = QLocale::Italian;
+    e.install(4'500);
+    QString captionBehind;
+    e.messages.onShow([&](const Message&) { captionBehind = e.w->newButton->text(); });
+    e.start();
+    QCOMPARE(e.messages.shown,
+             (QList<Message>{{QStringLiteral("Benvenuto in Dravik© Songlade.\r\n"
+                                             "È la prima volta che avvii questo programma.\r\n"
+                                             "Ora verrà riprodotto un file LRC di esempio con un "
+                                             "file audio MP3"),
+                              QStringLiteral("Benvenuto in Songlade"), MessageIcon::Information}}));
+    QCOMPARE(captionBehind, QStringLiteral("Nuovo"));
 }
 
 // Without its text the demonstration cannot run: the window is given back
