@@ -30,8 +30,9 @@ int main(int argc, char** argv)
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("lyredit"));
     QApplication::setApplicationVersion(version::longForm());
-    // The menu entry lyredit.desktop: the desktop ties the windows to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("lyredit"));
+    // The menu entry org.songlade.lyredit.desktop: the desktop ties the
+    // windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.songlade.lyredit"));
 
     // The folder of the program file itself, a link to it followed: the
     // files of the installation lie there.
