@@ -32,6 +32,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-ugly, gstreamer1.0-libav")
-# Qt's own buttons and dialogs in the desktop's language.
+# Qt's own buttons and dialogs in Italian, when the editor speaks it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# No maintainer scripts: the libraries and modules are private, in the
+# program folder, so the dynamic linker's cache has nothing to learn of
+# them, and the desktop's databases follow through their own triggers.
+# CPack writes postinst and postrm calling ldconfig for any shared object
+# under /usr/lib unless the package brings its own; naming ones that do not
+# exist leaves both out (CPack says, in a warning, that it found none).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    ${CMAKE_BINARY_DIR}/package/none/postinst ${CMAKE_BINARY_DIR}/package/none/postrm)
 include(CPack)

@@ -65,28 +65,51 @@ platform::Message cannotPlay(const platform::SettingsStore& settings, const QStr
         localisation::Bilingual{QStringLiteral("Songlade")}, MessageIcon::Error);
 }
 
-platform::Message commandLineNotFound(const platform::SettingsStore& settings, const QString& audio,
-                                      const QString& lyrics, const QString& workCopy)
+platform::Message commandLineNotFound(const platform::SettingsStore& settings,
+                                      const QString& missing, const QString& song,
+                                      const QString& workCopy)
 {
-    // A lyric file named itself: there is no second name to offer.
-    const bool sameFile = lyrics == audio;
-    const QString a = audio.toUpper();
-    const QString l = lyrics.toUpper();
+    // The paths as they are: on this system a path in other letters is
+    // another file.
+    const QString english = QStringLiteral("File ") + missing + QStringLiteral(" doesn't exist.");
+    const QString italian = QStringLiteral("Il file ") + missing + QStringLiteral(" non esiste.");
+    const localisation::Bilingual forSong =
+        song.isEmpty() ? localisation::Bilingual{QString(), QString()}
+                       : localisation::Bilingual{QStringLiteral("It should hold the lyrics of ")
+                                                     + song + QStringLiteral(".") + CrLf,
+                                                 QStringLiteral("Dovrebbe contenere il testo di ")
+                                                     + song + QStringLiteral(".") + CrLf};
     return localisation::bufferedMessage(
         settings,
-        {QStringLiteral("File ") + a
-             + (sameFile ? QStringLiteral(" is unsupported format or") : QStringLiteral(" or ") + l)
-             + QStringLiteral(" doesn't exist.") + CrLf + QStringLiteral("Try again!"),
-         QStringLiteral("Il file ") + a
-             + (sameFile ? QStringLiteral(" non ha estensione valida o")
-                         : QStringLiteral(" o ") + l)
-             + QStringLiteral(" non esiste.") + CrLf + QStringLiteral("Riprova!")},
+        {english + CrLf + forSong.english + QStringLiteral("Try again!"),
+         italian + CrLf + forSong.italian + QStringLiteral("Riprova!")},
         workCopy, {QStringLiteral("File not found"), QStringLiteral("File non trovato")},
         MessageIcon::Error);
 }
 
-platform::Message welcome()
+platform::Message commandLineUnreadable(const platform::SettingsStore& settings,
+                                        const QString& path, const QString& reason,
+                                        const QString& workCopy)
 {
+    return localisation::bufferedMessage(
+        settings,
+        {QStringLiteral("File ") + path + QStringLiteral(" cannot be read: ") + reason + CrLf
+             + QStringLiteral("Try again!"),
+         QStringLiteral("Il file ") + path + QStringLiteral(" non può essere letto: ") + reason
+             + CrLf + QStringLiteral("Riprova!")},
+        workCopy, {QStringLiteral("File not readable"), QStringLiteral("File non leggibile")},
+        MessageIcon::Error);
+}
+
+platform::Message welcome(const platform::SettingsStore& settings)
+{
+    if (localisation::messageLanguage(settings) == localisation::MessageLanguage::Italian)
+        return {QStringLiteral("Benvenuto in Dravik© Songlade.") + CrLf
+                    + QStringLiteral("È la prima volta che avvii questo programma.") + CrLf
+                    + QStringLiteral(
+                        "Ora verrà riprodotto un file LRC di esempio con un file audio MP3"),
+                QStringLiteral("Benvenuto in Songlade"), MessageIcon::Information,
+                platform::MessageButtons::Ok};
     return {
         QStringLiteral("Welcome to Dravik© Songlade.") + CrLf
             + QStringLiteral("This is the first time that you start this program.") + CrLf

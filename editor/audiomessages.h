@@ -29,16 +29,22 @@ namespace editor_messages {
 [[nodiscard]] platform::Message cannotPlay(const platform::SettingsStore& settings,
                                            const QString& path, const platform::AudioError& error);
 
-// A start with a file on the command line that found neither the file nor
-// its lyric file. audio is the file named, lyrics the lyric file beside it
-// (the same name when the file named is a lyric file). The text is composed
-// in the work buffer workCopy: pass its content, and leave the returned text
-// there.
+// A start with a file on the command line whose file is missing: the one
+// named (song empty), or the lyric file beside the song named. The text is
+// composed in the work buffer workCopy: pass its content, and leave the
+// returned text there.
 [[nodiscard]] platform::Message commandLineNotFound(const platform::SettingsStore& settings,
-                                                    const QString& audio, const QString& lyrics,
+                                                    const QString& missing, const QString& song,
                                                     const QString& workCopy);
 
-// The first start's greeting, in English whatever "Lang" holds.
-[[nodiscard]] platform::Message welcome();
+// The lyric file of a start with a file on the command line is there but
+// cannot be read, for the system's reason; composed in workCopy as above.
+[[nodiscard]] platform::Message commandLineUnreadable(const platform::SettingsStore& settings,
+                                                      const QString& path, const QString& reason,
+                                                      const QString& workCopy);
+
+// The first start's greeting: Italian when "Lang" is "Italian", English
+// for any other value, so that it always says something.
+[[nodiscard]] platform::Message welcome(const platform::SettingsStore& settings);
 
 } // namespace editor_messages

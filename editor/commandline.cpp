@@ -7,15 +7,17 @@ namespace editor {
 namespace {
 
 constexpr auto Usage =
-    "Usage: lyredit [AUDIO-FILE]\n"
+    "Usage: lyredit [AUDIO-FILE | LYRIC-FILE]\n"
     "The lyrics editor: writes, checks and tags karaoke lyric files (LRC),\n"
     "attaches them to MP3 or WMA files and plays them in a karaoke test player.\n"
     "\n"
-    "With an audio file, whose lyric file (the same name ending in .lrc) lies\n"
-    "beside it, the editor opens the lyrics, recognises them and plays them\n"
-    "with the audio in the test player. A relative path is taken in the\n"
-    "current folder: `lyredit song.mp3` in the song's folder. A lyric file\n"
-    "(.lrc) may be named itself.\n"
+    "With an audio file (song.mp3), whose lyric file (song.lrc, the same name\n"
+    "ending in .lrc) lies beside it, the editor opens the lyrics, recognises\n"
+    "them and plays them with the audio in the test player. With a lyric file\n"
+    "(song.lrc) it does the same with the song of its name beside it\n"
+    "(song.mp3 or song.wma), and without one opens the lyric file in the\n"
+    "editor alone. A relative path is taken in the current folder: `lyredit\n"
+    "song.mp3` in the song's folder.\n"
     "\n"
     "  -h, --help     show this help\n"
     "  -v, --version  show the version\n";

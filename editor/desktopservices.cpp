@@ -5,10 +5,13 @@
 #include <memory>
 
 DesktopEditorServices::DesktopEditorServices(const QString& settingsFolder,
-                                             const QString& audioModuleFolder)
+                                             const QString& programFolder)
     : settings(settingsFolder),
-      editorFiles(files, editor::PerUserMarkers::userNoteFile(settingsFolder)),
-      audio(audioModuleFolder)
+      editorFiles(files, editor::PerUserMarkers::userNoteFile(settingsFolder),
+                  editor::isInstalledProgramFolder(programFolder)
+                      ? editor::PerUserMarkers::MarkerUse::NoteOnly
+                      : editor::PerUserMarkers::MarkerUse::DeleteWhereAllowed),
+      audio(programFolder)
 {
 }
 

@@ -18,17 +18,18 @@
 // program builds one, and so do the benchmarks that time the editor as a
 // user starts it. Build it after the QApplication.
 struct DesktopEditorServices {
-    // settingsFolder empty: the user's settings; audioModuleFolder: where
-    // the audio module lies (the program folder).
-    DesktopEditorServices(const QString& settingsFolder, const QString& audioModuleFolder);
+    // settingsFolder empty: the user's settings; programFolder: the folder
+    // of the program file, where the audio module and the first-run markers
+    // lie.
+    DesktopEditorServices(const QString& settingsFolder, const QString& programFolder);
 
     platform::QtFileDialogs dialogs;
     platform::QtMessageBoxes messages;
     platform::QtSettingsStore settings;
     platform::LocalFileSystem files;
     // The files the editor works with: the local ones, with the first-run
-    // markers of a program folder the user cannot write kept per user, in
-    // the settings folder.
+    // markers of an installed program folder, or of one the user cannot
+    // write, kept per user in the settings folder.
     editor::PerUserMarkers editorFiles;
     platform::QtTrayIcon tray;
     platform::QtDesktop desktop;

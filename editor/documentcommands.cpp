@@ -390,8 +390,13 @@ void DocumentCommands::offerSave()
 QString DocumentCommands::writeBackup(const QByteArray& bytes)
 {
     auto& files = services_.files;
+    // New and the welcome demonstration leave the current folder in the
+    // program folder, which holds the program's files, not the user's work
+    // (an installed one is written by nobody, the administrator included).
+    const QString programFolder = QDir(services_.programFolder).canonicalPath();
     for (const QString& folder : {files.currentFolder(), services_.home.path()}) {
-        if (folder.isEmpty())
+        if (folder.isEmpty()
+            || (!programFolder.isEmpty() && QDir(folder).canonicalPath() == programFolder))
             continue;
         const QDir dir(folder);
         // An earlier backup holds earlier work: it is never replaced, not

@@ -102,7 +102,8 @@ private:
     // with ".lrc" added to a name typed without any extension.
     [[nodiscard]] QString askWhereToSave();
     // Writes the backup under the first free name "tmp000.lrc",
-    // "tmp001.lrc", ... in the current folder, else in the home folder;
+    // "tmp001.lrc", ... in the current folder, else (or when that is the
+    // program folder) in the home folder;
     // returns its full path, or an empty text when none could be written.
     [[nodiscard]] QString writeBackup(const QByteArray& bytes);
     void resetProgressBar();

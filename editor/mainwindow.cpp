@@ -133,6 +133,9 @@ void EditorWindow::connectCommands()
     connect(testButton, &QPushButton::clicked, test_.get(), &TestCommand::Test);
     connect(test_.get(), &TestCommand::demonstrationEnded, documents_.get(),
             &DocumentCommands::resetAfterDemonstration);
+    // Once the test player has gone and the editor is back.
+    connect(test_.get(), &TestCommand::demonstrationEnded, starts_.get(),
+            &SpecialStarts::demonstrationEnded, Qt::QueuedConnection);
     connect(transferButton, &QPushButton::clicked, transfer_.get(), &TransferCommand::Transfer);
     // Captions follow a new language at the next start; messages follow it
     // at once, since each reads the setting when it is shown.

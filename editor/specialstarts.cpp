@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTimer>
 
+#include <utility>
+
 namespace editor {
 
 CommandLineFiles commandLineFiles(const QString& commandLine, const QString& startFolder)
@@ -70,7 +72,7 @@ void SpecialStarts::firstRunCheck()
 void SpecialStarts::welcomeDemonstration()
 {
     state_.demonstrationRunning = true;
-    services_.messages.show(view_.dialogParent(), editor_messages::welcome());
+    services_.messages.show(view_.dialogParent(), editor_messages::welcome(services_.settings));
 
     emptyDocumentNamed(WelcomeLyrics, QStringLiteral("MP3"));
     state_.panel3.clear();
@@ -112,6 +114,22 @@ void SpecialStarts::abandonDemonstration()
     hooks_.endDemonstration();
 }
 
+void SpecialStarts::commandLineStart()
+{
+    // Both starts end in the test player, one after the other: the
+    // demonstration, then the user's own file, each to its end.
+    if (state_.demonstrationRunning)
+        commandLineWaits_ = true;
+    else
+        commandLineOpen();
+}
+
+void SpecialStarts::demonstrationEnded()
+{
+    if (std::exchange(commandLineWaits_, false))
+        commandLineOpen();
+}
+
 void SpecialStarts::commandLineOpen()
 {
     auto& files = services_.files;
@@ -119,7 +137,8 @@ void SpecialStarts::commandLineOpen()
     // A lyric file named itself plays with the song of its name beside it;
     // without one it opens in the editor alone, with nothing to play.
     bool withSong = true;
-    if (named.format.compare(u"lrc", Qt::CaseInsensitive) == 0) {
+    const bool lyricsNamed = named.format.compare(u"lrc", Qt::CaseInsensitive) == 0;
+    if (lyricsNamed) {
         const QString song = editor::songBesideLyrics(named.audio);
         withSong = !song.isEmpty();
         if (withSong) {
@@ -129,24 +148,27 @@ void SpecialStarts::commandLineOpen()
         }
     }
 
-    const auto fail = [&] {
+    // The message names the file that is missing, or cannot be read.
+    const auto fail = [&](const platform::Message& message) {
         // Nothing waits for the test player any more.
         state_.fileWaitsForTest = false;
         view_.showState();
-        const platform::Message message = editor_messages::commandLineNotFound(
-            services_.settings, named.audio, named.lyrics, state_.workCopy);
         state_.workCopy = message.text;
         services_.messages.show(view_.dialogParent(), message);
     };
+    const auto missing = [&](const QString& path) {
+        const QString song = path == named.audio || lyricsNamed ? QString() : named.audio;
+        fail(editor_messages::commandLineNotFound(services_.settings, path, song, state_.workCopy));
+    };
 
     if (!files.lastModified(named.audio).isValid())
-        return fail();
+        return missing(named.audio);
     state_.fileWaitsForTest = withSong;
     emptyDocumentNamed(named.lyrics, named.format.toUpper());
     state_.audioPath = withSong ? named.audio : QString();
     const QDateTime changed = files.lastModified(named.lyrics);
     if (!changed.isValid())
-        return fail();
+        return missing(named.lyrics);
     state_.panel3 = editor::fileDateText(changed);
 
     const editor::Enablement before = state_.enabled;
@@ -154,7 +176,8 @@ void SpecialStarts::commandLineOpen()
     const platform::ReadResult read = files.readAll(named.lyrics);
     if (!read.ok) {
         state_.enabled = editor::afterCommandLineOpen(before, false, false);
-        return fail();
+        return fail(editor_messages::commandLineUnreadable(services_.settings, named.lyrics,
+                                                           read.error, state_.workCopy));
     }
     const bool notEmpty = hooks_.loadText(read.bytes);
     state_.enabled = editor::afterCommandLineOpen(before, true, notEmpty);

@@ -86,8 +86,13 @@ public:
     // The start's first-run check: deletes "frst000.tmp" from the program
     // folder and, when it was there, runs the welcome demonstration.
     void firstRunCheck();
-    // The start with the file named on the command line.
-    void commandLineOpen();
+    // The start with the file named on the command line. On a first start
+    // the file waits for the welcome demonstration, then opens as at any
+    // other start.
+    void commandLineStart();
+    // The demonstration is over and the editor is back: a file named on
+    // the command line that waited for it opens now.
+    void demonstrationEnded();
 
     // A tick of the hand-over; tests may call it.
     void handOverTick();
@@ -98,6 +103,7 @@ public:
     [[nodiscard]] bool handOverPending() const { return pending_; }
 
 private:
+    void commandLineOpen();
     void welcomeDemonstration();
     // The demonstration could not load its text: the window is given back
     // as the end of the demonstration gives it back, and the markers it
@@ -118,4 +124,5 @@ private:
     // files' current folder away from it.
     QString startFolder_;
     bool pending_ = false;
+    bool commandLineWaits_ = false; // for the demonstration to end
 };

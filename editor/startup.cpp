@@ -79,9 +79,16 @@ void startUp(EditorWindow& w)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     w.repaint();
 
+    localisation::takeDesktopLanguage(settings, w.services.locale);
     settings.save(localisation::SettingsApplication, localisation::SettingsSection,
                   localisation::VerKey, version::longForm());
     registerInRoster(settings);
+    // The captions of the chosen language before anything is shown over
+    // the window (the welcome).
+    if (settings.get(localisation::SettingsApplication, localisation::SettingsSection,
+                     localisation::LangKey)
+        == u"Italian")
+        applyCatalogueCaptions(w);
 
     // The rest of loading the window.
     w.trayControl().addIcon();
@@ -97,11 +104,6 @@ void startUp(EditorWindow& w)
     state.normalisedText.clear();
     state.lastNormalisedLine.clear();
 
-    if (settings.get(localisation::SettingsApplication, localisation::SettingsSection,
-                     localisation::LangKey)
-        == u"Italian")
-        applyCatalogueCaptions(w);
-
     if (!w.services.commandLine.isEmpty())
-        w.specialStarts().commandLineOpen();
+        w.specialStarts().commandLineStart();
 }

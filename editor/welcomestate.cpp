@@ -13,8 +13,15 @@ bool isFirstRunMarker(const QString& path)
     return name.match(QFileInfo(path).fileName()).hasMatch();
 }
 
-PerUserMarkers::PerUserMarkers(platform::FileSystem& files, QString noteFile)
-    : files_{files}, noteFile_{std::move(noteFile)}
+bool isInstalledProgramFolder(const QString& folder)
+{
+    // The installation's layout, from the build (cmake/programfolder.cmake).
+    static const QString installed = u'/' + QStringLiteral(SONGLADE_PROGRAM_DIR);
+    return QDir::cleanPath(QDir::fromNativeSeparators(folder)).endsWith(installed);
+}
+
+PerUserMarkers::PerUserMarkers(platform::FileSystem& files, QString noteFile, MarkerUse use)
+    : files_{files}, noteFile_{std::move(noteFile)}, use_{use}
 {
 }
 
@@ -29,9 +36,10 @@ QString PerUserMarkers::userNoteFile(const QString& configFolder)
 
 bool PerUserMarkers::remove(const QString& path)
 {
-    if (files_.remove(path))
+    const bool marker = isFirstRunMarker(path);
+    if (!(marker && use_ == MarkerUse::NoteOnly) && files_.remove(path))
         return true;
-    if (!isFirstRunMarker(path) || !files_.lastModified(path).isValid())
+    if (!marker || !files_.lastModified(path).isValid())
         return false;
     // The marker stays for the other users; for this one it is used now.
     return note(QDir(files_.currentFolder()).absoluteFilePath(path));

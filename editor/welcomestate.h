@@ -18,14 +18,26 @@ namespace editor {
 // folder but cannot be deleted counts as deleted the first time this user
 // deletes it, and is noted in the user's own list, so that for this user it
 // stays deleted. Each user thus sees the welcome demonstration once. A
-// marker the user can delete is deleted, as before; any other file, and
-// every other operation, goes to the files underneath unchanged.
+// marker the user can delete is deleted, unless the folder is an installed
+// one; any other file, and every other operation, goes to the files
+// underneath unchanged.
 class PerUserMarkers final : public platform::FileSystem {
 public:
+    enum class MarkerUse {
+        // Deleted where the user may delete them (a build tree, a folder of
+        // the user's own), noted where not.
+        DeleteWhereAllowed,
+        // Never deleted, always noted: an installed program folder belongs
+        // to the installation, whoever starts the program (the
+        // administrator too, who could delete them for everybody).
+        NoteOnly,
+    };
+
     // files: the files underneath, which also write the list; noteFile:
     // the user's list, made (with its folder) when its first marker is
     // noted.
-    PerUserMarkers(platform::FileSystem& files, QString noteFile);
+    PerUserMarkers(platform::FileSystem& files, QString noteFile,
+                   MarkerUse use = MarkerUse::DeleteWhereAllowed);
 
     // The list in the user's configuration folder (empty: the user's own,
     // ~/.config): songlade/first-run-markers there.
@@ -59,9 +71,14 @@ private:
 
     platform::FileSystem& files_;
     QString noteFile_;
+    MarkerUse use_;
 };
 
 // Whether path names a first-run marker: "frst000.tmp" to "frst999.tmp".
 [[nodiscard]] bool isFirstRunMarker(const QString& path);
+
+// Whether folder is a program folder that an installation made, the
+// Debian package's or one of `cmake --install --prefix`: <prefix>/lib/songlade.
+[[nodiscard]] bool isInstalledProgramFolder(const QString& folder);
 
 } // namespace editor

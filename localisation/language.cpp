@@ -1,5 +1,6 @@
 #include "localisation/language.h"
 
+#include "localisation/catalogue.h"
 #include "platform/settingsstore.h"
 
 namespace localisation {
@@ -12,6 +13,16 @@ MessageLanguage messageLanguage(const platform::SettingsStore& settings)
     if (lang == u"Italian")
         return MessageLanguage::Italian;
     return MessageLanguage::Neither;
+}
+
+bool takeDesktopLanguage(platform::SettingsStore& settings, const platform::SystemLocale& desktop)
+{
+    if (!settings.get(SettingsApplication, SettingsSection, VerKey).isEmpty()
+        || !settings.get(SettingsApplication, SettingsSection, LangKey).isEmpty()
+        || catalogueLanguage(desktop) != CatalogueLanguage::Italian)
+        return false;
+    settings.save(SettingsApplication, SettingsSection, LangKey, QStringLiteral("Italian"));
+    return true;
 }
 
 QString pick(MessageLanguage language, const QString& english, const QString& italian)

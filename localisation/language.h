@@ -6,7 +6,8 @@
 
 namespace platform {
 class SettingsStore;
-}
+class SystemLocale;
+} // namespace platform
 
 namespace localisation {
 
@@ -22,6 +23,14 @@ inline const QString VerKey = QStringLiteral("Ver");
 enum class MessageLanguage { English, Italian, Neither };
 
 [[nodiscard]] MessageLanguage messageLanguage(const platform::SettingsStore& settings);
+
+// The editor's first start for a user takes the desktop's language: when
+// no start has recorded "Ver" yet and "Lang" is empty, an Italian desktop
+// gets "Lang" = "Italian", so that captions and messages are Italian from
+// the first window on; any other desktop keeps the English start. Later
+// starts leave "Lang" to the language window. Call it before "Ver" is
+// written; returns whether it stored "Italian".
+bool takeDesktopLanguage(platform::SettingsStore& settings, const platform::SystemLocale& desktop);
 
 // The English or Italian text; the empty text for Neither.
 [[nodiscard]] QString pick(MessageLanguage language, const QString& english,

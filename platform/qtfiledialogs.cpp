@@ -43,6 +43,8 @@ QString QtFileDialogs::toQtFilter(const QString& filter)
 
 QString QtFileDialogs::getOpenFileName(QWidget* parent, const FileDialogRequest& request)
 {
+    if (beforeShowing)
+        beforeShowing();
     return QFileDialog::getOpenFileName(parent, request.title, startPath(request),
                                         toQtFilter(request.filter));
 }
@@ -51,6 +53,8 @@ QString QtFileDialogs::getOpenFileName(QWidget* parent, const FileDialogRequest&
 // replaces: keep that question (no DontConfirmOverwrite).
 QString QtFileDialogs::getSaveFileName(QWidget* parent, const FileDialogRequest& request)
 {
+    if (beforeShowing)
+        beforeShowing();
     // The dialog adds the suffix itself, so that its question about
     // replacing a file names the file that will be written.
     QFileDialog dialog(parent, request.title, startPath(request), toQtFilter(request.filter));

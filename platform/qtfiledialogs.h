@@ -2,6 +2,8 @@
 
 #include "platform/filedialog.h"
 
+#include <functional>
+
 namespace platform {
 
 class QtFileDialogs final : public FileDialogs {
@@ -13,6 +15,10 @@ public:
     // several filters, and several patterns of one pair ("*.mp3;*.wma")
     // one filter that shows them all ("(*.mp3 *.wma)").
     [[nodiscard]] static QString toQtFilter(const QString& filter);
+
+    // Runs before each dialog is made: the program brings Qt's own texts
+    // into the language of its messages there.
+    std::function<void()> beforeShowing;
 };
 
 } // namespace platform

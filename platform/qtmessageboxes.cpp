@@ -62,6 +62,8 @@ QString shownTitle(const QString& title)
 
 MessageAnswer QtMessageBoxes::show(QWidget* parent, const Message& message)
 {
+    if (beforeShowing)
+        beforeShowing();
     const QString text =
         QString(message.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (message.buttons == MessageButtons::Ok) {

@@ -2,6 +2,8 @@
 
 #include "platform/messagebox.h"
 
+#include <functional>
+
 namespace platform {
 
 // Message boxes on the desktop. A Yes/No question is answered only by one
@@ -10,6 +12,10 @@ namespace platform {
 class QtMessageBoxes final : public MessageBoxes {
 public:
     MessageAnswer show(QWidget* parent, const Message& message) override;
+
+    // Runs before each box is made: the program brings Qt's own texts (the
+    // buttons' captions) into the language of its messages there.
+    std::function<void()> beforeShowing;
 };
 
 } // namespace platform

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -31,10 +30,9 @@ int main(int argc, char** argv)
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("lyredit"));
     QApplication::setApplicationVersion(version::longForm());
-    // The menu entry lyredit.desktop: the desktop ties the windows to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("lyredit"));
-    // Qt's own buttons and dialogs speak the desktop's language.
-    localisation::installQtTranslations(app, QLocale::system());
+    // The menu entry org.songlade.lyredit.desktop: the desktop ties the
+    // windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.songlade.lyredit"));
 
     // The folder of the program file itself, a link to it followed: the
     // files of the installation lie there.
@@ -51,6 +49,11 @@ int main(int argc, char** argv)
     // takes them as one text again.
     const EditorServices services =
         desktop.services(programFolder, QCoreApplication::arguments().mid(1).join(u' '));
+    // Qt's own buttons and dialogs speak the language of the editor's
+    // messages, read as each one is shown.
+    localisation::QtTextsLanguage qtTexts(desktop.settings);
+    desktop.messages.beforeShowing = [&qtTexts] { qtTexts.follow(); };
+    desktop.dialogs.beforeShowing = [&qtTexts] { qtTexts.follow(); };
 
     EditorWindow window(services);
     // The test player, the transfer and the other windows wear it too.

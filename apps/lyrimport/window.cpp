@@ -20,7 +20,7 @@ extern "C" Q_DECL_EXPORT int lyrimport_window_main(int& argc, char** argv)
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("lyrimport"));
     QApplication::setApplicationVersion(QLatin1String(importer::ProgramVersion));
-    QGuiApplication::setDesktopFileName(QStringLiteral("lyrimport"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.songlade.lyrimport"));
 
     platform::QtFileDialogs dialogs;
     platform::QtMessageBoxes messages;

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     noDisplay.reset();
     QApplication::setApplicationName(QStringLiteral("penmark"));
     QApplication::setApplicationVersion(QLatin1String(songlade_version::LongForm));
-    QGuiApplication::setDesktopFileName(QStringLiteral("penmark"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.songlade.penmark"));
     // The windowing system has taken its own options out of argv by now.
     if (const auto status = driveicon::refuseArguments(argc, argv, stderr))
         return *status;

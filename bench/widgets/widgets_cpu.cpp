@@ -1,7 +1,7 @@
 // Measures the CPU time a window with the emblem uses over a few seconds,
 // first shown and running, then minimised, then hidden. Prints one line per phase.
 //
-//   widgets_cpu [--seconds N] [--showcase]
+//   bench_widgets_cpu [--seconds N] [--showcase]
 //
 // --showcase adds a progress bar in every look and style, driven by a timer,
 // and keeps the window open (for screenshots); no measurement then.

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The desktop files of an installation (cmake --install into a scratch
 # prefix), checked with the tools the desktop reads them with:
-#   - the menu entries pass desktop-file-validate, start programs that are
-#     installed and show icons that are;
+#   - the menu entries, under reverse-DNS names (org.songlade.lyredit.desktop),
+#     pass desktop-file-validate, start programs that are installed and show
+#     icons that are;
 #   - every icon is there at every size, at that size;
 #   - after update-mime-database and update-desktop-database, song.lrc is
 #     a text/x-lrc file and lyredit's entry opens it (xdg-mime);
-#   - the AppStream data passes appstreamcli validate;
-#   - the manual pages render without a warning and name every option the
-#     program's --help names.
+#   - the AppStream data passes appstreamcli validate and launches the
+#     editor's entry;
+#   - the manual pages, and the editor's Italian one, render without a
+#     warning and name every option the program's --help names.
 #   check_desktop_files.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -33,7 +35,7 @@ sizes=(16 22 24 32 48 64 128 256)
 
 # Menu entries.
 for program in "${programs[@]}"; do
-    entry=$share/applications/$program.desktop
+    entry=$share/applications/org.songlade.$program.desktop
     [ -f "$entry" ] || { fail "$entry is missing"; continue; }
     desktop-file-validate "$entry" || fail "$entry does not validate"
     exec_line=$(sed -n 's/^Exec=//p' "$entry")
@@ -43,9 +45,10 @@ for program in "${programs[@]}"; do
         grep -q "^$key=" "$entry" || fail "$entry has no Italian ${key%%\\*}"
     done
 done
-grep -qx 'Exec=lyredit %f' "$share/applications/lyredit.desktop" ||
+editor_entry=$share/applications/org.songlade.lyredit.desktop
+grep -qx 'Exec=lyredit %f' "$editor_entry" ||
     fail "lyredit's entry does not hand over the file it opens"
-grep -qx 'MimeType=text/x-lrc;audio/mpeg;audio/x-ms-wma;' "$share/applications/lyredit.desktop" ||
+grep -qx 'MimeType=text/x-lrc;audio/mpeg;audio/x-ms-wma;' "$editor_entry" ||
     fail "lyredit's entry does not open lyric files, MP3 and WMA"
 
 # Icons: one drawing, every size.
@@ -69,18 +72,22 @@ query() {
 }
 [ "$(query filetype "$scratch/song.lrc")" = "text/x-lrc" ] ||
     fail "song.lrc is '$(query filetype "$scratch/song.lrc")', not text/x-lrc"
-[ "$(query default text/x-lrc)" = "lyredit.desktop" ] ||
-    fail "lyric files open with '$(query default text/x-lrc)', not lyredit.desktop"
+[ "$(query default text/x-lrc)" = "org.songlade.lyredit.desktop" ] ||
+    fail "lyric files open with '$(query default text/x-lrc)', not org.songlade.lyredit.desktop"
 grep -q '<sub-class-of type="text/plain"/>' "$share/mime/text/x-lrc.xml" ||
     fail "text/x-lrc is not a kind of text/plain"
 
 # AppStream.
 metainfo=$share/metainfo/org.songlade.lyredit.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "$metainfo does not validate"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ "$launchable" = org.songlade.lyredit.desktop ] && [ -f "$share/applications/$launchable" ] ||
+    fail "$metainfo launches '$launchable', not the editor's installed entry"
 
 # Manual pages: no warning from the formatter, and every option of --help.
-for program in "${programs[@]}"; do
-    page=$share/man/man1/$program.1.gz
+for page in "${programs[@]/#/man1/}" it/man1/lyredit; do
+    program=$(basename "$page")
+    page=$share/man/$page.1.gz
     [ -f "$page" ] || { fail "$page is missing"; continue; }
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page renders with warnings: $warnings"

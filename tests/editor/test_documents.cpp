@@ -58,6 +58,7 @@ private slots:
     void offeredSave_data();
     void offeredSave();
     void backupRacedByAnotherEditor();
+    void backupNeverInTheProgramFolder();
     void clearOnEmptyAsksNothing();
     void closing_data();
     void closing();
@@ -762,6 +763,27 @@ void TestDocuments::offeredSave()
         QCOMPARE(e.dialogs.shown[0].request.filter,
                  QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc"));
     }
+}
+
+// New reads its template from the program folder and leaves the current
+// folder there; the backup of New -> Exit -> Yes -> cancel still goes to the
+// home folder, even where the program folder could be written (an
+// installation started by the administrator).
+void TestDocuments::backupNeverInTheProgramFolder()
+{
+    DocumentsEditor e(Template.toLatin1(), true);
+    e.w->newButton->click();
+    QCOMPARE(e.files.currentFolder(), e.folder(QStringLiteral("program")));
+    e.messages.answer(MessageAnswer::Yes);
+    e.dialogs.cancel();
+    e.w->close();
+
+    QCOMPARE(e.messages.shown.at(1).text,
+             QStringLiteral("Your work is saved in this file: ")
+                 + QDir::toNativeSeparators(e.path(QStringLiteral("home/tmp000.lrc"))));
+    QCOMPARE(QDir(e.folder(QStringLiteral("program"))).entryList(QDir::Files),
+             QStringList{"Normal.lrcm"});
+    QCOMPARE(e.read(QStringLiteral("home/tmp000.lrc")), Template.toLatin1() + "\r\n");
 }
 
 // Another editor backs up at the same moment and writes tmp000.lrc between

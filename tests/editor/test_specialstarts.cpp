@@ -33,6 +33,7 @@ private slots:
     void readOnlyInstallation();
     void welcomeDemonstration_data();
     void welcomeDemonstration();
+    void welcomeOnAnItalianDesktop();
     void demonstrationWithoutItsText();
     void demonstrationWithAnUnplayableTune();
     void commandLine_data();
@@ -198,6 +199,25 @@ void TestSpecialStarts::welcomeDemonstration()
     QVERIFY(e.w->newButton->isEnabled() && e.w->recognizeButton->isEnabled());
 }
 
+// The first start on an Italian desktop speaks Italian from the first
+// window: the window behind the welcome already wears its Italian captions.
+void TestSpecialStarts::welcomeOnAnItalianDesktop()
+{
+    StartEditor e;
+    e.desktop.locale.lang = QLocale::Italian;
+    e.install(4'500);
+    QString captionBehind;
+    e.messages.onShow([&](const Message&) { captionBehind = e.w->newButton->text(); });
+    e.start();
+    QCOMPARE(e.messages.shown,
+             (QList<Message>{{QStringLiteral("Benvenuto in Dravik© Songlade.\r\n"
+                                             "È la prima volta che avvii questo programma.\r\n"
+                                             "Ora verrà riprodotto un file LRC di esempio con un "
+                                             "file audio MP3"),
+                              QStringLiteral("Benvenuto in Songlade"), MessageIcon::Information}}));
+    QCOMPARE(captionBehind, QStringLiteral("Nuovo"));
+}
+
 // Without its text the demonstration cannot run: the window is given back
 // empty and ready, and the markers are gone, so no later test player
 // takes them for a demonstration.
@@ -332,76 +352,108 @@ void TestSpecialStarts::lyricFileWithoutItsSong()
     QVERIFY(!e.w->testButton->isEnabled());
 }
 
-// Not found: the message names the file in capitals, and the lyric file
-// beside it unless the file named is one.
+// Not found: the message names the missing file as it is, in its own
+// letters, and the song whose lyric file it is; a lyric file that is there
+// but cannot be read (here a folder) is named with the system's reason.
 void TestSpecialStarts::commandLineNotFound_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("commandLine");
-    QTest::addColumn<bool>("songThere"); // the song without its lyric file
-    QTest::addColumn<QString>("text");   // A and L: the two names, in capitals
+    QTest::addColumn<QString>("present"); // "song", "song and a folder for its lyrics", ""
+    QTest::addColumn<QString>("text");    // %A: the file named, %L: its lyric file, %R: reason
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("document"); // the title's document part after it
 
-    QTest::newRow("missing, English")
-        << ""
-        << "gone.mp3" << false << "File A or L doesn't exist.\r\nTry again!"
-        << "File not found"
-        << "";
-    QTest::newRow("missing, Italian")
-        << "Italian"
-        << "gone.mp3" << false << "Il file A o L non esiste.\r\nRiprova!"
-        << "File non trovato"
-        << "";
+    const QString lyricsMissing =
+        QStringLiteral("File %L doesn't exist.\r\nIt should hold the lyrics of %A.\r\nTry again!");
+    QTest::newRow("missing, English") << ""
+                                      << "Gone.mp3"
+                                      << ""
+                                      << "File %A doesn't exist.\r\nTry again!"
+                                      << "File not found"
+                                      << "";
+    QTest::newRow("missing, Italian") << "Italian"
+                                      << "Gone.mp3"
+                                      << ""
+                                      << "Il file %A non esiste.\r\nRiprova!"
+                                      << "File non trovato"
+                                      << "";
     QTest::newRow("missing, another language value") << "it"
-                                                     << "gone.mp3" << false << ""
+                                                     << "gone.mp3"
+                                                     << ""
+                                                     << ""
                                                      << ""
                                                      << "";
-    QTest::newRow("lyric file missing")
-        << ""
-        << "song.mp3" << true << "File A or L doesn't exist.\r\nTry again!"
-        << "File not found"
-        << "L";
-    QTest::newRow("lyric file named, English")
-        << ""
-        << "gone.lrc" << false << "File A is unsupported format or doesn't exist.\r\nTry again!"
-        << "File not found"
-        << "";
-    QTest::newRow("lyric file named, Italian")
+    QTest::newRow("lyric file missing") << ""
+                                        << "Song.mp3"
+                                        << "song" << lyricsMissing << "File not found"
+                                        << "L";
+    QTest::newRow("lyric file missing, Italian")
         << "Italian"
-        << "gone.lrc" << false << "Il file A non ha estensione valida o non esiste.\r\nRiprova!"
+        << "Song.mp3"
+        << "song"
+        << "Il file %L non esiste.\r\nDovrebbe contenere il testo di %A.\r\nRiprova!"
         << "File non trovato"
-        << "";
-    QTest::newRow("quotes around the name")
-        << ""
-        << "\"song.mp3\"" << true << "File A is unsupported format or doesn't exist.\r\nTry again!"
-        << "File not found"
-        << "";
+        << "L";
+    QTest::newRow("lyric file named, English") << ""
+                                               << "gone.lrc"
+                                               << ""
+                                               << "File %A doesn't exist.\r\nTry again!"
+                                               << "File not found"
+                                               << "";
+    QTest::newRow("lyric file named, Italian") << "Italian"
+                                               << "gone.lrc"
+                                               << ""
+                                               << "Il file %A non esiste.\r\nRiprova!"
+                                               << "File non trovato"
+                                               << "";
+    QTest::newRow("quotes around the name") << ""
+                                            << "\"Song.mp3\""
+                                            << "song"
+                                            << "File %A doesn't exist.\r\nTry again!"
+                                            << "File not found"
+                                            << "";
+    QTest::newRow("lyric file unreadable") << ""
+                                           << "Song.mp3"
+                                           << "song and a folder for its lyrics"
+                                           << "File %L cannot be read: %R\r\nTry again!"
+                                           << "File not readable"
+                                           << "L";
+    QTest::newRow("lyric file unreadable, Italian")
+        << "Italian"
+        << "Song.mp3"
+        << "song and a folder for its lyrics"
+        << "Il file %L non può essere letto: %R\r\nRiprova!"
+        << "File non leggibile"
+        << "L";
 }
 
 void TestSpecialStarts::commandLineNotFound()
 {
     QFETCH(QString, lang);
     QFETCH(QString, commandLine);
-    QFETCH(bool, songThere);
+    QFETCH(QString, present);
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(QString, document);
 
     StartEditor e;
     e.setLang(lang);
-    if (songThere)
-        e.song(QStringLiteral("song.mp3"), QByteArray());
+    if (!present.isEmpty())
+        e.song(QStringLiteral("Song.mp3"), QByteArray());
+    if (present.contains(u"folder"))
+        QVERIFY(QDir(e.path(QStringLiteral("music"))).mkdir(QStringLiteral("Song.lrc")));
     e.start(commandLine);
 
     const editor::CommandLineFiles named =
         editor::commandLineFiles(commandLine, e.path(QStringLiteral("music")));
+    const QString reason = e.files.readAll(named.lyrics).error;
     QCOMPARE(e.messages.shown.size(), 1);
-    QCOMPARE(e.messages.last(),
-             (Message{QString(text)
-                          .replace(QStringLiteral(" A "), u' ' + named.audio.toUpper() + u' ')
-                          .replace(QStringLiteral(" L "), u' ' + named.lyrics.toUpper() + u' '),
-                      title, MessageIcon::Error}));
+    QCOMPARE(e.messages.last(), (Message{QString(text)
+                                             .replace(QStringLiteral("%A"), named.audio)
+                                             .replace(QStringLiteral("%L"), named.lyrics)
+                                             .replace(QStringLiteral("%R"), reason),
+                                         title, MessageIcon::Error}));
     QCOMPARE(e.w->state().workCopy, e.messages.last().text);
     QCOMPARE(e.w->state().documentPart, document == u"L" ? named.lyrics : QString());
     // Nothing waits for the test player; the window is ready for work.
@@ -410,22 +462,46 @@ void TestSpecialStarts::commandLineNotFound()
     QVERIFY(e.w->isEnabled() && e.w->openButton->isEnabled() && e.w->textBox->isEnabled());
 }
 
-// The first start with a song on the command line: the demonstration
-// moves the files' current folder to the program folder, and the song is
-// still looked for in the folder the program was started from.
+// The first start with a song on the command line, to its end: the
+// demonstration plays to its end and uses up its markers, then the user's
+// song plays with its lyrics, looked for in the folder the program was
+// started from although the demonstration moved the files' current folder,
+// and the editor is left with them.
 void TestSpecialStarts::commandLineOnTheFirstStart()
 {
     StartEditor e;
-    e.install();
-    e.song(QStringLiteral("song.mp3"), "[00:00]one\r\n", 4'000);
+    e.install(4'500);
+    const QByteArray lyrics = "[00:00]one\r\n[00:02]two\r\n";
+    e.song(QStringLiteral("song.mp3"), lyrics, 4'000);
     e.start(QStringLiteral("song.mp3"));
 
-    const QString lrc = e.path(QStringLiteral("music/song.lrc"));
     QCOMPARE(e.messages.shown,
              (QList<Message>{{WelcomeMessage, QStringLiteral("Welcome to Songlade"),
                               MessageIcon::Information}}));
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - Welcome.lrc"));
+    QVERIFY(e.waitForTestPlayer());
+    QCOMPARE(e.audio.made.last()->openFile(), e.path(QStringLiteral("program/Welcome.MP3")));
+    e.play(5'000);
+    QVERIFY(e.markersLeft().isEmpty());
+
+    const QString lrc = e.path(QStringLiteral("music/song.lrc"));
+    QVERIFY(e.waitForTestPlayer());
+    player::TestPlayerWindow& t = *e.testPlayer();
+    QCOMPARE(t.windowTitle(), QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> ") + lrc);
+    QCOMPARE(t.statusLabel->text(), QStringLiteral("Play"));
+    QCOMPARE(e.audio.made.last()->openFile(), e.path(QStringLiteral("music/song.mp3")));
+    e.play(2'100);
+    QCOMPARE(t.lineLabel->text(), QStringLiteral("two"));
+    e.play(2'000);
+    QVERIFY(!e.testPlayer());
+
+    QVERIFY(e.w->isVisible() && e.w->isEnabled());
+    QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
     QCOMPARE(e.w->state().panel1, lrc);
-    QCOMPARE(e.w->textBox->lyricText(), QStringLiteral("[00:00]one\r\n"));
+    QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
+    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
+    QVERIFY(e.w->testAction->isEnabled() && e.w->newButton->isEnabled());
+    QCOMPARE(e.messages.shown.size(), 1);
 }
 
 QTEST_MAIN(TestSpecialStarts)

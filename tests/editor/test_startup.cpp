@@ -105,30 +105,50 @@ void TestStartup::rosterKeepsItsEntries()
 }
 
 // The captions follow the catalogue in the environment's language, and
-// only when "Lang" is exactly "Italian".
+// only when "Lang" is exactly "Italian". The first start (no "Ver" yet)
+// on an Italian desktop chooses Italian; later starts leave "Lang" alone.
 void TestStartup::captions_data()
 {
     QTest::addColumn<QLocale::Language>("environment");
-    QTest::addColumn<QString>("lang"); // "-" for no "Lang" at all
+    QTest::addColumn<QString>("lang");      // "-" for no "Lang" at all
+    QTest::addColumn<bool>("earlierStart"); // a start before recorded "Ver"
     QTest::addColumn<bool>("italian");
-    QTest::newRow("Italian everywhere") << QLocale::Italian << "Italian" << true;
-    QTest::newRow("Italian setting, English environment") << QLocale::English << "Italian" << false;
-    QTest::newRow("lower-case setting") << QLocale::Italian << "italian" << false;
-    QTest::newRow("no setting") << QLocale::Italian << "-" << false;
-    QTest::newRow("empty setting") << QLocale::Italian << "" << false;
+    QTest::addColumn<QString>("langAfter"); // "-": still none
+    QTest::newRow("Italian everywhere")
+        << QLocale::Italian << "Italian" << true << true << "Italian";
+    QTest::newRow("Italian setting, English environment")
+        << QLocale::English << "Italian" << true << false << "Italian";
+    QTest::newRow("lower-case setting")
+        << QLocale::Italian << "italian" << true << false << "italian";
+    QTest::newRow("no setting") << QLocale::Italian << "-" << true << false << "-";
+    QTest::newRow("empty setting") << QLocale::Italian << "" << true << false << "";
+    QTest::newRow("first start, Italian desktop")
+        << QLocale::Italian << "-" << false << true << "Italian";
+    QTest::newRow("first start, English desktop")
+        << QLocale::English << "-" << false << false << "-";
+    QTest::newRow("first start, German desktop") << QLocale::German << "-" << false << false << "-";
+    QTest::newRow("first start, a language already stored")
+        << QLocale::Italian << "italian" << false << false << "italian";
 }
 
 void TestStartup::captions()
 {
     QFETCH(QLocale::Language, environment);
     QFETCH(QString, lang);
+    QFETCH(bool, earlierStart);
     QFETCH(bool, italian);
+    QFETCH(QString, langAfter);
 
     DocumentsEditor e;
     e.desktop.locale.lang = environment;
     if (lang != u"-")
         e.settings.save(App, Section, QStringLiteral("Lang"), lang);
+    if (earlierStart)
+        e.settings.save(App, Section, QStringLiteral("Ver"), QStringLiteral("1.7.0.5"));
     startUp(*e.w);
+    QCOMPARE(e.settings.contains(App, Section, QStringLiteral("Lang")), langAfter != u"-");
+    if (langAfter != u"-")
+        QCOMPARE(e.settings.get(App, Section, QStringLiteral("Lang")), langAfter);
     const auto language = italian ? localisation::CatalogueLanguage::Italian
                                   : localisation::CatalogueLanguage::English;
     QCOMPARE(captionsOf(*e.w), catalogue(language));

@@ -1,8 +1,11 @@
 // The first start of a system installation, whose markers no user can
-// delete: each user sees the welcome demonstration once, noted in the
-// user's own list, while a program folder the user can write still loses
-// its markers as they are used.
+// delete, or that no user may delete (the administrator either): each user
+// sees the welcome demonstration once, noted in the user's own list, while
+// a program folder of the user's own still loses its markers as they are
+// used.
 
+#include "editor/desktopservices.h"
+#include "editor/editorservices.h"
 #include "editor/lyricedit.h"
 #include "editor/welcomestate.h"
 #include "starteditor.h"
@@ -36,7 +39,11 @@ class TestWelcomeState : public QObject {
 private slots:
     void firstRunMarkers_data();
     void firstRunMarkers();
+    void installedFolders_data();
+    void installedFolders();
+    void eachUserOnce_data();
     void eachUserOnce();
+    void installationKeepsItsMarkers();
     void writableFolderLosesItsMarkers();
     void listThatCannotBeWritten();
 };
@@ -62,18 +69,50 @@ void TestWelcomeState::firstRunMarkers()
     QCOMPARE(editor::isFirstRunMarker(path), marker);
 }
 
-// A read-only installation: the whole demonstration for the first user,
-// its markers left in place and noted for that user; a plain start for
-// the same user next time, and the demonstration again for another user.
+void TestWelcomeState::installedFolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("the package's") << "/usr/lib/songlade" << true;
+    QTest::newRow("a prefix of one's own") << "/home/anna/.local/lib/songlade/" << true;
+    QTest::newRow("a build tree") << "/home/anna/songlade/build/bin" << false;
+    QTest::newRow("another program's") << "/usr/lib/songlade2" << false;
+    QTest::newRow("only the last part") << "/opt/songlade" << false;
+}
+
+void TestWelcomeState::installedFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, installed);
+    QCOMPARE(editor::isInstalledProgramFolder(folder), installed);
+}
+
+// An installation: the whole demonstration for the first user, its markers
+// left in place and noted for that user; a plain start for the same user
+// next time, and the demonstration again for another user. Whether the
+// user could delete the markers (the administrator can) makes no
+// difference.
+void TestWelcomeState::eachUserOnce_data()
+{
+    QTest::addColumn<bool>("deletable");
+    QTest::newRow("read-only") << false;
+    QTest::newRow("writable by the user, as by the administrator") << true;
+}
+
 void TestWelcomeState::eachUserOnce()
 {
+    QFETCH(bool, deletable);
+    using Use = editor::PerUserMarkers::MarkerUse;
+    const Use use = deletable ? Use::NoteOnly : Use::DeleteWhereAllowed;
     StartEditor e;
     e.install(4'500);
-    for (const char* marker : Markers)
-        e.files.undeletable << QLatin1String(marker);
+    if (!deletable) {
+        for (const char* marker : Markers)
+            e.files.undeletable << QLatin1String(marker);
+    }
     const QString anna = editor::PerUserMarkers::userNoteFile(e.path(QStringLiteral("anna")));
     QCOMPARE(anna, e.path(QStringLiteral("anna/songlade/first-run-markers")));
-    editor::PerUserMarkers annasFiles(e.files, anna);
+    editor::PerUserMarkers annasFiles(e.files, anna, use);
     e.startFiles = &annasFiles;
 
     e.start();
@@ -101,7 +140,7 @@ void TestWelcomeState::eachUserOnce()
     // Another user is welcomed in turn.
     e.w.reset();
     const QString bruno = editor::PerUserMarkers::userNoteFile(e.path(QStringLiteral("bruno")));
-    editor::PerUserMarkers brunosFiles(e.files, bruno);
+    editor::PerUserMarkers brunosFiles(e.files, bruno, use);
     e.startFiles = &brunosFiles;
     e.start();
     QCOMPARE(e.messages.shown.size(), 2);
@@ -111,6 +150,28 @@ void TestWelcomeState::eachUserOnce()
     QVERIFY(!e.testPlayer());
     QCOMPARE(listed(bruno), markerPaths(e));
     QCOMPARE(e.markersLeft().size(), 4);
+}
+
+// The editor's own files on the desktop, in an installed program folder
+// that this user may write, as the administrator may /usr/lib/songlade:
+// the markers stay for everybody, and count as used for this user.
+void TestWelcomeState::installationKeepsItsMarkers()
+{
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("usr/lib/songlade"));
+    QVERIFY(QDir().mkpath(program));
+    for (const char* marker : Markers) {
+        QFile file(QDir(program).filePath(QLatin1String(marker)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    DesktopEditorServices desktop(root.filePath(QStringLiteral("config")), program);
+    platform::FileSystem& files = desktop.services(program, {}).files;
+    const QString first = QDir(program).filePath(QStringLiteral("frst000.tmp"));
+    QVERIFY(files.remove(first));
+    QVERIFY(QFile::exists(first));
+    QVERIFY(!files.remove(first));
+    QCOMPARE(listed(root.filePath(QStringLiteral("config/songlade/first-run-markers"))),
+             QStringList{first});
 }
 
 // A program folder of the user's own, as after a build: the markers go as

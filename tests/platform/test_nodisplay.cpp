@@ -72,9 +72,9 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("--help") << "--help"
-                                << "Usage: lyredit [AUDIO-FILE]";
+                                << "Usage: lyredit [AUDIO-FILE | LYRIC-FILE]";
         QTest::newRow("-h") << "-h"
-                            << "Usage: lyredit [AUDIO-FILE]";
+                            << "Usage: lyredit [AUDIO-FILE | LYRIC-FILE]";
         QTest::newRow("--version") << "--version"
                                    << "lyredit " SONGLADE_VERSION;
         QTest::newRow("-v") << "-v"
