@@ -8,12 +8,12 @@ namespace {
 
 // In SongCaption's order.
 constexpr std::array<BilingualText, int(SongCaption::AllLinesTimedNote) + 1> Captions{{
-    {u"P&lay / Pause\tF5", u"Ri&produci / Pausa\tF5"},
-    {u"&Back 2 s\tF6", u"&Indietro 2 s\tF6"},
-    {u"&Forward 2 s\tF7", u"A&vanti 2 s\tF7"},
-    {u"S&ync mode\tF8", u"Modalit\u00e0 si&ncro\tF8"},
-    {u"F&inish: write the lyrics and test them\tF9", u"F&ine: scrivi il testo e provalo\tF9"},
-    {u"Attach to an&other song...", u"Associa a un al&tro brano..."},
+    {u"P&lay / Pause\tF5", u"Riprod&uci / Pausa\tF5"},
+    {u"&Back 2 s\tF6", u"In&dietro 2 s\tF6"},
+    {u"&Forward 2 s\tF7", u"Avanti &2 s\tF7"},
+    {u"S&ync mode\tF8", u"Modalit\u00e0 sincr&o\tF8"},
+    {u"Finis&h: write the lyrics and test them\tF9", u"&Fine: scrivi il testo e provalo\tF9"},
+    {u"Attach to another son&g...", u"Associa a un altro &brano..."},
     {u"Sync mode &keys", u"Tasti della modalit\u00e0 sin&cro"},
     {u"Stamp the line, go to the next\tSpace, Enter",
      u"Marca la riga, passa alla successiva\tSpazio, Invio"},

@@ -166,8 +166,21 @@ void TestStartup::captions()
     QCOMPARE(e.w->syncKeysMenu->title(), song(SongCaption::SyncKeysMenu));
     QCOMPARE(e.w->playButton->toolTip(), song(SongCaption::PlayTip));
     QCOMPARE(e.w->syncSign(), song(SongCaption::SyncSign));
-    QCOMPARE(song(SongCaption::SyncModeItem), italian ? QStringLiteral("Modalit\u00e0 si&ncro\tF8")
+    QCOMPARE(song(SongCaption::SyncModeItem), italian ? QStringLiteral("Modalit\u00e0 sincr&o\tF8")
                                                       : QStringLiteral("S&ync mode\tF8"));
+
+    // Each item of the File menu has an access key of its own: with two
+    // alike, the key only moves between them (M&inimize, Finis&h).
+    QStringList keys;
+    for (const QAction* menuItem : e.w->fileMenu->actions()) {
+        const QString text = menuItem->text();
+        const qsizetype at = text.indexOf(u'&');
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QString key = text.mid(at + 1, 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(text));
+        keys << key;
+    }
 }
 
 QTEST_MAIN(TestStartup)

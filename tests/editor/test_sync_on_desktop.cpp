@@ -63,9 +63,9 @@ void TestSyncOnDesktop::spacePressesTimeTheLines()
     QTRY_COMPARE(QApplication::activeWindow(), e.w.get());
     e.w->textBox->setFocus();
 
+    // F8 starts the mode and the song.
     press("F8");
     QTRY_VERIFY(e.w->state().syncMode);
-    press("F5");
     QTRY_VERIFY_WITH_TIMEOUT(e.w->transport().position() > 0, 10'000);
     // Each press goes in as the song reaches its moment: half a second
     // into a second, so the X server's round trip cannot move it across.
