@@ -44,6 +44,12 @@ bool TrayControl::onScreen() const
     return w.isVisible() && !w.isMinimized();
 }
 
+namespace {
+// A minimise this soon after a Restore is the window manager's late answer
+// to a minimise asked for before it.
+constexpr qint64 LateMinimiseMs = 1000;
+} // namespace
+
 void TrayControl::Minimize()
 {
     if (!onScreen()) {
@@ -76,6 +82,7 @@ void TrayControl::Restore()
     w.show();
     w.raise();
     w.activateWindow();
+    sinceRestore_.start();
 }
 
 void TrayControl::windowStateChanged()
@@ -83,6 +90,14 @@ void TrayControl::windowStateChanged()
     // Minimised by other means (the window manager): the editor leaves the
     // task bar too. The hiding waits for the event loop: showMinimized()
     // shows the window again right after changing its state.
+    // A side window that closes at once (a test player that cannot play)
+    // brings the editor back before the window manager has minimised it:
+    // that late minimise must not keep the editor off the screen.
+    if (w.isMinimized() && sinceRestore_.isValid() && sinceRestore_.elapsed() < LateMinimiseMs
+        && w.isEnabled()) {
+        QMetaObject::invokeMethod(this, &TrayControl::Restore, Qt::QueuedConnection);
+        return;
+    }
     if (!w.isMinimized() || !services_.tray.available())
         return;
     QMetaObject::invokeMethod(

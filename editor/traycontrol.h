@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class QAction;
@@ -58,4 +59,7 @@ private:
     const editor::EditorState& state_;
     const EditorServices& services_;
     Menus menus_;
+    // Since the last Restore: a minimise the window manager carries out
+    // right after it was asked for before that Restore.
+    QElapsedTimer sinceRestore_;
 };
