@@ -123,9 +123,9 @@ void DocumentCommands::New()
     state_.documentPart = NewDocumentName;
     state_.attachedSong.clear();
     state_.documentSource.clear();
-    state_.panel1 = NewDocumentName;
+    state_.documentName = NewDocumentName;
     state_.panel2.clear();
-    state_.panel3.clear();
+    state_.documentDate.clear();
 
     // A missing or unreadable template leaves the editor empty. The
     // program folder becomes the current folder of the files only: the
@@ -260,8 +260,8 @@ void DocumentCommands::finishOpen()
     state_.documentPart = open->plainText ? NewDocumentName : open->title;
     state_.attachedSong.clear();
     state_.documentSource = open->path;
-    state_.panel1 = state_.documentPart;
-    state_.panel3 = open->plainText ? QString() : editor::fileDateText(open->changed);
+    state_.documentName = state_.documentPart;
+    state_.documentDate = open->plainText ? QString() : editor::fileDateText(open->changed);
     state_.enabled = editor::afterOpen(open->before, notEmpty);
     state_.scanPosition = 1;
     state_.timeCodes.clear();
@@ -347,9 +347,9 @@ void DocumentCommands::emptyDocument()
     state_.documentSource.clear();
     state_.documentPart.clear();
     state_.attachedSong.clear();
-    state_.panel1.clear();
+    state_.documentName.clear();
     state_.panel2.clear();
-    state_.panel3.clear();
+    state_.documentDate.clear();
     forgetEncoding();
     view_.setLyricText(QString());
     state_.lastTextCodes.clear();

@@ -32,11 +32,11 @@ QString EditorState::panel(int number) const
 {
     switch (number) {
     case 1:
-        return panel1;
+        return documentName;
     case 2:
         return panel2;
     case 3:
-        return panel3;
+        return documentDate;
     default:
         return {};
     }

@@ -40,9 +40,9 @@ struct EditorState {
     // The title's part after "Songlade v1.7 - ": the document's name or
     // path, empty when no document is shown.
     QString documentPart;
-    QString panel1 = QStringLiteral("LRC");     // the document's name
-    QString panel2 = QStringLiteral("MP3-WMA"); // the attached audio's format, "MP3" or "WMA"
-    QString panel3;                             // the document file's date and time
+    QString documentName = QStringLiteral("LRC"); // the document's name
+    QString panel2 = QStringLiteral("MP3-WMA");   // the attached audio's format, "MP3" or "WMA"
+    QString documentDate;                         // the document file's date and time
 
     // "Songlade v1.7", or "Songlade v1.7 - " + documentPart.
     [[nodiscard]] QString title() const;

@@ -75,7 +75,7 @@ void SpecialStarts::welcomeDemonstration()
     services_.messages.show(view_.dialogParent(), editor_messages::welcome(services_.settings));
 
     emptyDocumentNamed(WelcomeLyrics, QStringLiteral("MP3"));
-    state_.panel3.clear();
+    state_.documentDate.clear();
     state_.audioPath = QDir(services_.programFolder).filePath(WelcomeAudio);
     state_.enabled = editor::forDemonstration(state_.enabled);
     view_.showState();
@@ -102,7 +102,7 @@ void SpecialStarts::emptyDocumentNamed(const QString& name, const QString& forma
     state_.lastTextCodes.clear();
     state_.lastTimeCodes.clear();
     state_.documentPart = name;
-    state_.panel1 = name;
+    state_.documentName = name;
     state_.panel2 = format;
 }
 
@@ -169,7 +169,7 @@ void SpecialStarts::commandLineOpen()
     const QDateTime changed = files.lastModified(named.lyrics);
     if (!changed.isValid())
         return missing(named.lyrics);
-    state_.panel3 = editor::fileDateText(changed);
+    state_.documentDate = editor::fileDateText(changed);
 
     const editor::Enablement before = state_.enabled;
     files.setCurrentFolder(services_.programFolder);

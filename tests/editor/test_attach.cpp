@@ -144,7 +144,7 @@ void TestAttach::states()
     const QString lrcName = name.chopped(4) + QStringLiteral(".lrc");
     const editor::EditorState& s = e.w->state();
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrcName);
-    QCOMPARE(s.panel1, QStringLiteral("lyrics.lrc")); // the other panels stay
+    QCOMPARE(s.documentName, QStringLiteral("lyrics.lrc")); // the other panels stay
     QCOMPARE(e.w->statusBar->panel(2)->text(), panel2);
     QCOMPARE(s.audioFolder, e.folder(QStringLiteral("music")) + u'/');
     QCOMPARE(s.audioAttachedText(), QStringLiteral("1"));

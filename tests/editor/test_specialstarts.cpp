@@ -142,7 +142,8 @@ void TestSpecialStarts::welcomeDemonstration()
     const editor::EditorState& s = e.w->state();
     QCOMPARE(s.demonstrationText(), QStringLiteral("1"));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - Welcome.lrc"));
-    QCOMPARE((QStringList{s.panel1, s.panel2, s.panel3}), (QStringList{"Welcome.lrc", "MP3", ""}));
+    QCOMPARE((QStringList{s.documentName, s.panel2, s.documentDate}),
+             (QStringList{"Welcome.lrc", "MP3", ""}));
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(WelcomeText));
     // The change rule gave Save and the toggle back; the rest is locked.
     QCOMPARE(
@@ -179,7 +180,7 @@ void TestSpecialStarts::welcomeDemonstration()
     QVERIFY(e.markersLeft().isEmpty());
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
-    QCOMPARE((QStringList{s.panel1, s.panel2, s.panel3}), (QStringList{"", "", ""}));
+    QCOMPARE((QStringList{s.documentName, s.panel2, s.documentDate}), (QStringList{"", "", ""}));
     QVERIFY(e.w->textBox->isEmpty() && s.timeCodes.isEmpty() && s.textCodes.isEmpty());
     QCOMPARE(s.demonstrationText(), QStringLiteral("0"));
     QCOMPARE(s.textStatusText(), QStringLiteral("0"));
@@ -298,9 +299,9 @@ void TestSpecialStarts::commandLine()
     const editor::EditorState& s = e.w->state();
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
-    QCOMPARE(s.panel1, lrc);
+    QCOMPARE(s.documentName, lrc);
     QCOMPARE(s.panel2, song.right(3).toUpper());
-    QCOMPARE(s.panel3, editor::fileDateText(QFileInfo(lrc).lastModified()));
+    QCOMPARE(s.documentDate, editor::fileDateText(QFileInfo(lrc).lastModified()));
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
     QCOMPARE(s.fileWaitsForTestText(), QStringLiteral("1"));
     QCOMPARE(s.textStatusText(), QStringLiteral("0"));
@@ -497,7 +498,7 @@ void TestSpecialStarts::commandLineOnTheFirstStart()
 
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
-    QCOMPARE(e.w->state().panel1, lrc);
+    QCOMPARE(e.w->state().documentName, lrc);
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
     QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
     QVERIFY(e.w->testAction->isEnabled() && e.w->newButton->isEnabled());

@@ -256,7 +256,7 @@ private slots:
     {
         editor::EditorState& state = w->state();
         w->textBox->setLyricText(QStringLiteral("[00:01]Welcome\r\n"));
-        state.documentPart = state.panel1 = QStringLiteral("Welcome.lrc");
+        state.documentPart = state.documentName = QStringLiteral("Welcome.lrc");
         state.panel2 = QStringLiteral("MP3");
         state.scanCharacter = state.textCodes = state.timeCodes = state.lastTextCodes =
             state.lastTimeCodes = QStringLiteral("x");
