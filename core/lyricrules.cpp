@@ -36,11 +36,6 @@ bool isTaggedLine(QStringView line)
            && isNumericPair(line[1], line[2]) && isNumericPair(line[4], line[5]);
 }
 
-QStringView timeCode(QStringView taggedLine)
-{
-    return taggedLine.mid(1, 5);
-}
-
 bool passesFinalLineBreakTest(QStringView text)
 {
     const qsizetype n = text.size();

@@ -22,9 +22,6 @@ inline constexpr qsizetype TagLength = 7;
 // "[" pair ":" pair "]" as the first seven characters of the line.
 [[nodiscard]] bool isTaggedLine(QStringView line);
 
-// The five characters "MM:SS" of a tagged line's tag.
-[[nodiscard]] QStringView timeCode(QStringView taggedLine);
-
 // A text is standard when its character before the last one is CR (for a
 // one-character text, that character must be CR). An empty text fails.
 [[nodiscard]] bool passesFinalLineBreakTest(QStringView text);

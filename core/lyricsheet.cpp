@@ -2,50 +2,46 @@
 
 #include "core/lyricrules.h"
 
-#include <algorithm>
-
 namespace lrc {
 
-namespace {
-
-constexpr qsizetype CodeLength = 5;
-
-// car as a count: its decimal digits, 0 for anything else.
-qint64 countOf(const QString& car)
+LyricSheet sheetOfText(QStringView text)
 {
-    bool ok = false;
-    const qint64 value = car.toLongLong(&ok);
-    return ok ? value : 0;
-}
-
-} // namespace
-
-QList<SheetLine> lyricSheet(const QString& timeCodes, const QString& textCodes, const QString& car)
-{
-    const qsizetype codes = timeCodes.size() / CodeLength;
-    const qint64 limit = countOf(car);
-
-    // What is left to cut, as a window on textCodes.
-    qsizetype offset = 0;
-    qsizetype left = textCodes.size();
-
-    QList<SheetLine> sheet;
-    sheet.reserve(codes);
-    for (qsizetype k = 0; k < codes; ++k) {
-        const qsizetype cr = QStringView(textCodes).mid(offset, left).indexOf(Cr);
-        const qsizetype taken = cr < 0 ? 0 : cr + 1; // the line with its CR
-        if (limit - taken < 0)
-            break;
-        QString text = textCodes.mid(offset, std::max<qsizetype>(taken - 1, 0));
-
-        // The rest starts after the character that follows the CR.
-        const qsizetype skipped = std::min(taken + 1, left);
-        offset += skipped;
-        left = static_cast<qsizetype>(std::min<qint64>(left - skipped, limit - taken));
-
-        sheet.append({timeCodes.mid(k * CodeLength, CodeLength), std::move(text)});
+    LyricSheet sheet;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype lineBreak = text.indexOf(CrLf, from);
+        const qsizetype end = lineBreak < 0 ? text.size() : lineBreak;
+        const QStringView line = text.sliced(from, end - from);
+        const std::optional<TagTime> time = parseTag(line);
+        sheet.append({time, (time ? line.sliced(TagLength) : line).toString()});
+        from = lineBreak < 0 ? text.size() : lineBreak + CrLf.size();
     }
     return sheet;
+}
+
+QList<std::optional<qint64>> lineTimes(const LyricSheet& sheet)
+{
+    QList<std::optional<qint64>> times;
+    times.reserve(sheet.size());
+    for (const LyricLine& line : sheet)
+        times.append(line.time ? std::optional<qint64>(line.time->milliseconds) : std::nullopt);
+    return times;
+}
+
+int playingLine(const QList<std::optional<qint64>>& times, qint64 milliseconds)
+{
+    if (milliseconds < 0)
+        return -1;
+    int found = -1;
+    qint64 latest = -1;
+    for (int i = 0; i < int(times.size()); ++i) {
+        const std::optional<qint64>& time = times[i];
+        if (time && *time <= milliseconds && *time > latest) {
+            latest = *time;
+            found = i;
+        }
+    }
+    return found;
 }
 
 } // namespace lrc

@@ -1,34 +1,39 @@
 #pragma once
 
+#include "core/tagtime.h"
+
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 namespace lrc {
 
-// One line of the karaoke display and the time code it waits for.
-struct SheetLine {
-    QString timeCode; // "MM:SS", compared as text with the position display
-    QString text;     // the line as shown, without its line break
+// One line of a lyric text: the time of the tag it starts with, if any, and
+// its words after the tag, without the line break.
+struct LyricLine {
+    std::optional<TagTime> time;
+    QString text;
 
-    friend bool operator==(const SheetLine&, const SheetLine&) = default;
+    friend bool operator==(const LyricLine&, const LyricLine&) = default;
 };
 
-// The recogniser's columns as the test player plays them: the k-th time
-// code of timeCodes goes with the k-th line cut from textCodes.
-//
-// A line runs to the first CR of what is left of textCodes; the character after
-// that CR (the LF of its CR LF) is dropped with it. A lone CR in a line's
-// text therefore ends a line too, and swallows the character after it.
-// Once textCodes is used up, every further time code gets an empty line, which
-// clears the display at its time.
-//
-// car, the length the recogniser gave textCodes, bounds the cutting: after a
-// line of n characters (its CR counted) at most car − n characters stay to
-// be cut. A line longer than that ends the sheet before it, so columns left
-// inconsistent by a refused pass (car from an earlier pass, or its first
-// value "car") give fewer lines, never a failure. A time code cut short by
-// the end of timeCodes can never match the display and is left out.
-[[nodiscard]] QList<SheetLine> lyricSheet(const QString& timeCodes, const QString& textCodes,
-                                          const QString& car);
+// A lyric text as lines, in the text's order.
+using LyricSheet = QList<LyricLine>;
+
+// The lines of a lyric text, broken at CR LF. The line break that ends the
+// text ends its last line; it does not start an empty one.
+[[nodiscard]] LyricSheet sheetOfText(QStringView text);
+
+// Each line's time in milliseconds, none for a line without a tag.
+[[nodiscard]] QList<std::optional<qint64>> lineTimes(const LyricSheet& sheet);
+
+// The line that is sung at a position: of the timed lines whose time has
+// been reached, the one with the latest time; the first of them in the text
+// when several share it. -1 when no time has been reached. The lyrics
+// editor marks this line and the test player shows it.
+// times: each line's time in milliseconds, in the text's order.
+[[nodiscard]] int playingLine(const QList<std::optional<qint64>>& times, qint64 milliseconds);
 
 } // namespace lrc

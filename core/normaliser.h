@@ -6,8 +6,8 @@ namespace lrc {
 
 // The LRC AutoCheck line rule as a resumable job: every untagged line that
 // is not empty gets the default tag, tagged lines stay, and the lines are
-// joined again with CR LF. One step converts one line; the work buffers
-// keep their names so that the windows can show and read them.
+// joined again with CR LF. One step converts one line; the windows can
+// show and read the job's input and its result so far.
 //
 // The input is cut into lines at every CR LF; what follows the last CR LF is
 // not part of the result. In the first line, and in any line whose last
@@ -26,7 +26,7 @@ public:
 
     explicit Normaliser(Variant variant = Variant::Editor) : variant_{variant} {}
 
-    // line_pos := 0; workCopy := input; stringa1 := empty; normalisedText := empty.
+    // A new run over input: nothing produced yet, the first line next.
     void start(QString input);
 
     // One line.
@@ -41,18 +41,18 @@ public:
 
     [[nodiscard]] Progress progress() const { return progress_; }
     // The input still to be processed; it is kept whole, the position of
-    // the next line is line_pos().
+    // the next line is nextLinePosition().
     [[nodiscard]] const QString& workCopy() const { return workCopy_; }
     // The normalised lines produced so far, each followed by CR LF.
     [[nodiscard]] const QString& normalisedText() const { return normalisedText_; }
     // The line produced by the last step.
-    [[nodiscard]] QString stringa1() const
+    [[nodiscard]] QString lastLine() const
     {
         return normalisedText_.mid(lastLineStart_, lastLineLength_);
     }
     // 0 before the first step; afterwards the 1-based position in workCopy
     // at which the next line starts.
-    [[nodiscard]] qsizetype line_pos() const { return linePos_; }
+    [[nodiscard]] qsizetype nextLinePosition() const { return linePos_; }
 
 private:
     void appendLine(QStringView piece);

@@ -5,9 +5,8 @@
 namespace lrc {
 
 // A playing position as the transport and the test player show it: whole
-// minutes and whole seconds, two digits each ("01:05"), in the form of a
-// time code, so the test player can compare the two as text. An hour or
-// more keeps counting minutes ("75:30"); a negative position reads 00:00.
+// minutes and whole seconds, two digits each ("01:05"). An hour or more
+// keeps counting minutes ("75:30"); a negative position reads 00:00.
 [[nodiscard]] QString positionText(qint64 milliseconds);
 
 } // namespace lrc

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "core/lyricsheet.h"
+
 #include <QString>
 
 namespace lrc {
 
-// Recognize Text as a resumable scan: splits a tagged text into its time
-// codes (timeCodes: "MM:SS" per tag, concatenated) and text codes (textCodes: the
-// text between a tag's "]" and the next "[", less the line break of one
-// empty line in front of the next tag).
+// Recognize Text as a resumable scan that decides whether a tagged text is
+// well formed, and on success reads it into a lyric sheet.
 //
-// At "[" a step takes the five characters after it and jumps to where the
-// tag's "]" must stand; at "]" it takes the text up to the next "[" and
-// jumps there. The scan completes after the text of the last tag, at a CR
-// where a bracket should be, and where a step would read before the start
-// of the text or take a negative count. It is refused when the text fails
-// the final-line-break test, or when a step lands on anything but a
-// bracket or CR.
+// The scan walks from bracket to bracket. At "[" a step jumps to where the
+// tag's "]" must stand, six characters on; at "]" it jumps to the next "["
+// (or ends the scan when there is none). The scan completes after the text
+// of the last tag, at a CR where a bracket should be, and where a step would
+// read before the start of the text. It is refused when the text fails the
+// final-line-break test, or when a step lands on anything but a bracket or
+// CR.
 class Recogniser {
 public:
     enum class Outcome {
@@ -25,42 +25,30 @@ public:
         Completed,
     };
 
-    // scan_pos := 1; temp, timeCodes and textCodes := empty. car keeps its value
-    // until the pass completes.
+    // A new pass over a text; the sheet of the pass before goes.
     void start(QString text);
 
     Outcome step();
     // Up to maxSteps steps; stops early when the pass ends.
     Outcome run(qsizetype maxSteps);
 
-    // Empties the columns (temp, timeCodes, textCodes) without touching car.
-    void clearColumns();
-
-    // Lets go of the text and the columns once a pass has ended and the
-    // caller has taken the columns: the text is the editor's, and after
-    // the next edit this would be a dead copy of it. The outcome and car
-    // stay. A pass under way keeps everything.
+    // Lets go of the text once a pass has ended: the text is the editor's,
+    // and after the next edit this would be a dead copy of it. The outcome
+    // and the sheet stay. A pass under way keeps everything.
     void release();
 
     [[nodiscard]] Outcome outcome() const { return outcome_; }
-    [[nodiscard]] qsizetype scan_pos() const { return scanPos_; }
-    [[nodiscard]] QString temp() const { return hasTemp_ ? QString(tempChar_) : QString(); }
-    [[nodiscard]] const QString& timeCodes() const { return timeCodes_; }
-    [[nodiscard]] const QString& textCodes() const { return textCodes_; }
-    // The length of textCodes in decimal digits, set when a pass completes.
-    [[nodiscard]] const QString& car() const { return car_; }
-    [[nodiscard]] const QString& text() const { return text_; }
+    // The lines of the text of a completed pass; empty otherwise.
+    [[nodiscard]] const LyricSheet& sheet() const { return sheet_; }
+    // Hands the sheet of a completed pass over, leaving none here.
+    [[nodiscard]] LyricSheet takeSheet() { return std::move(sheet_); }
 
 private:
     Outcome complete();
 
     QString text_;
-    QChar tempChar_;
-    bool hasTemp_ = false; // empty when the scan position lies past the end
-    QString timeCodes_;
-    QString textCodes_;
-    QString car_ = QStringLiteral("car");
-    qsizetype scanPos_ = 1;
+    LyricSheet sheet_;
+    qsizetype scanPos_ = 1; // 1-based
     Outcome outcome_ = Outcome::Completed;
 };
 

@@ -1,43 +1,11 @@
 #include "core/synctags.h"
 
 #include "core/lyricrules.h"
-#include "core/positiontext.h"
+#include "core/tagtime.h"
 
 #include <algorithm>
 
 namespace lrc {
-
-namespace {
-
-// The number a pair of the tag stands for: its digits, read in order.
-qint64 pairValue(QChar first, QChar second)
-{
-    qint64 value = 0;
-    for (QChar c : {first, second}) {
-        if (c >= u'0' && c <= u'9')
-            value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
-QString tagOfSeconds(qint64 seconds)
-{
-    return u'[' + positionText(std::clamp<qint64>(seconds, 0, LatestTagSeconds) * 1000) + u']';
-}
-
-} // namespace
-
-QString tagAt(qint64 milliseconds)
-{
-    return tagOfSeconds(milliseconds > 0 ? milliseconds / 1000 : 0);
-}
-
-std::optional<qint64> tagSeconds(QStringView line)
-{
-    if (!isTaggedLine(line))
-        return std::nullopt;
-    return pairValue(line[1], line[2]) * 60 + pairValue(line[4], line[5]);
-}
 
 std::optional<LineEdit> stampLine(QStringView line, qint64 milliseconds)
 {
@@ -49,10 +17,10 @@ std::optional<LineEdit> stampLine(QStringView line, qint64 milliseconds)
 
 std::optional<LineEdit> nudgeLine(QStringView line, int seconds)
 {
-    const std::optional<qint64> now = tagSeconds(line);
+    const std::optional<TagTime> now = parseTag(line);
     if (!now)
         return std::nullopt;
-    QString tag = tagOfSeconds(*now + seconds);
+    QString tag = formatTag({now->milliseconds + seconds * 1000LL, now->precision});
     if (line.first(TagLength) == tag)
         return std::nullopt;
     return LineEdit{0, TagLength, std::move(tag)};
@@ -82,23 +50,6 @@ bool holdsText(QStringView line)
 {
     const QStringView words = isTaggedLine(line) ? line.sliced(TagLength) : line;
     return std::any_of(words.begin(), words.end(), [](QChar c) { return !c.isSpace(); });
-}
-
-int playingLine(const QList<std::optional<qint64>>& tags, qint64 milliseconds)
-{
-    if (milliseconds < 0)
-        return -1;
-    const qint64 second = milliseconds / 1000;
-    int found = -1;
-    qint64 latest = -1;
-    for (int i = 0; i < int(tags.size()); ++i) {
-        const std::optional<qint64>& tag = tags[i];
-        if (tag && *tag <= second && *tag > latest) {
-            latest = *tag;
-            found = i;
-        }
-    }
-    return found;
 }
 
 } // namespace lrc

@@ -1,6 +1,7 @@
 #include "editor/attachcommand.h"
 
 #include "core/lyricrules.h"
+#include "core/song.h"
 #include "editor/audiomessages.h"
 #include "editor/commandstates.h"
 #include "editor/editorservices.h"
@@ -33,9 +34,9 @@ bool AttachCommand::Attach()
 {
     // The song this document was attached to takes the lyrics again, as
     // long as it is there.
-    const QString song = state_.attachedSong;
-    if (!song.isEmpty() && services_.files.lastModified(song).isValid())
-        return writeBeside(song, QFileInfo(song).fileName(), true);
+    if (const std::optional<lrc::Song> song = state_.song;
+        song && services_.files.lastModified(song->path).isValid())
+        return writeBeside(*song, true);
     return AttachToAnotherSong();
 }
 
@@ -61,9 +62,10 @@ bool AttachCommand::AttachToAnotherSong()
     if (!services_.files.lastModified(path).isValid())
         return show(editor_messages::audioNotFound(services_.settings, path));
     // Letter case counts: SONG.MP3 is refused.
-    if (!path.endsWith(u".wma") && !path.endsWith(u".mp3"))
+    const std::optional<lrc::Song> song = lrc::songOf(path);
+    if (!song || (!path.endsWith(u".wma") && !path.endsWith(u".mp3")))
         return show(editor_messages::unsupportedAudio(services_.settings, path));
-    return writeBeside(path, dialog_.FileTitle(), false);
+    return writeBeside(*song, false);
 }
 
 QString AttachCommand::songBesideDocument() const
@@ -81,15 +83,13 @@ QString AttachCommand::songBesideDocument() const
     return {};
 }
 
-bool AttachCommand::writeBeside(const QString& path, const QString& title, bool again)
+bool AttachCommand::writeBeside(const lrc::Song& song, bool again)
 {
     // The lyric file takes the audio file's name with its extension
-    // replaced, and only that: song.mp3.mp3 gets song.mp3.lrc, so the test
-    // player and the transfer, which put the extension back, find the
-    // audio file again.
-    const QString lyricName = title.chopped(4) + QStringLiteral(".lrc");
-    const QString folder = path.chopped(title.size());
-    const QString lyricPath = folder + lyricName;
+    // replaced, and only that: song.mp3.mp3 gets song.mp3.lrc, so the
+    // transfer, which puts the extension back, finds the audio file again.
+    const QString lyricName = song.lyricFileName();
+    const QString lyricPath = song.folder() + lyricName;
     const auto done = [&](bool written) {
         dialog_.FileName.clear();
         return written;
@@ -106,19 +106,15 @@ bool AttachCommand::writeBeside(const QString& path, const QString& title, bool 
         return done(false);
     }
 
-    state_.audioAttached = true;
     state_.unwrittenStamps = false;
     state_.enabled =
         editor::afterAttach(state_.enabled, state_.textStatus == editor::TextStatus::Recognised);
-    state_.panel2 = title.right(3).toUpper();
     // The song attached again goes on playing where it is; a song chosen
     // in the dialog opens stopped at its start, even the one playing now.
     if (!again || !transport_.hasAudio())
-        transport_.attach(path);
-    state_.documentPart = lyricName;
-    state_.audioFolder = folder;
-    state_.audioPath = path;
-    state_.attachedSong = path;
+        transport_.attach(song.path);
+    state_.documentTitle = lyricName;
+    state_.song = song;
     view_.showState();
     return done(true);
 }

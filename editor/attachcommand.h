@@ -2,6 +2,10 @@
 
 #include <QObject>
 
+namespace lrc {
+struct Song;
+}
+
 struct EditorServices;
 namespace editor {
 struct EditorState;
@@ -50,7 +54,7 @@ private:
     [[nodiscard]] QString songBesideDocument() const;
     // Writes the lyrics beside the song (a full path; title: its file name)
     // and attaches it; again: the song attached before, which plays on.
-    bool writeBeside(const QString& path, const QString& title, bool again);
+    bool writeBeside(const lrc::Song& song, bool again);
 
     editor::EditorState& state_;
     const EditorServices& services_;

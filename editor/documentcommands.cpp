@@ -118,13 +118,12 @@ void DocumentCommands::New()
     resetProgressBar();
     forgetEncoding();
     view_.setLyricText(QString());
-    state_.lastTextCodes.clear();
-    state_.lastTimeCodes.clear();
-    state_.documentPart = NewDocumentName;
-    state_.attachedSong.clear();
+    state_.sheet.clear();
+    state_.documentTitle = NewDocumentName;
+    state_.song.reset();
     state_.documentSource.clear();
     state_.documentName = NewDocumentName;
-    state_.panel2.clear();
+    state_.formatCaption.clear();
     state_.documentDate.clear();
 
     // A missing or unreadable template leaves the editor empty. The
@@ -155,7 +154,7 @@ void DocumentCommands::Open()
     dialog_.DefaultExt.clear();
     dialog_.ShowOpen(view_.dialogParent());
     const QString path = dialog_.FileName;
-    if (path.isEmpty() || path == state_.documentPart) {
+    if (path.isEmpty() || path == state_.documentTitle) {
         dialog_.FileName.clear();
         return;
     }
@@ -186,7 +185,7 @@ void DocumentCommands::openFile(const QString& path, const QString& title)
         return done();
     }
 
-    state_.panel2.clear();
+    state_.formatCaption.clear();
     opening_ = std::make_unique<PendingOpen>(files, path, title, changed, state_.enabled,
                                              plainText ? LyricFileRead::Kind::PlainText
                                                        : LyricFileRead::Kind::LyricFile);
@@ -257,16 +256,13 @@ void DocumentCommands::finishOpen()
     const bool notEmpty = takeText(std::move(read.stored));
 
     // A converted text is a new lyric document: Save asks where it goes.
-    state_.documentPart = open->plainText ? NewDocumentName : open->title;
-    state_.attachedSong.clear();
+    state_.documentTitle = open->plainText ? NewDocumentName : open->title;
+    state_.song.reset();
+    state_.sheet.clear();
     state_.documentSource = open->path;
-    state_.documentName = state_.documentPart;
+    state_.documentName = state_.documentTitle;
     state_.documentDate = open->plainText ? QString() : editor::fileDateText(open->changed);
     state_.enabled = editor::afterOpen(open->before, notEmpty);
-    state_.scanPosition = 1;
-    state_.timeCodes.clear();
-    state_.textCodes.clear();
-    state_.scanCharacter.clear();
     state_.textStatus = TextStatus::Loaded;
     view_.showState();
     dialog_.FileName.clear();
@@ -302,7 +298,7 @@ QString DocumentCommands::askWhereToSave()
 
 void DocumentCommands::Save()
 {
-    if (state_.documentPart == NewDocumentName)
+    if (state_.documentTitle == NewDocumentName)
         dialog_.FileName = NewDocumentName;
     const QString path = askWhereToSave();
     if (!path.isEmpty()) {
@@ -325,7 +321,6 @@ void DocumentCommands::Clear()
     if (!view_.lyricTextIsEmpty())
         offerSave();
     emptyDocument();
-    state_.scanPosition = 1;
     state_.enabled = editor::afterClear(state_.enabled);
     resetProgressBar();
     dialog_.FileName.clear();
@@ -345,18 +340,14 @@ void DocumentCommands::emptyDocument()
 {
     state_.unwrittenStamps = false;
     state_.documentSource.clear();
-    state_.documentPart.clear();
-    state_.attachedSong.clear();
+    state_.documentTitle.clear();
+    state_.song.reset();
     state_.documentName.clear();
-    state_.panel2.clear();
+    state_.formatCaption.clear();
     state_.documentDate.clear();
     forgetEncoding();
     view_.setLyricText(QString());
-    state_.lastTextCodes.clear();
-    state_.lastTimeCodes.clear();
-    state_.scanCharacter.clear();
-    state_.textCodes.clear();
-    state_.timeCodes.clear();
+    state_.sheet.clear();
     state_.textStatus = TextStatus::Loaded;
 }
 

@@ -24,8 +24,8 @@ QString toText(bool flag)
 
 QString EditorState::title() const
 {
-    return documentPart.isEmpty() ? version::titleBase()
-                                  : version::titleBase() + QStringLiteral(" - ") + documentPart;
+    return documentTitle.isEmpty() ? version::titleBase()
+                                   : version::titleBase() + QStringLiteral(" - ") + documentTitle;
 }
 
 QString EditorState::panel(int number) const
@@ -34,17 +34,12 @@ QString EditorState::panel(int number) const
     case 1:
         return documentName;
     case 2:
-        return panel2;
+        return song ? lrc::kindName(song->kind) : formatCaption;
     case 3:
         return documentDate;
     default:
         return {};
     }
-}
-
-QString EditorState::textCodesLengthText() const
-{
-    return textCodesLength ? QString::number(*textCodesLength) : QStringLiteral("car");
 }
 
 } // namespace editor

@@ -1,28 +1,26 @@
 #pragma once
 
+#include "core/lyricsheet.h"
+#include "core/song.h"
 #include "editor/commandstates.h"
 
 #include <QString>
 #include <optional>
 
-// The state of the editor window `EditorWindow`: the document as the title and the
-// status bar show it, which commands are enabled, which job is running,
-// and the named fields that the commands and the other windows read and
-// write. The window shows this state; its widgets never hold the only copy.
-//
-// The fields keep the names the other windows know them by. Flags that are
-// exchanged as text ("0", "1", "3", "file_path", "car") have a text form
-// beside their typed value.
+// The state of the editor window: the document as the title and the status
+// bar show it, which commands are enabled, which job is running, the song,
+// and the fields that the commands and the other windows read and write.
+// The window shows this state; its widgets never hold the only copy.
 namespace editor {
 
-// `ok`: where the text in the editor stands.
+// Where the text in the editor stands.
 enum class TextStatus {
     Loaded,     // "0": loaded, created or cleared, and not recognised since
     Recognised, // "1": the recogniser completed a pass over it (outside the welcome demonstration)
     Changed,    // "3": changed since
 };
 [[nodiscard]] QString toText(TextStatus status);
-// A flag as the other windows read it: "1" or "0".
+// A flag as text: "1" or "0".
 [[nodiscard]] QString toText(bool flag);
 
 // The stepwise job that has the window between ticks.
@@ -37,14 +35,17 @@ enum class Job {
 
 struct EditorState {
     // ---- The document ----
-    // The title's part after "Songlade v1.7 - ": the document's name or
-    // path, empty when no document is shown.
-    QString documentPart;
-    QString documentName = QStringLiteral("LRC"); // the document's name
-    QString panel2 = QStringLiteral("MP3-WMA");   // the attached audio's format, "MP3" or "WMA"
-    QString documentDate;                         // the document file's date and time
+    // The document as the title names it after "Songlade v1.7 - ": its
+    // name or path, empty when no document is shown.
+    QString documentTitle;
+    QString documentName = QStringLiteral("LRC"); // the document's name, status panel 1
+    // The audio format status panel 2 shows while no song is attached: all
+    // the kinds Attach takes at the start, nothing after New, Open and
+    // Clear, the kind of a file named on the command line.
+    QString formatCaption = QStringLiteral("MP3-WMA");
+    QString documentDate; // the document file's date and time
 
-    // "Songlade v1.7", or "Songlade v1.7 - " + documentPart.
+    // "Songlade v1.7", or "Songlade v1.7 - " + documentTitle.
     [[nodiscard]] QString title() const;
     // Panels 1 to 3; empty for any other.
     [[nodiscard]] QString panel(int number) const;
@@ -54,22 +55,18 @@ struct EditorState {
     Job job = Job::None;
 
     // ---- Flags ----
-    TextStatus textStatus = TextStatus::Loaded; // `ok`
-    bool audioAttached = false; // `ok2`: an audio file has been attached in this run
-    bool demonstrationRunning =
-        false; // `example`: the welcome demonstration has started in this run
-    bool fileWaitsForTest =
-        false; // `load_file`: a file named on the command line waits for the test player
-    // `filepath`: the attached audio's folder, with its separator.
-    QString audioFolder = QStringLiteral("file_path");
-    // The audio file the test player plays, a full path: the attached one,
-    // or the one a start with a file or the welcome demonstration names.
-    QString audioPath;
+    TextStatus textStatus = TextStatus::Loaded;
+    // The welcome demonstration has started in this run and not ended.
+    bool demonstrationRunning = false;
+    // A file named on the command line waits for the test player.
+    bool fileWaitsForTest = false;
 
-    // The song the document was attached to by Attach: the next Attach
-    // writes beside it again without asking. Emptied when another document
-    // takes the editor (New, Open, Clear).
-    QString attachedSong;
+    // ---- The song ----
+    // The audio file the lyrics go with: set by Attach, by a start with a
+    // file and by the welcome demonstration; New, Open and Clear take it
+    // away. The test player plays it, the transfer copies it, and the next
+    // Attach writes beside it again without asking.
+    std::optional<lrc::Song> song;
     // The file the text was opened from, a lyric file or a plain text;
     // empty for a new or cleared text. Attach offers the song of the same
     // name beside it.
@@ -90,33 +87,22 @@ struct EditorState {
     bool unwrittenStamps = false;
 
     [[nodiscard]] QString textStatusText() const { return toText(textStatus); }
-    [[nodiscard]] QString audioAttachedText() const { return toText(audioAttached); }
     [[nodiscard]] QString demonstrationText() const { return toText(demonstrationRunning); }
     [[nodiscard]] QString fileWaitsForTestText() const { return toText(fileWaitsForTest); }
 
     // ---- AutoCheck ----
     // The normaliser's input: a copy of the editor text, renewed on every
-    // change (see DocumentCommands::syncWorkCopy). `testo4`
+    // change (see DocumentCommands::syncWorkCopy).
     QString workCopy;
-    // The normaliser's result, kept for the windows that read it. `testo5`
+    // The normaliser's result, kept for the windows that read it.
     QString normalisedText;
-    QString lastNormalisedLine; // `stringa1`: the last line the normaliser wrote
-    qsizetype nextLinePosition =
-        0;            // `line_pos`: the next line's position in workCopy; 0 at the start
-    int busyStep = 0; // `loading_step`: the busy animation's step, 0 to 9
+    int busyStep = 0; // the busy animation's step, 0 to 9
 
     // ---- Recognize Text ----
-    QString scanCharacter;      // `temp`: the character at the scan position
-    QString timeCodes;          // `tempo`: the time codes gathered so far, five characters each
-    QString textCodes;          // `testo`: the text codes gathered so far, a line each
-    qsizetype scanPosition = 1; // `scan_pos`: the scan position in the editor text, 1-based
-    // `car`: the length of textCodes, set when a pass completes.
-    std::optional<qsizetype> textCodesLength;
-    QString lastTextCodes; // `Text2`: the text codes of the last completed pass
-    QString lastTimeCodes; // `Text3`: the time codes of the last completed pass
-
-    // "car" until the first completed pass, then the length in decimal.
-    [[nodiscard]] QString textCodesLengthText() const;
+    // The lines of the text as the last completed pass read them; empty
+    // after a refused pass and when another text takes the editor. The test
+    // player shows them.
+    lrc::LyricSheet sheet;
 };
 
 } // namespace editor

@@ -1,7 +1,7 @@
 #include "editor/lyriclines.h"
 
 #include "core/lyricrules.h"
-#include "core/synctags.h"
+#include "core/tagtime.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -20,7 +20,7 @@ LyricLines::LyricLines(QTextDocument& document, QObject* parent)
 void LyricLines::invalidate()
 {
     linesRead_ = false;
-    tagsRead_ = false;
+    timesRead_ = false;
 }
 
 void LyricLines::refresh()
@@ -49,13 +49,13 @@ QString LyricLines::text(int line)
     return lyricdocument::read(document_, r.from, r.to);
 }
 
-const QList<std::optional<qint64>>& LyricLines::tags()
+const QList<std::optional<qint64>>& LyricLines::times()
 {
     refresh();
-    if (tagsRead_)
-        return tags_;
-    tags_.clear();
-    tags_.reserve(ranges_.size());
+    if (timesRead_)
+        return times_;
+    times_.clear();
+    times_.reserve(ranges_.size());
     // A tag is plain characters at the start of its line: the line's first
     // characters in the document are enough to read it.
     // Each paragraph's text is taken once, for all the lines it holds.
@@ -68,10 +68,11 @@ const QList<std::optional<qint64>>& LyricLines::tags()
             text = block.text();
         }
         const QStringView head = QStringView(text).mid(r.from - block.position(), lrc::TagLength);
-        tags_.append(lrc::tagSeconds(head));
+        const std::optional<lrc::TagTime> time = lrc::parseTag(head);
+        times_.append(time ? std::optional<qint64>(time->milliseconds) : std::nullopt);
     }
-    tagsRead_ = true;
-    return tags_;
+    timesRead_ = true;
+    return times_;
 }
 
 int LyricLines::lineAt(int position)

@@ -22,8 +22,8 @@ public:
     [[nodiscard]] lyricdocument::Range range(int line);
     // The lyric text of line i, without its line break.
     [[nodiscard]] QString text(int line);
-    // Each line's tag in whole seconds, none for an untagged line.
-    [[nodiscard]] const QList<std::optional<qint64>>& tags();
+    // Each line's tag time in ms, none for an untagged line.
+    [[nodiscard]] const QList<std::optional<qint64>>& times();
     // The line around a document position.
     [[nodiscard]] int lineAt(int position);
 
@@ -37,7 +37,7 @@ private:
 
     QTextDocument& document_;
     QList<lyricdocument::Range> ranges_;
-    QList<std::optional<qint64>> tags_;
+    QList<std::optional<qint64>> times_;
     bool linesRead_ = false;
-    bool tagsRead_ = false;
+    bool timesRead_ = false;
 };

@@ -138,7 +138,7 @@ public:
 
     // What the other windows read back: the title's document part (empty
     // when the title names no document) and the status panels 1 to 5.
-    [[nodiscard]] QString documentPart() const { return state_.documentPart; }
+    [[nodiscard]] QString documentTitle() const { return state_.documentTitle; }
     [[nodiscard]] QString panelText(int panel) const;
 
     // syncLabel's word for sync mode, "SYNC" until the captions change it.

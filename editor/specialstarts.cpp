@@ -76,7 +76,7 @@ void SpecialStarts::welcomeDemonstration()
 
     emptyDocumentNamed(WelcomeLyrics, QStringLiteral("MP3"));
     state_.documentDate.clear();
-    state_.audioPath = QDir(services_.programFolder).filePath(WelcomeAudio);
+    state_.song = lrc::songOf(QDir(services_.programFolder).filePath(WelcomeAudio));
     state_.enabled = editor::forDemonstration(state_.enabled);
     view_.showState();
 
@@ -99,11 +99,11 @@ void SpecialStarts::emptyDocumentNamed(const QString& name, const QString& forma
     view_.setLoadBarMax(0);
     view_.setLoadBarValue(0);
     view_.setLyricText(QString());
-    state_.lastTextCodes.clear();
-    state_.lastTimeCodes.clear();
-    state_.documentPart = name;
+    state_.sheet.clear();
+    state_.documentTitle = name;
     state_.documentName = name;
-    state_.panel2 = format;
+    state_.formatCaption = format;
+    state_.song.reset();
 }
 
 void SpecialStarts::abandonDemonstration()
@@ -163,9 +163,20 @@ void SpecialStarts::commandLineOpen()
 
     if (!files.lastModified(named.audio).isValid())
         return missing(named.audio);
+    // Only the kinds Attach takes play: anything else would fail in the
+    // test player with nothing to show for it.
+    const std::optional<lrc::Song> song = lrc::songOf(named.audio);
+    if (withSong && !song) {
+        state_.fileWaitsForTest = false;
+        view_.showState();
+        services_.messages.show(view_.dialogParent(),
+                                editor_messages::unsupportedAudio(services_.settings, named.audio));
+        return;
+    }
     state_.fileWaitsForTest = withSong;
     emptyDocumentNamed(named.lyrics, named.format.toUpper());
-    state_.audioPath = withSong ? named.audio : QString();
+    if (withSong)
+        state_.song = song;
     const QDateTime changed = files.lastModified(named.lyrics);
     if (!changed.isValid())
         return missing(named.lyrics);
@@ -211,5 +222,4 @@ void SpecialStarts::handOverTick()
     handOverTimer->stop();
     pending_ = false;
     hooks_.openTestPlayer();
-    state_.scanPosition = 1;
 }

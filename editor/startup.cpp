@@ -69,8 +69,6 @@ void startUp(EditorWindow& w)
 {
     auto& settings = w.services.settings;
     editor::EditorState& state = w.state();
-    state.nextLinePosition = 0;
-
     // The window goes on screen before anything touches the disk: the
     // settings below are read by nothing during the start, so writing them
     // a moment later changes nothing but how soon the window appears.
@@ -92,17 +90,13 @@ void startUp(EditorWindow& w)
 
     // The rest of loading the window.
     w.trayControl().addIcon();
-    state.documentPart.clear();
+    state.documentTitle.clear();
     w.showState();
-    state.scanPosition = 1;
-    state.scanCharacter.clear();
-    state.timeCodes.clear();
-    state.textCodes.clear();
+    state.sheet.clear();
     w.specialStarts().firstRunCheck();
 
     state.workCopy.clear();
     state.normalisedText.clear();
-    state.lastNormalisedLine.clear();
 
     if (!w.services.commandLine.isEmpty())
         w.specialStarts().commandLineStart();

@@ -1,6 +1,6 @@
 #include "editor/sungline.h"
 
-#include "core/synctags.h"
+#include "core/lyricsheet.h"
 #include "editor/linemarks.h"
 #include "editor/lyricedit.h"
 #include "editor/lyriclines.h"
@@ -24,7 +24,7 @@ void SungLine::update()
         state == S::Playing || state == S::Paused || state == S::Dragging || state == S::Seeking;
     // A text still going into the box is not read line by line.
     const int line = sounding && !textBox_.isLoading()
-                         ? lrc::playingLine(lines_.tags(), transport_.position())
+                         ? lrc::playingLine(lines_.times(), transport_.position())
                          : -1;
     if (line < 0) {
         line_ = -1;

@@ -250,15 +250,15 @@ void SyncMode::replay()
 {
     if (!state_.syncMode)
         return;
-    const auto& tags = lines_.tags();
-    qint64 seconds = 0;
-    for (int line = std::min(state_.syncLine, int(tags.size()) - 1); line >= 0; --line) {
-        if (tags[line] && *tags[line] > 0) {
-            seconds = *tags[line];
+    const auto& times = lines_.times();
+    qint64 from = 0;
+    for (int line = std::min(state_.syncLine, int(times.size()) - 1); line >= 0; --line) {
+        if (times[line] && *times[line] > 0) {
+            from = *times[line];
             break;
         }
     }
-    transport_.playFrom(std::max<qint32>(0, qint32(seconds * 1000) - ReplayLeadMs));
+    transport_.playFrom(std::max<qint32>(0, qint32(from) - ReplayLeadMs));
 }
 
 void SyncMode::clickedLine()

@@ -65,12 +65,12 @@ void TestCommand::handOver()
 
 QString TestCommand::lyricName() const
 {
-    return state_.documentPart;
+    return state_.documentTitle;
 }
 
 QString TestCommand::audioPath() const
 {
-    return state_.audioPath;
+    return state_.song ? state_.song->path : QString();
 }
 
 QString TestCommand::programFolder() const
@@ -78,9 +78,9 @@ QString TestCommand::programFolder() const
     return services_.programFolder;
 }
 
-QList<lrc::SheetLine> TestCommand::lyricLines() const
+lrc::LyricSheet TestCommand::lyricSheet() const
 {
-    return lrc::lyricSheet(state_.timeCodes, state_.textCodes, state_.textCodesLengthText());
+    return state_.sheet;
 }
 
 bool TestCommand::takeCommandLineFile()

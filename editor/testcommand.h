@@ -45,7 +45,7 @@ public:
     [[nodiscard]] QString lyricName() const override;
     [[nodiscard]] QString audioPath() const override;
     [[nodiscard]] QString programFolder() const override;
-    [[nodiscard]] QList<lrc::SheetLine> lyricLines() const override;
+    [[nodiscard]] lrc::LyricSheet lyricSheet() const override;
     [[nodiscard]] bool takeCommandLineFile() override;
     void enableTestMenuItems() override;
     void resetAfterDemonstration() override;

@@ -33,11 +33,11 @@ TextJobs::TextJobs(editor::EditorState& state, const EditorServices& services,
     : state_{state}, services_{services}, view_{view}
 {
     autoCheckTimer = namedTimer(this, "autoCheckTimer", 0);
-    srcVal = namedTimer(this, "srcVal", 0);
-    Loading = namedTimer(this, "Loading", editor::BusyIntervalMs);
+    recognizeTimer = namedTimer(this, "recognizeTimer", 0);
+    busyTimer = namedTimer(this, "busyTimer", editor::BusyIntervalMs);
     connect(autoCheckTimer, &QTimer::timeout, this, &TextJobs::autoCheckTick);
-    connect(srcVal, &QTimer::timeout, this, &TextJobs::recogniserTick);
-    connect(Loading, &QTimer::timeout, this, &TextJobs::loadingTick);
+    connect(recognizeTimer, &QTimer::timeout, this, &TextJobs::recogniserTick);
+    connect(busyTimer, &QTimer::timeout, this, &TextJobs::loadingTick);
 }
 
 // A slice works about 8 ms before the timer hands the thread back to the
@@ -66,12 +66,12 @@ void TextJobs::stopNormaliser()
 void TextJobs::startLoading()
 {
     view_.setLoadBarMax(editor::BusySteps);
-    Loading->start();
+    busyTimer->start();
 }
 
 void TextJobs::stopLoading()
 {
-    Loading->stop();
+    busyTimer->stop();
     view_.setLoadBarMax(0);
     view_.setLoadBarValue(0);
 }
@@ -191,8 +191,6 @@ void TextJobs::syncNormaliserFields()
 {
     state_.workCopy = normaliser_.workCopy();
     state_.normalisedText = normaliser_.normalisedText();
-    state_.lastNormalisedLine = normaliser_.stringa1();
-    state_.nextLinePosition = normaliser_.line_pos();
 }
 
 // ---- Recognize Text ----
@@ -203,8 +201,7 @@ void TextJobs::recognizeText()
     // across the start of a job must not start a second one.
     if (state_.job != Job::None)
         return;
-    state_.lastTextCodes.clear();
-    state_.lastTimeCodes.clear();
+    state_.sheet.clear();
     state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::Recognize);
     startPass(Job::Recognize);
 }
@@ -218,8 +215,7 @@ void TextJobs::startPass(Job job)
 {
     state_.job = job;
     recogniser_.start(view_.lyricText());
-    syncRecogniserFields();
-    srcVal->start();
+    recognizeTimer->start();
     startLoading();
     view_.showState();
 }
@@ -228,22 +224,17 @@ void TextJobs::recogniserTick()
 {
     using Outcome = lrc::Recogniser::Outcome;
     if (recogniser_.outcome() != Outcome::Running) {
-        srcVal->stop(); // a late tick after the pass ended
+        recognizeTimer->stop(); // a late tick after the pass ended
         return;
     }
-    // As in autoCheckTick: the scan appends to its columns in place.
-    state_.timeCodes.clear();
-    state_.textCodes.clear();
-
     const Outcome outcome = lrc::runSlice(
         pace_, [this](qsizetype n) { return recogniser_.run(n); },
         [](Outcome o) { return o != Outcome::Running; });
-    syncRecogniserFields();
     if (outcome == Outcome::Running)
         return;
 
     // The pass is over: no further tick may run while a warning is open.
-    srcVal->stop();
+    recognizeTimer->stop();
     switch (outcome) {
     case Outcome::RefusedNotStandard:
         showNotStandard(false);
@@ -263,9 +254,7 @@ void TextJobs::recogniserTick()
 
 void TextJobs::completeScan()
 {
-    state_.textCodesLength = recogniser_.car().toLongLong();
-    state_.lastTimeCodes = state_.timeCodes;
-    state_.lastTextCodes = state_.textCodes;
+    state_.sheet = recogniser_.takeSheet();
     if (!state_.demonstrationRunning)
         state_.textStatus = editor::TextStatus::Recognised;
     endScan(true);
@@ -273,23 +262,15 @@ void TextJobs::completeScan()
 
 void TextJobs::endScan(bool completed)
 {
-    // The state holds the columns; the scanned text is the editor's.
+    // The state holds the sheet; the scanned text is the editor's.
     recogniser_.release();
     stopLoading();
     state_.enabled = editor::afterScan(
-        state_.enabled, {completed, state_.demonstrationRunning, state_.audioAttached});
+        state_.enabled, {completed, state_.demonstrationRunning, state_.song.has_value()});
     state_.job = Job::None;
-    srcVal->stop();
+    recognizeTimer->stop();
     view_.showState();
     emit scanEnded();
-}
-
-void TextJobs::syncRecogniserFields()
-{
-    state_.scanCharacter = recogniser_.temp();
-    state_.timeCodes = recogniser_.timeCodes();
-    state_.textCodes = recogniser_.textCodes();
-    state_.scanPosition = recogniser_.scan_pos();
 }
 
 // ---- Both ----

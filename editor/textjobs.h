@@ -14,25 +14,25 @@ enum class Job;
 class EditorView;
 } // namespace editor
 
-// LRC AutoCheck and Recognize Text: the toggle `autoCheckButton`, the command
-// `recognizeButton` (and its menu twin `recognizeAction`), the locking of the commands
-// while a job runs, and the looping busy animation on `loadBar`. Which job
-// runs is the editor state's `job`; the toggle only shows it.
+// LRC AutoCheck and Recognize Text: the AutoCheck toggle, the Recognize Text
+// command, the locking of the commands while a job runs, and the looping
+// busy animation on the load bar. Which job runs is the editor state's
+// job; the toggle only shows it.
 //
 // Both jobs run in slices on the window's thread: each tick of their timer
 // works for a few milliseconds, so a long text finishes quickly while the
 // window keeps answering and a click on the toggle cancels AutoCheck
-// between two slices. At the end of every slice the state's work fields
-// (workCopy, normalisedText, stringa1, line_pos; temp, timeCodes, textCodes, scan_pos) hold
-// the job's state, so other windows can read them by name.
+// between two slices. At the end of every AutoCheck slice the state holds
+// its input and its result so far (workCopy, normalisedText); a completed
+// Recognize pass leaves its lyric sheet there.
 class TextJobs : public QObject {
     Q_OBJECT
 public:
     TextJobs(editor::EditorState& state, const EditorServices& services, editor::EditorView& view);
 
     QTimer* autoCheckTimer = nullptr; // AutoCheck: one slice of lines per tick
-    QTimer* srcVal = nullptr;         // Recognize Text: one slice of tags per tick
-    QTimer* Loading = nullptr;        // the looping animation of loadBar
+    QTimer* recognizeTimer = nullptr; // Recognize Text: one slice of tags per tick
+    QTimer* busyTimer = nullptr;      // the looping animation of the load bar
 
     // A click on the toggle: starts AutoCheck when no job runs, cancels the
     // run under way, and is dropped while the result goes into the editor
@@ -46,9 +46,9 @@ public:
     // Recognize Text: locks the window and scans the editor text.
     void recognizeText();
     // A scan that the program starts by itself (the welcome demonstration,
-    // a file on the command line): the columns are emptied and the scan
-    // and the animation start, without locking anything. The caller waits
-    // for Loading to stop, or for scanEnded().
+    // a file on the command line): the scan and the animation start,
+    // without locking anything. The caller waits
+    // for the busy animation to stop, or for scanEnded().
     void startScan();
 
     [[nodiscard]] bool autoCheckRunning() const;
@@ -65,8 +65,8 @@ public:
     void loadingTick();
 
 signals:
-    // A recogniser pass ended, completed or refused; the state holds its
-    // columns.
+    // A recogniser pass ended, completed or refused; the state holds the
+    // sheet of a completed one.
     void scanEnded();
 
 private:
@@ -80,7 +80,6 @@ private:
     void startLoading();
     void stopLoading();
     void syncNormaliserFields();
-    void syncRecogniserFields();
     // A recogniser pass over the editor text as the given job.
     void startPass(editor::Job job);
     void completeScan();

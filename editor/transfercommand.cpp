@@ -6,8 +6,6 @@
 #include "platform/drives.h"
 #include "transfer/transferwindow.h"
 
-#include <QFileInfo>
-
 TransferCommand::TransferCommand(editor::EditorState& state, const EditorServices& services,
                                  editor::EditorView& view)
     : state_{state}, services_{services}, view_{view}
@@ -39,29 +37,21 @@ pendrive::TransferWindow* TransferCommand::window() const
     return transfer_.data();
 }
 
-QString songNameOfLyricFile(const QString& lyricFile)
-{
-    QString name = QFileInfo(lyricFile).fileName();
-    if (name.endsWith(QLatin1String(".lrc")))
-        name.chop(4);
-    return name;
-}
-
-// After Attach the document's name is the lyric file it wrote beside the
-// audio file.
+// The transfer opens only for an attached song; an editor without one
+// would give empty names, which the window refuses at Start.
 QString TransferCommand::songName() const
 {
-    return songNameOfLyricFile(state_.documentPart);
+    return state_.song ? state_.song->name() : QString();
 }
 
 QString TransferCommand::sourceFolder() const
 {
-    return state_.audioFolder;
+    return state_.song ? state_.song->folder() : QString();
 }
 
-QString TransferCommand::audioKind() const
+std::optional<lrc::AudioKind> TransferCommand::audioKind() const
 {
-    return state_.panel2;
+    return state_.song ? std::optional(state_.song->kind) : std::nullopt;
 }
 
 void TransferCommand::transferClosed()

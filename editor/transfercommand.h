@@ -14,16 +14,10 @@ namespace pendrive {
 class TransferWindow;
 }
 
-// Transfer to Pen Drive (`transferButton`, and its menu twin `transferAction`
-// through it): the editor steps aside while the transfer window is open for
-// the attached song, and comes back when that window closes. The window
-// reads the song from the editor through TransferHost, as values: its name
-// from the lyric file Attach wrote, its folder `filepath` and its audio kind.
-// The song's name from the name of its lyric file: "song" for "song.lrc".
-// Only the extension goes (song.lrc.mp3 has the lyric file song.lrc.lrc and
-// the name song.lrc), and only the file's name counts, never a folder.
-[[nodiscard]] QString songNameOfLyricFile(const QString& lyricFile);
-
+// Transfer to Pen Drive: the editor steps aside while the transfer window
+// is open for the attached song, and comes back when that window closes.
+// The window reads the song from the editor through TransferHost, as
+// values: its name, its folder and its audio kind.
 class TransferCommand final : public QObject, private pendrive::TransferHost {
     Q_OBJECT
 public:
@@ -41,7 +35,7 @@ public:
 private:
     [[nodiscard]] QString songName() const override;
     [[nodiscard]] QString sourceFolder() const override;
-    [[nodiscard]] QString audioKind() const override;
+    [[nodiscard]] std::optional<lrc::AudioKind> audioKind() const override;
     void transferClosed() override;
 
     editor::EditorState& state_;

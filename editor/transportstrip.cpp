@@ -1,5 +1,6 @@
 #include "editor/transportstrip.h"
 
+#include "core/positiontext.h"
 #include "player/transport.h"
 
 #include <QLabel>
@@ -47,7 +48,7 @@ TransportStrip::TransportStrip(player::Transport& transport, Widgets widgets, QO
 
     connect(&transport_, &player::Transport::stateChanged, this, &TransportStrip::showStatus);
     connect(&transport_, &player::Transport::sliderChanged, this, &TransportStrip::showSlider);
-    connect(&transport_, &player::Transport::positionChanged, w_.positionLabel, &QLabel::setText);
+    connect(&transport_, &player::Transport::positionChanged, this, &TransportStrip::showPosition);
     connect(&transport_, &player::Transport::focusToLyrics, this, [this] {
         // The lyrics box is disabled while a job runs: the focus then stays.
         if (w_.textBox->isEnabled())
@@ -56,7 +57,12 @@ TransportStrip::TransportStrip(player::Transport& transport, Widgets widgets, QO
 
     showStatus(transport_.status());
     showSlider(transport_.sliderValue(), transport_.sliderMaximum());
-    w_.positionLabel->setText(transport_.positionText());
+    showPosition(transport_.reportedPosition());
+}
+
+void TransportStrip::showPosition(qint64 milliseconds)
+{
+    w_.positionLabel->setText(lrc::positionText(milliseconds));
 }
 
 void TransportStrip::showStatus(const player::TransportStatus& status)

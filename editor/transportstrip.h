@@ -39,6 +39,8 @@ protected:
 
 private:
     void showStatus(const player::TransportStatus& status);
+    // The display shows the position as "MM:SS".
+    void showPosition(qint64 milliseconds);
     void showSlider(int value, int maximum);
 
     player::Transport& transport_;

@@ -36,10 +36,10 @@ public:
     [[nodiscard]] const QString& workCopy() const { return normaliser().workCopy(); }
     [[nodiscard]] const QString& normalisedText() const { return normaliser().normalisedText(); }
     // `stringa1`: the line the last step produced.
-    [[nodiscard]] QString lastLine() const { return normaliser().stringa1(); }
+    [[nodiscard]] QString lastLine() const { return normaliser().lastLine(); }
     // `line_pos`: where the next line starts in the work copy (1-based; 0
     // before the first step).
-    [[nodiscard]] qsizetype linePosition() const { return normaliser().line_pos(); }
+    [[nodiscard]] qsizetype linePosition() const { return normaliser().nextLinePosition(); }
 
     QPushButton* openButton = nullptr;   // `Command2`: "Open TXT text file", starts a run
     QPushButton* importButton = nullptr; // `Command1`: "Import to LRC KaraOKe file", saves it

@@ -2,23 +2,40 @@
 
 namespace player {
 
-void KaraokeStep::start(QList<lrc::SheetLine> sheet)
+void KaraokeStep::start(const lrc::LyricSheet& sheet)
 {
-    sheet_ = std::move(sheet);
-    next_ = 0;
+    times_ = lrc::lineTimes(sheet);
+    texts_.clear();
+    texts_.reserve(sheet.size());
+    for (const lrc::LyricLine& line : sheet)
+        texts_.append(line.text);
+    shown_ = -1;
 }
 
 void KaraokeStep::clear()
 {
-    sheet_.clear();
-    next_ = 0;
+    start({});
 }
 
-std::optional<QString> KaraokeStep::step(QStringView display)
+std::optional<QString> KaraokeStep::step(qint64 milliseconds)
 {
-    if (finished() || display.right(5) != sheet_.at(next_).timeCode)
+    const int line = lrc::playingLine(times_, milliseconds);
+    if (line < 0 || line == shown_)
         return std::nullopt;
-    return sheet_.at(next_++).text;
+    shown_ = line;
+    return texts_.at(line);
+}
+
+std::optional<qint64> KaraokeStep::msToNextLine(qint64 milliseconds) const
+{
+    std::optional<qint64> next;
+    for (const std::optional<qint64>& time : times_) {
+        if (time && *time > milliseconds && (!next || *time < *next))
+            next = *time;
+    }
+    if (!next)
+        return std::nullopt;
+    return *next - milliseconds;
 }
 
 } // namespace player

@@ -4,39 +4,38 @@
 
 #include <QList>
 #include <QString>
-#include <QStringView>
+#include <QStringList>
 
 #include <optional>
 
 namespace player {
 
-// The test player's line step as a job that a window ticks: each step looks
-// at the position display, and when its last five characters read the time
-// code of the next line, that line is shown and the step moves on to the
-// one after. So every line comes during the second its time code names, in
-// the order of the sheet, and never before the line ahead of it: a time
-// code earlier than the one before it is never reached, and the display
-// keeps the last line shown. The job keeps its place between ticks, so a
-// pause simply stops the ticks.
+// The test player's lines as a job that a window ticks with the playing
+// position: each step tells which line to show when the sung line
+// (lrc::playingLine, the rule the editor marks its lines by) has changed
+// since the last. Before the first time is reached, and after a seek back
+// to before it, the display keeps what it shows.
 class KaraokeStep {
 public:
-    // The first line of the sheet waits.
-    void start(QList<lrc::SheetLine> sheet);
+    // A new sheet: nothing shown yet.
+    void start(const lrc::LyricSheet& sheet);
     // Nothing left to show.
     void clear();
 
-    // One step against the display: the line to show, if its time has come.
-    [[nodiscard]] std::optional<QString> step(QStringView display);
+    // One step at a position in ms: the text of the line to show, if
+    // another line is sung there than the one shown.
+    [[nodiscard]] std::optional<QString> step(qint64 milliseconds);
+    // The time from a position to the next line's time, in ms; none when no
+    // line comes after it.
+    [[nodiscard]] std::optional<qint64> msToNextLine(qint64 milliseconds) const;
 
-    // Every line shown: no step can change the display any more.
-    [[nodiscard]] bool finished() const { return next_ >= sheet_.size(); }
-    // `time_pos`: the 1-based position in the time codes of the one waited
-    // for.
-    [[nodiscard]] qsizetype timeCodePosition() const { return 1 + 5 * next_; }
+    // The line shown, 0-based in the sheet; -1 before the first.
+    [[nodiscard]] int shownLine() const { return shown_; }
 
 private:
-    QList<lrc::SheetLine> sheet_;
-    qsizetype next_ = 0;
+    QList<std::optional<qint64>> times_;
+    QStringList texts_;
+    int shown_ = -1;
 };
 
 } // namespace player

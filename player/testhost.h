@@ -29,16 +29,15 @@ public:
     [[nodiscard]] virtual QString audioPath() const = 0;
     // The folder of the program file, where the marker files lie.
     [[nodiscard]] virtual QString programFolder() const = 0;
-    // The lines to show and their time codes, from the recogniser's
-    // columns (`tempo`, `testo` and `car`).
-    [[nodiscard]] virtual QList<lrc::SheetLine> lyricLines() const = 0;
-    // `load_file`: whether a file named on the command line waits for this
+    // The lines to show at their times: the text as Recognize Text read it.
+    [[nodiscard]] virtual lrc::LyricSheet lyricSheet() const = 0;
+    // Whether a file named on the command line waits for this
     // window, which then plays at once. Taking it ends the wait, so it
     // answers true once.
     [[nodiscard]] virtual bool takeCommandLineFile() = 0;
 
-    // When the window has closed, an ordinary test enables the menu items
-    // `testLRC` and `transferLRC` again, while the end of the welcome
+    // When the window has closed, an ordinary test enables the Test and
+    // Transfer commands again, while the end of the welcome
     // demonstration resets the editor to an empty document. Either way the
     // editor is then brought back: enabled, not minimised, shown.
     virtual void enableTestMenuItems() = 0;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <algorithm>
 
 namespace player {
 
@@ -163,7 +164,7 @@ void TestPlayerWindow::openWindow()
         s.host.takeCommandLineFile() || s.files.remove(markerPath("frst002.tmp"));
 
     // The lines are ready before anything plays.
-    lines_.start(s.host.lyricLines());
+    lines_.start(s.host.lyricSheet());
     if (!automatic)
         return;
     takeNames(versionedTitleStart() + s.host.lyricName());
@@ -279,7 +280,6 @@ void TestPlayerWindow::stopAll()
 void TestPlayerWindow::startFollowing()
 {
     following_ = true;
-    stepDue_ = true;
     lastPosition_ = -1;
     wake_->start(NextStepMs);
 }
@@ -292,37 +292,33 @@ void TestPlayerWindow::stopFollowing()
 
 void TestPlayerWindow::wake()
 {
-    // The position display.
-    if (following_) {
-        const qint32 position = audioPlayer_->position();
-        moved_ = position != lastPosition_;
-        lastPosition_ = position;
-        const QString text = lrc::positionText(position);
-        if (text != positionLabel->text()) {
-            positionLabel->setText(text);
-            stepDue_ = true;
-        }
+    if (!following_) {
+        schedule();
+        return;
     }
-    // The line step, which only a new display or a line just shown can
-    // move on.
-    if (following_ && stepDue_) {
-        stepDue_ = false;
-        if (const auto line = lines_.step(positionLabel->text())) {
-            lineLabel->setText(*line);
-            stepDue_ = true;
-        }
-    }
+    const qint32 position = audioPlayer_->position();
+    moved_ = position != lastPosition_;
+    lastPosition_ = position;
+    positionLabel->setText(lrc::positionText(position));
+    if (const std::optional<QString> line = lines_.step(position))
+        lineLabel->setText(*line);
     schedule();
 }
 
 void TestPlayerWindow::schedule()
 {
-    if (following_ && stepDue_ && !lines_.finished())
-        wake_->start(NextStepMs);
-    else if (following_)
-        wake_->start(msToNextSecond(lastPosition_, moved_));
-    else
+    if (!following_) {
         wake_->stop();
+        return;
+    }
+    // The next look comes when the display's second changes or the next
+    // line's time comes, whichever is first.
+    // A position that has not moved is looked at no sooner than
+    // msToNextSecond allows.
+    int due = msToNextSecond(lastPosition_, moved_);
+    if (const std::optional<qint64> line = lines_.msToNextLine(lastPosition_); line && moved_)
+        due = int(std::clamp<qint64>(*line, NextStepMs, due));
+    wake_->start(due);
 }
 
 void TestPlayerWindow::closeWindow()

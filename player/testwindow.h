@@ -113,7 +113,6 @@ private:
     std::unique_ptr<platform::Timer> wake_; // the wake-ups of the display and the line step
     KaraokeStep lines_;
     bool following_ = false; // the display and the line step run
-    bool stepDue_ = false;   // the line step has something to look at
     qint32 lastPosition_ = -1;
     bool moved_ = true; // the position moved between the last two looks
     bool unloaded_ = false;

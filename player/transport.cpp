@@ -1,6 +1,5 @@
 #include "player/transport.h"
 
-#include "core/positiontext.h"
 #include "platform/audioplayer.h"
 #include "platform/timer.h"
 #include "player/followclock.h"
@@ -55,7 +54,7 @@ void Transport::attach(const QString& audioPath)
     setSliderMaximum(audioPlayer.length() / 1000);
     // The new file stands at its start, whatever the last one showed.
     setSliderValue(0);
-    setPositionText(lrc::positionText(audioPlayer.position()));
+    reportPosition(audioPlayer.position());
     apply(TransportEvent::Attach);
     follow();
 }
@@ -202,7 +201,7 @@ void Transport::onPlayerError()
 void Transport::closeTrack()
 {
     follow();
-    setPositionText(QStringLiteral("00:00"));
+    reportPosition(0);
     audioPlayer.stop();
     audioPlayer.close();
     setSliderValue(0);
@@ -248,21 +247,21 @@ qint32 Transport::showPosition()
     // The display too, even when the slider stays: after a seek the slider
     // already stands at the new second while the display still shows the
     // one the drag left.
-    setPositionText(lrc::positionText(position));
+    reportPosition(position);
     return position;
 }
 
 void Transport::sliderValueChanged()
 {
-    setPositionText(lrc::positionText(audioPlayer.position()));
+    reportPosition(audioPlayer.position());
 }
 
-void Transport::setPositionText(const QString& text)
+void Transport::reportPosition(qint64 milliseconds)
 {
-    if (text == positionText_)
+    if (milliseconds == reported_)
         return;
-    positionText_ = text;
-    emit positionChanged(positionText_);
+    reported_ = milliseconds;
+    emit positionChanged(reported_);
 }
 
 } // namespace player

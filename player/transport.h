@@ -84,8 +84,8 @@ public:
     [[nodiscard]] const StripControls& controls() const { return status_.controls; }
     [[nodiscard]] int sliderValue() const { return value_; }
     [[nodiscard]] int sliderMaximum() const { return maximum_; }
-    // positionLabel: "MM:SS".
-    [[nodiscard]] const QString& positionText() const { return positionText_; }
+    // The position last reported by positionChanged, in ms.
+    [[nodiscard]] qint64 reportedPosition() const { return reported_; }
     // Whether the follow timer is waiting for its next tick.
     [[nodiscard]] bool following() const;
 
@@ -93,7 +93,9 @@ signals:
     void stateChanged(const player::TransportStatus& status);
     // The program moved the slider, or its maximum changed.
     void sliderChanged(int value, int maximum);
-    void positionChanged(const QString& text);
+    // The position to show changed: at each look of the follow timer, a
+    // seek, a move of the slider, Attach and Stop. In the song's ms.
+    void positionChanged(qint64 milliseconds);
     // setSpeed() changed the speed.
     void speedChanged(int percent);
     // A release of the slider gives the keyboard focus back to the lyrics.
@@ -109,7 +111,7 @@ private:
     void setSliderMaximum(int maximum);
     // Each change of the slider's value shows the player's position.
     void sliderValueChanged();
-    void setPositionText(const QString& text);
+    void reportPosition(qint64 milliseconds);
     // The slider and the display at the player's position now, which it
     // returns.
     qint32 showPosition();
@@ -125,7 +127,7 @@ private:
     TransportStatus status_;
     int value_ = 0;
     int maximum_ = 0;
-    QString positionText_ = QStringLiteral("00:00");
+    qint64 reported_ = 0;
     qint32 lastFollowed_ = -1;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/song.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace pendrive {
 
@@ -14,14 +18,14 @@ public:
     // The song's name: its lyric file's name without ".lrc", "song" for
     // song.lrc beside song.mp3.
     [[nodiscard]] virtual QString songName() const = 0;
-    // `filepath`: the folder of the song's audio and lyric files, with its
-    // trailing separator.
+    // The folder of the song's audio and lyric files, with its trailing
+    // separator.
     [[nodiscard]] virtual QString sourceFolder() const = 0;
-    // The attached audio's kind, "MP3" or "WMA".
-    [[nodiscard]] virtual QString audioKind() const = 0;
+    // The attached audio's kind; none while no song is attached.
+    [[nodiscard]] virtual std::optional<lrc::AudioKind> audioKind() const = 0;
 
     // The transfer window has closed: the editor comes back, its Test and
-    // Transfer menu items enabled.
+    // Transfer commands enabled.
     virtual void transferClosed() = 0;
 };
 

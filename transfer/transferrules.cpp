@@ -37,12 +37,12 @@ QString extensionOf(SongFile file)
     return QStringLiteral(".wma");
 }
 
-StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed, const QString& kind)
+StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed, std::optional<lrc::AudioKind> kind)
 {
     if (mp3Listed && wmaListed) {
-        const bool mp3 = kind == QLatin1String("MP3");
-        if (!mp3 && kind != QLatin1String("WMA"))
+        if (!kind)
             return {true, {}};
+        const bool mp3 = *kind == lrc::AudioKind::Mp3;
         StepPlan plan;
         if (stepsDone == 0)
             plan.copies.append(SongFile::Lyric);
@@ -56,7 +56,7 @@ StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed, const QString& 
     if (stepsDone == 1 && wmaListed)
         return {false, {SongFile::Wma}};
     if (stepsDone == 1)
-        return {false, {kind == QLatin1String("WMA") ? SongFile::Wma : SongFile::Mp3}};
+        return {false, {kind == lrc::AudioKind::Wma ? SongFile::Wma : SongFile::Mp3}};
     return {};
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/song.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The rules of Transfer to Pen Drive that need no window: under which names
 // a song goes to the drive, and what each step copies.
@@ -26,7 +30,7 @@ enum class SongFile { Lyric, Mp3, Wma };
 
 // What one copy step does.
 struct StepPlan {
-    bool stop = false;      // stop the run without a word (the kind is neither MP3 nor WMA)
+    bool stop = false;      // stop the run without a word (no song kind is known)
     QList<SongFile> copies; // in this order
     friend bool operator==(const StepPlan&, const StepPlan&) = default;
 };
@@ -37,6 +41,7 @@ struct StepPlan {
 // both steps. When it holds neither, step 1 still copies the attached
 // kind's file, so that its absence fails the run instead of passing for a
 // song on the drive.
-[[nodiscard]] StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed, const QString& kind);
+[[nodiscard]] StepPlan planStep(int stepsDone, bool mp3Listed, bool wmaListed,
+                                std::optional<lrc::AudioKind> kind);
 
 } // namespace pendrive

@@ -81,11 +81,11 @@ void RecognizeTextInWindow(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         w.recognizeButton->click();
-        spinUntil([&] { return !w.jobs().srcVal->isActive(); });
+        spinUntil([&] { return !w.jobs().recognizeTimer->isActive(); });
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
     state.SetBytesProcessed(state.iterations() * input.size());
-    state.counters["car"] = double(w.state().textCodesLength.value_or(0));
+    state.counters["lines"] = double(w.state().sheet.size());
 }
 
 // Setting the 10 MB text into the editor alone, for scale.

@@ -291,14 +291,7 @@ void heldBy(EditorWindow& w)
         const QString* text;
     };
     const editor::EditorState& st = w.state();
-    const Field fields[] = {{"workCopy", &st.workCopy},
-                            {"normalisedText", &st.normalisedText},
-                            {"lastNormalisedLine", &st.lastNormalisedLine},
-                            {"lastTextCodes", &st.lastTextCodes},
-                            {"lastTimeCodes", &st.lastTimeCodes},
-                            {"scanCharacter", &st.scanCharacter},
-                            {"textCodes", &st.textCodes},
-                            {"timeCodes", &st.timeCodes}};
+    const Field fields[] = {{"workCopy", &st.workCopy}, {"normalisedText", &st.normalisedText}};
     std::vector<const void*> seen{editor.constData()};
     for (const Field& field : fields) {
         if (field.text->isEmpty())
@@ -326,7 +319,7 @@ void memory()
     e.spinUntil([&] { return !e.w.autoCheckButton->isChecked() && !e.w.textBox->isLoading(); });
     const double afterCheck = heapMB();
     e.w.recognizeButton->click();
-    e.spinUntil([&] { return !e.w.jobs().srcVal->isActive(); });
+    e.spinUntil([&] { return !e.w.jobs().recognizeTimer->isActive(); });
     const double afterBoth = heapMB();
     std::printf("  held by the window's fields after both (MB):\n");
     heldBy(e.w);

@@ -92,18 +92,13 @@ public:
     Host(QString file, QString program) : program_{std::move(program)}, audio_{std::move(file)}
     {
         lyrics_ = QFileInfo(audio_).completeBaseName() + QStringLiteral(".lrc");
-        for (int s = 0; s < 100; ++s) {
-            timeCodes_ += lrc::positionText(s * 1000);
-            textCodes_ += QStringLiteral("Line %1\r\n").arg(s);
-        }
+        for (int s = 0; s < 100; ++s)
+            sheet_.append({lrc::TagTime{s * 1000LL}, QStringLiteral("Line %1").arg(s)});
     }
     QString lyricName() const override { return lyrics_; }
     QString audioPath() const override { return audio_; }
     QString programFolder() const override { return program_; }
-    QList<lrc::SheetLine> lyricLines() const override
-    {
-        return lrc::lyricSheet(timeCodes_, textCodes_, QString::number(textCodes_.size()));
-    }
+    lrc::LyricSheet lyricSheet() const override { return sheet_; }
     bool takeCommandLineFile() override { return false; }
     void enableTestMenuItems() override {}
     void resetAfterDemonstration() override {}
@@ -114,7 +109,8 @@ public:
     }
 
 private:
-    QString program_, audio_, lyrics_, timeCodes_, textCodes_;
+    QString program_, audio_, lyrics_;
+    lrc::LyricSheet sheet_;
 };
 
 // When each second was crossed, by the straight line through the two
@@ -201,7 +197,7 @@ int main(int argc, char** argv)
         const auto audioPlayer = players.create();
         player::Transport transport(*audioPlayer, timers);
         QObject::connect(&transport, &player::Transport::positionChanged,
-                         [&](const QString& text) { transportShown.show(now(), secondOf(text)); });
+                         [&](qint64 ms) { transportShown.show(now(), int(ms / 1000)); });
         transport.attach(file);
         QPointer<player::TestPlayerWindow> window = openWindow();
         transport.play();

@@ -36,7 +36,10 @@ public:
     QString folder;
     [[nodiscard]] QString songName() const override { return QStringLiteral("song"); }
     [[nodiscard]] QString sourceFolder() const override { return folder; }
-    [[nodiscard]] QString audioKind() const override { return QStringLiteral("MP3"); }
+    [[nodiscard]] std::optional<lrc::AudioKind> audioKind() const override
+    {
+        return lrc::AudioKind::Mp3;
+    }
     void transferClosed() override {}
 };
 

@@ -76,15 +76,15 @@ bool passesFinalLineBreakTest(const QString& text)
 
 void NormaliserModel::start(const QString& input)
 {
-    line_pos = 0;
+    nextLinePosition = 0;
     workCopy = input;
-    stringa1.clear();
+    lastLine.clear();
     normalisedText.clear();
 }
 
 NormaliserModel::State NormaliserModel::step()
 {
-    const qsizetype P = line_pos;
+    const qsizetype P = nextLinePosition;
     const qsizetype start = P == 0 ? 1 : P;
     const qsizetype pos = inStr(start, workCopy, CRLF);
     qsizetype length = 0;
@@ -111,8 +111,8 @@ NormaliserModel::State NormaliserModel::step()
         if (!importer_ && line == QStringLiteral("[00:00]"))
             line.clear();
     }
-    stringa1 = line;
-    line_pos = pos + 1;
+    lastLine = line;
+    nextLinePosition = pos + 1;
     normalisedText = normalisedText + line + CRLF;
     const qsizetype firstCr = inStr(1, workCopy, CR);
     workCopy.remove(firstCr - 1, 1);

@@ -35,8 +35,8 @@ public:
 
     QString workCopy;
     QString normalisedText;
-    QString stringa1;
-    qsizetype line_pos = 0;
+    QString lastLine;
+    qsizetype nextLinePosition = 0;
 
 private:
     bool importer_;

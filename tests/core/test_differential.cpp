@@ -61,7 +61,7 @@ literal::RecogniserModel::State asModel(Recogniser::Outcome o)
     return literal::RecogniserModel::State::Completed;
 }
 
-// Step by step: the outcome, normalisedText and stringa1 after every step. Returns
+// Step by step: the outcome, normalisedText and lastLine after every step. Returns
 // the result so that the recogniser can be run on it.
 QString compareNormaliser(const QString& text, Normaliser::Variant variant)
 {
@@ -75,7 +75,7 @@ QString compareNormaliser(const QString& text, Normaliser::Variant variant)
         [&] {
             QCOMPARE(asModel(fast.step()), expected);
             QCOMPARE(fast.normalisedText(), model.normalisedText);
-            QCOMPARE(fast.stringa1(), model.stringa1);
+            QCOMPARE(fast.lastLine(), model.lastLine);
         }();
         if (QTest::currentTestFailed())
             return {};
@@ -93,15 +93,11 @@ void compareRecogniser(const QString& text)
     model.start(text);
     for (qsizetype i = 0; i <= text.size() + 1; ++i) {
         const auto expected = model.step();
+        // Step by step the same outcome: the same texts are taken, at the
+        // same step, and the same refused.
         QCOMPARE(asModel(fast.step()), expected);
-        QCOMPARE(fast.scan_pos(), model.scan_pos);
-        QCOMPARE(fast.temp(), model.temp);
-        QCOMPARE(fast.timeCodes(), model.timeCodes);
-        QCOMPARE(fast.textCodes(), model.textCodes);
-        if (expected != literal::RecogniserModel::State::Running) {
-            QCOMPARE(fast.car(), model.car);
+        if (expected != literal::RecogniserModel::State::Running)
             return;
-        }
     }
     QFAIL("the scan did not end");
 }

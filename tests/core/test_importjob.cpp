@@ -77,7 +77,7 @@ private slots:
         QVERIFY(!job.finished());
         QVERIFY(!job.run(2));
         QCOMPARE(job.result(), QString("[00:00]a\r\n[00:00]b\r\n"));
-        QCOMPARE(job.normaliser().stringa1(), QString("[00:00]b"));
+        QCOMPARE(job.normaliser().lastLine(), QString("[00:00]b"));
         QVERIFY(job.run(100));
         QCOMPARE(job.result(), QString("[00:00]a\r\n[00:00]b\r\n[00:00]c\r\n"));
 

@@ -84,7 +84,6 @@ private slots:
         QCOMPARE(withFinalLineBreak("A\r\n"), QString("A\r\n"));
         QCOMPARE(withFinalLineBreak("A\r\n\r\n"), QString("A\r\n\r\n"));
         QCOMPARE(withFinalLineBreak(""), QString("\r\n"));
-        QCOMPARE(timeCode(u"[03:07]x").toString(), QString("03:07"));
     }
 };
 

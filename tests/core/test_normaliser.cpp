@@ -81,24 +81,24 @@ private slots:
         QCOMPARE(n.normalisedText(), result);
     }
 
-    // stringa1 holds the line of the last step and keeps it at the finish.
+    // lastLine holds the line of the last step and keeps it at the finish.
     void oneLinePerStep()
     {
         Normaliser n;
         n.start(QStringLiteral("[00:01]\r\nx\r\n\r\ny"));
         QCOMPARE(n.progress(), Progress::Running);
-        QCOMPARE(n.line_pos(), 0);
-        QCOMPARE(n.stringa1(), QString());
+        QCOMPARE(n.nextLinePosition(), 0);
+        QCOMPARE(n.lastLine(), QString());
 
         const QStringList lines = {"[00:01]", "[00:00]x", ""};
         for (const QString& line : lines) {
             QCOMPARE(n.step(), Progress::Running);
-            QCOMPARE(n.stringa1(), line);
-            QVERIFY(n.line_pos() > 0);
+            QCOMPARE(n.lastLine(), line);
+            QVERIFY(n.nextLinePosition() > 0);
         }
         QCOMPARE(n.normalisedText(), QString("[00:01]\r\n[00:00]x\r\n\r\n"));
         QCOMPARE(n.step(), Progress::Finished);
-        QCOMPARE(n.stringa1(), QString());
+        QCOMPARE(n.lastLine(), QString());
         QCOMPARE(n.normalisedText(), QString("[00:01]\r\n[00:00]x\r\n\r\n"));
     }
 
@@ -108,7 +108,7 @@ private slots:
         n.start(QStringLiteral("a\r\nb\r\nc\r\n"));
         QCOMPARE(n.run(2), Progress::Running);
         QCOMPARE(n.normalisedText(), QString("[00:00]a\r\n[00:00]b\r\n"));
-        QCOMPARE(n.stringa1(), QString("[00:00]b"));
+        QCOMPARE(n.lastLine(), QString("[00:00]b"));
         QCOMPARE(n.run(0), Progress::Running);
         QCOMPARE(n.run(AllLines), Progress::Finished);
         QCOMPARE(n.normalisedText(), QString("[00:00]a\r\n[00:00]b\r\n[00:00]c\r\n"));
@@ -123,12 +123,12 @@ private slots:
         n.start(QStringLiteral("abc"));
         QCOMPARE(n.step(), Progress::Stalled);
         QCOMPARE(n.normalisedText(), QString());
-        QCOMPARE(n.stringa1(), QString());
+        QCOMPARE(n.lastLine(), QString());
         n.start(QStringLiteral("[00:02]z\r\n"));
-        QCOMPARE(n.line_pos(), 0);
+        QCOMPARE(n.nextLinePosition(), 0);
         QCOMPARE(n.run(AllLines), Progress::Finished);
         QCOMPARE(n.normalisedText(), QString("[00:02]z\r\n"));
-        QCOMPARE(n.stringa1(), QString("[00:02]z"));
+        QCOMPARE(n.lastLine(), QString("[00:02]z"));
     }
 
     // release() lets go of the input and the result; nothing is left to
@@ -151,7 +151,7 @@ private slots:
         n.release();
         QVERIFY(n.workCopy().isNull());
         QVERIFY(n.normalisedText().isNull());
-        QCOMPARE(n.stringa1(), QString());
+        QCOMPARE(n.lastLine(), QString());
         QCOMPARE(n.progress(), progress);
         QCOMPARE(n.step(), progress);
         QVERIFY(n.normalisedText().isNull());
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(n.run(AllLines), Progress::Finished);
         QCOMPARE(n.normalisedText().size(), expected.size());
         QCOMPARE(n.normalisedText(), expected);
-        QCOMPARE(n.stringa1(), QString("[00:00]lyrics"));
+        QCOMPARE(n.lastLine(), QString("[00:00]lyrics"));
     }
 };
 

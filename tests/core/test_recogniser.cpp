@@ -14,6 +14,16 @@ namespace {
 
 constexpr qsizetype AllSteps = std::numeric_limits<qsizetype>::max();
 
+QString described(const lrc::LyricSheet& sheet)
+{
+    QStringList lines;
+    for (const lrc::LyricLine& line : sheet) {
+        const QString time = line.time ? QString::number(line.time->milliseconds) : "-";
+        lines.append(time + ' ' + line.text);
+    }
+    return lines.join(u'|');
+}
+
 } // namespace
 
 class TestRecogniser : public QObject {
@@ -23,58 +33,51 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Outcome>("outcome");
-        QTest::addColumn<QString>("timeCodes");
-        QTest::addColumn<QString>("textCodes");
-        QTest::addColumn<QString>("temp"); // the character of the last step
+        // The sheet of a completed pass: "time text" per line, "-" for a
+        // line without a time, the lines joined by "|".
+        QTest::addColumn<QString>("sheet");
 
         const auto done = Outcome::Completed;
         const auto notStandard = Outcome::RefusedNotStandard;
         const auto wrongFormat = Outcome::RefusedWrongFormat;
         // clang-format off
-        QTest::newRow("two tagged lines") << "[00:01]A\r\n[00:05]B\r\n" << done << "00:0100:05" << "A\r\nB\r\n" << "]";
-        QTest::newRow("one empty line goes") << "[00:01]A\r\n\r\n[00:05]B\r\n" << done << "00:0100:05" << "A\r\nB\r\n" << "]";
-        QTest::newRow("of two empty lines one stays") << "[00:01]A\r\n\r\n\r\n[00:05]B\r\n" << done << "00:0100:05" << "A\r\n\r\nB\r\n" << "]";
-        QTest::newRow("Hello World") << "[00:01]Hello\r\n\r\n[00:05]World\r\n" << done << "00:0100:05" << "Hello\r\nWorld\r\n" << "]";
-        QTest::newRow("tag without text keeps its line") << "[00:01]Hello\r\n[00:05]\r\n[00:09]End\r\n" << done << "00:0100:0500:09" << "Hello\r\n\r\nEnd\r\n" << "]";
-        QTest::newRow("untagged line joins the tag before") << "[00:01]A\r\nB\r\n[00:05]C\r\n" << done << "00:0100:05" << "A\r\nB\r\nC\r\n" << "]";
-        QTest::newRow("untagged text") << "hello\r\n" << wrongFormat << "" << "" << "h";
-        QTest::newRow("no final line break") << "[00:01]A" << notStandard << "" << "" << "[";
-        QTest::newRow("final lone LF") << "[00:01]A\n" << notStandard << "" << "" << "[";
-        QTest::newRow("bracket inside a line") << "[00:01]A [x] B\r\n[00:05]C\r\n" << wrongFormat << "00:01x] B\r" << "A " << "\n";
-        QTest::newRow("hundredths") << "[00:01.50]A\r\n" << wrongFormat << "00:01" << "" << ".";
-        QTest::newRow("short tag lands on CR") << "[00:0]\r\n" << done << "00:0]" << "" << "\r";
-        QTest::newRow("first line empty") << "\r\n[00:01]A\r\n" << done << "" << "" << "\r";
-        QTest::newRow("two tags in a row") << "[00:01][00:05]B\r\n" << done << "00:0100:05" << "B\r\n" << "]";
-        QTest::newRow("closing bracket first") << "]abc\r\n[00:01]x\r\n" << done << "00:01" << "abc\r\nx\r\n" << "]";
-        QTest::newRow("last text runs to the end") << "[00:01]A\r\n[00:05]B\r\nX\rY" << done << "00:0100:05" << "A\r\nB\r\nX\rY" << "]";
-        QTest::newRow("letters read as a time code") << "[ab:cd]x\r\n" << done << "ab:cd" << "x\r\n" << "]";
-        QTest::newRow("sample line 13 after AutoCheck") << "[00:00][MIN:SEC]    KARAOKE TEXT\r\n" << wrongFormat << "00:00MIN:S" << "" << "E";
-        QTest::newRow("sample line 14") << "[00:00]        INSERT TEXT HERE\r\n" << done << "00:00" << "        INSERT TEXT HERE\r\n" << "]";
-        QTest::newRow("empty text") << "" << done << "" << "" << "";
-        QTest::newRow("next bracket too near the start") << "][\r\n" << done << "" << "" << "]";
-        QTest::newRow("negative count") << "[abcd\n]x[yy\r\n" << done << "abcd\n" << "" << "]";
-        QTest::newRow("tag cut by the end") << "[00\r\n" << wrongFormat << "00\r\n" << "" << "";
-        QTest::newRow("CR and one char at the end") << "[00:01]A\r\n[\rX" << wrongFormat << "00:01\rX" << "A\r\n" << "";
+        QTest::newRow("two tagged lines") << "[00:01]A\r\n[00:05]B\r\n" << done << "1000 A|5000 B";
+        QTest::newRow("an empty line between") << "[00:01]A\r\n\r\n[00:05]B\r\n" << done << "1000 A|- |5000 B";
+        QTest::newRow("two empty lines between") << "[00:01]A\r\n\r\n\r\n[00:05]B\r\n" << done << "1000 A|- |- |5000 B";
+        QTest::newRow("Hello World") << "[00:01]Hello\r\n\r\n[00:05]World\r\n" << done << "1000 Hello|- |5000 World";
+        QTest::newRow("tag without text keeps its line") << "[00:01]Hello\r\n[00:05]\r\n[00:09]End\r\n" << done << "1000 Hello|5000 |9000 End";
+        QTest::newRow("an untagged line has no time") << "[00:01]A\r\nB\r\n[00:05]C\r\n" << done << "1000 A|- B|5000 C";
+        QTest::newRow("untagged text") << "hello\r\n" << wrongFormat << "";
+        QTest::newRow("no final line break") << "[00:01]A" << notStandard << "";
+        QTest::newRow("final lone LF") << "[00:01]A\n" << notStandard << "";
+        QTest::newRow("bracket inside a line") << "[00:01]A [x] B\r\n[00:05]C\r\n" << wrongFormat << "";
+        QTest::newRow("hundredths") << "[00:01.50]A\r\n" << wrongFormat << "";
+        QTest::newRow("short tag lands on CR") << "[00:0]\r\n" << done << "- [00:0]";
+        QTest::newRow("first line empty") << "\r\n[00:01]A\r\n" << done << "- |1000 A";
+        QTest::newRow("two tags in a row") << "[00:01][00:05]B\r\n" << done << "1000 [00:05]B";
+        QTest::newRow("closing bracket first") << "]abc\r\n[00:01]x\r\n" << done << "- ]abc|1000 x";
+        QTest::newRow("last text runs to the end") << "[00:01]A\r\n[00:05]B\r\nX\rY" << done << "1000 A|5000 B|- X\rY";
+        QTest::newRow("letters read as a time code") << "[ab:cd]x\r\n" << done << "- [ab:cd]x";
+        QTest::newRow("sample line 13 after AutoCheck") << "[00:00][MIN:SEC]    KARAOKE TEXT\r\n" << wrongFormat << "";
+        QTest::newRow("sample line 14") << "[00:00]        INSERT TEXT HERE\r\n" << done << "0         INSERT TEXT HERE";
+        QTest::newRow("empty text") << "" << done << "";
+        QTest::newRow("next bracket too near the start") << "][\r\n" << done << "- ][";
+        QTest::newRow("negative count") << "[abcd\n]x[yy\r\n" << done << "- [abcd\n]x[yy";
+        QTest::newRow("tag cut by the end") << "[00\r\n" << wrongFormat << "";
+        QTest::newRow("CR and one char at the end") << "[00:01]A\r\n[\rX" << wrongFormat << "";
         // clang-format on
     }
     void recognise()
     {
         QFETCH(QString, text);
         QFETCH(Outcome, outcome);
-        QFETCH(QString, timeCodes);
-        QFETCH(QString, textCodes);
-        QFETCH(QString, temp);
+        QFETCH(QString, sheet);
 
         Recogniser r;
         r.start(text);
         QCOMPARE(r.outcome(), Outcome::Running);
         QCOMPARE(r.run(AllSteps), outcome);
-        QCOMPARE(r.timeCodes(), timeCodes);
-        QCOMPARE(r.textCodes(), textCodes);
-        QCOMPARE(r.temp(), temp);
-        // car is written only by a completed pass.
-        QCOMPARE(r.car(), outcome == Outcome::Completed ? QString::number(textCodes.size())
-                                                        : QString("car"));
+        QCOMPARE(described(r.sheet()), sheet);
         QCOMPARE(r.step(), outcome);
     }
 
@@ -82,66 +85,45 @@ private slots:
     {
         Recogniser r;
         r.start(QStringLiteral("[00:01]A\r\n[00:05]B\r\n"));
-        QCOMPARE(r.scan_pos(), 1);
-        QCOMPARE(r.temp(), QString());
         QCOMPARE(r.step(), Outcome::Running);
-        QCOMPARE(r.timeCodes(), QString("00:01"));
-        QCOMPARE(r.scan_pos(), 7);
         QCOMPARE(r.step(), Outcome::Running);
-        QCOMPARE(r.textCodes(), QString("A\r\n"));
-        QCOMPARE(r.scan_pos(), 11);
         QCOMPARE(r.run(1), Outcome::Running);
-        QCOMPARE(r.timeCodes(), QString("00:0100:05"));
-        QCOMPARE(r.car(), QString("car"));
+        QVERIFY(r.sheet().isEmpty());
         QCOMPARE(r.run(1), Outcome::Completed);
-        QCOMPARE(r.car(), QString("6"));
+        QCOMPARE(described(r.sheet()), QStringLiteral("1000 A|5000 B"));
     }
 
-    // A refused pass keeps what it gathered and the car of the last
-    // completed pass; a new pass starts with empty columns.
-    void refusedPassKeepsCar()
+    // A new pass drops the sheet of the last; a refused pass leaves none.
+    void refusedPassLeavesNoSheet()
     {
         Recogniser r;
         r.start(QStringLiteral("[00:01]Hello\r\n"));
         QCOMPARE(r.run(AllSteps), Outcome::Completed);
-        QCOMPARE(r.car(), QString("7"));
+        QCOMPARE(r.sheet().size(), 1);
         r.start(QStringLiteral("[00:01]A\r\n[00:02]B\r\nC\r\nx"));
-        QCOMPARE(r.timeCodes(), QString());
-        QCOMPARE(r.textCodes(), QString());
+        QVERIFY(r.sheet().isEmpty());
         QCOMPARE(r.run(AllSteps), Outcome::RefusedNotStandard);
+        QVERIFY(r.sheet().isEmpty());
         r.start(QStringLiteral("[00:01]A\r\n[0:02]B\r\n"));
         QCOMPARE(r.run(AllSteps), Outcome::RefusedWrongFormat);
-        QCOMPARE(r.timeCodes(), QString("00:010:02]"));
-        QCOMPARE(r.textCodes(), QString("A\r\n"));
-        QCOMPARE(r.temp(), QString("B"));
-        QCOMPARE(r.car(), QString("7"));
-        r.clearColumns();
-        QCOMPARE(r.timeCodes(), QString());
-        QCOMPARE(r.textCodes(), QString());
-        QCOMPARE(r.temp(), QString());
-        QCOMPARE(r.car(), QString("7"));
+        QVERIFY(r.sheet().isEmpty());
     }
 
-    // release() lets go of the text and the columns of a pass that has
-    // ended; one under way keeps them.
+    // release() lets go of the text of a pass that has ended; one under way
+    // keeps it and completes.
     void releaseAfterThePass()
     {
         Recogniser r;
-        const QString text = QStringLiteral("[00:01]A\r\n[00:02]B\r\n");
-        r.start(text);
+        r.start(QStringLiteral("[00:01]A\r\n[00:02]B\r\n"));
         r.step();
         r.release();
-        QCOMPARE(r.text(), text);
-        QCOMPARE(r.timeCodes(), QString("00:01"));
         QCOMPARE(r.run(AllSteps), Outcome::Completed);
         r.release();
         QCOMPARE(r.outcome(), Outcome::Completed);
-        QVERIFY(r.text().isNull());
-        QVERIFY(r.timeCodes().isNull());
-        QVERIFY(r.textCodes().isNull());
-        QCOMPARE(r.temp(), QString());
-        QCOMPARE(r.car(), QString("6"));
+        QCOMPARE(described(r.sheet()), QStringLiteral("1000 A|2000 B"));
         QCOMPARE(r.step(), Outcome::Completed);
+        QCOMPARE(r.takeSheet().size(), 2);
+        QVERIFY(r.sheet().isEmpty());
     }
 
     // No position limit: tags past 32,767 and 65,536 are read like the first.
@@ -157,26 +139,24 @@ private slots:
     {
         QFETCH(int, lines);
         QString text;
-        QString timeCodes;
-        QString textCodes;
+        lrc::LyricSheet sheet;
         for (int i = 0; i < lines; ++i) {
             const QString code = QString("%1:%2")
                                      .arg(i / 60 % 100, 2, 10, QChar(u'0'))
                                      .arg(i % 60, 2, 10, QChar(u'0'));
             const QString words = QString("line %1 of the song").arg(i);
             text += "[" + code + "]" + words + "\r\n";
-            if (i % 7 == 0)
-                text += "\r\n"; // dropped before the next tag
-            timeCodes += code;
-            textCodes += words + "\r\n";
+            sheet.append({lrc::TagTime{(i / 60 % 100 * 60 + i % 60) * 1000LL}, words});
+            if (i % 7 == 0) {
+                text += "\r\n";
+                sheet.append({std::nullopt, QString()});
+            }
         }
         Recogniser r;
         r.start(text);
         QCOMPARE(r.run(AllSteps), Outcome::Completed);
-        QCOMPARE(r.timeCodes().size(), timeCodes.size());
-        QCOMPARE(r.timeCodes(), timeCodes);
-        QCOMPARE(r.textCodes(), textCodes);
-        QCOMPARE(r.car(), QString::number(textCodes.size()));
+        QCOMPARE(r.sheet().size(), sheet.size());
+        QVERIFY(r.sheet() == sheet);
     }
 
     // AutoCheck output is what the recogniser reads: every line tagged.
@@ -188,8 +168,8 @@ private slots:
         Recogniser r;
         r.start(n.normalisedText());
         QCOMPARE(r.run(AllSteps), Outcome::Completed);
-        QCOMPARE(r.timeCodes(), QString("00:0000:0400:00"));
-        QCOMPARE(r.textCodes(), QString("Twinkle twinkle\r\nlittle star\r\nhow I wonder\r\n"));
+        QCOMPARE(described(r.sheet()),
+                 QStringLiteral("0 Twinkle twinkle|4000 little star|- |0 how I wonder"));
     }
 };
 

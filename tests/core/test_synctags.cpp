@@ -5,52 +5,11 @@
 
 using lrc::LineEdit;
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<LineEdit>)
 
 class TestSyncTags : public QObject {
     Q_OBJECT
 private slots:
-    void tagOfAPosition_data()
-    {
-        QTest::addColumn<qint64>("milliseconds");
-        QTest::addColumn<QString>("tag");
-        QTest::newRow("start") << qint64(0) << "[00:00]";
-        QTest::newRow("just before a second") << qint64(12'999) << "[00:12]";
-        QTest::newRow("in the last 20 ms") << qint64(12'981) << "[00:12]";
-        QTest::newRow("on the second") << qint64(13'000) << "[00:13]";
-        QTest::newRow("minutes") << qint64(65'432) << "[01:05]";
-        QTest::newRow("past an hour") << qint64(75 * 60'000 + 30'500) << "[75:30]";
-        QTest::newRow("latest") << qint64(99 * 60'000 + 59'999) << "[99:59]";
-        QTest::newRow("past the latest") << qint64(100 * 60'000) << "[99:59]";
-        QTest::newRow("negative") << qint64(-1) << "[00:00]";
-    }
-    void tagOfAPosition()
-    {
-        QFETCH(qint64, milliseconds);
-        QFETCH(QString, tag);
-        QCOMPARE(lrc::tagAt(milliseconds), tag);
-    }
-
-    void secondsOfATag_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<std::optional<qint64>>("seconds");
-        QTest::newRow("plain") << "[01:05]Words" << std::optional<qint64>(65);
-        QTest::newRow("tag alone") << "[00:00]" << std::optional<qint64>(0);
-        QTest::newRow("past an hour") << "[75:30]x" << std::optional<qint64>(4530);
-        QTest::newRow("blank in a pair") << "[ 1:05]x" << std::optional<qint64>(65);
-        QTest::newRow("no tag") << "Words" << std::optional<qint64>();
-        QTest::newRow("long tag") << "[01:05.50]x" << std::optional<qint64>();
-        QTest::newRow("empty") << "" << std::optional<qint64>();
-    }
-    void secondsOfATag()
-    {
-        QFETCH(QString, line);
-        QFETCH(std::optional<qint64>, seconds);
-        QCOMPARE(lrc::tagSeconds(line), seconds);
-    }
-
     void stampReplacesOrInsertsTheTag_data()
     {
         QTest::addColumn<QString>("line");
@@ -155,32 +114,6 @@ private slots:
         QFETCH(bool, tagOnly);
         QCOMPARE(lrc::onlyOneTagDiffers(before, after), tagOnly);
         QCOMPARE(lrc::onlyOneTagDiffers(after, before), tagOnly);
-    }
-
-    void playingLine_data()
-    {
-        using Tags = QList<std::optional<qint64>>;
-        QTest::addColumn<Tags>("tags");
-        QTest::addColumn<qint64>("milliseconds");
-        QTest::addColumn<int>("line");
-        const Tags song{std::nullopt, 5, 9, std::nullopt, 14, 0, 0};
-        QTest::newRow("before the first timed tag: the first default tag")
-            << song << qint64(4'999) << 5;
-        QTest::newRow("first tag reached") << song << qint64(5'000) << 1;
-        QTest::newRow("between tags") << song << qint64(13'999) << 2;
-        QTest::newRow("last tag") << song << qint64(60'000) << 4;
-        QTest::newRow("no tag reached") << Tags{3, std::nullopt} << qint64(2'000) << -1;
-        QTest::newRow("no tags") << Tags{std::nullopt} << qint64(2'000) << -1;
-        QTest::newRow("tags out of order") << Tags{9, 5} << qint64(7'000) << 1;
-        QTest::newRow("shared tag: the first") << Tags{5, 5, 5} << qint64(6'000) << 0;
-    }
-    void playingLine()
-    {
-        using Tags = QList<std::optional<qint64>>;
-        QFETCH(Tags, tags);
-        QFETCH(qint64, milliseconds);
-        QFETCH(int, line);
-        QCOMPARE(lrc::playingLine(tags, milliseconds), line);
     }
 };
 

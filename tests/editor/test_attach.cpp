@@ -37,9 +37,8 @@ QString snapshot(AudioEditor& e)
 {
     const editor::EditorState& s = e.w->state();
     return QStringList{e.w->windowTitle(),
-                       s.panel2,
-                       s.audioFolder,
-                       s.audioAttachedText(),
+                       e.w->statusBar->panel(2)->text(),
+                       s.song ? s.song->path : QStringLiteral("no song"),
                        e.w->playButton->isEnabled() ? "Play+" : "Play-",
                        QString::number(e.w->positionSlider->maximum()),
                        e.enabledStates()}
@@ -69,6 +68,8 @@ private slots:
     void audioThatCannotPlay();
     void readsInACommonLrcReader_data();
     void readsInACommonLrcReader();
+    void anotherTextLeavesTheSong_data();
+    void anotherTextLeavesTheSong();
 };
 
 void TestAttach::dialogAndCancel()
@@ -103,9 +104,9 @@ void TestAttach::commandAndMenuItem()
     QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open MP3-WMA file..."));
 }
 
-// After Attach: the title names the lyric file, panel 2 the format,
-// filepath the folder; the file is open in the transport, ready to play;
-// Test and Transfer open only for a recognised text.
+// After Attach: the title names the lyric file, panel 2 the format, the
+// song is the one chosen; the file is open in the transport, ready to
+// play; Test and Transfer open only for a recognised text.
 void TestAttach::states_data()
 {
     QTest::addColumn<QString>("name");
@@ -146,8 +147,8 @@ void TestAttach::states()
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrcName);
     QCOMPARE(s.documentName, QStringLiteral("lyrics.lrc")); // the other panels stay
     QCOMPARE(e.w->statusBar->panel(2)->text(), panel2);
-    QCOMPARE(s.audioFolder, e.folder(QStringLiteral("music")) + u'/');
-    QCOMPARE(s.audioAttachedText(), QStringLiteral("1"));
+    QVERIFY(s.song);
+    QCOMPARE(s.song->folder(), e.folder(QStringLiteral("music")) + u'/');
     QCOMPARE(s.textStatus, ok);
     QCOMPARE(e.w->fileDialog.FileName, QString());
     QVERIFY(e.messages.shown.isEmpty());
@@ -163,7 +164,7 @@ void TestAttach::states()
     // The transport: the file open at 0, Play enabled.
     QCOMPARE(e.audioPlayer().commands, (QStringList{"Close", "Open"}));
     QCOMPARE(e.audioPlayer().fileName(), e.music(name));
-    QCOMPARE(s.audioPath, e.music(name)); // what the test player plays
+    QCOMPARE(s.song->path, e.music(name)); // what the test player plays
     QVERIFY(e.audioPlayer().isOpen());
     QCOMPARE(e.w->transport().state(), player::TransportState::Ready);
     QVERIFY(e.w->playButton->isEnabled());
@@ -371,7 +372,8 @@ void TestAttach::secondFileWhilePlaying()
     QVERIFY(e.w->playButton->isEnabled() && e.w->pauseButton->isEnabled()
             && e.w->stopButton->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - two.lrc"));
-    QCOMPARE(e.w->state().panel2, QStringLiteral("WMA"));
+    QCOMPARE(e.w->state().song->kind, lrc::AudioKind::Wma);
+    QCOMPARE(e.w->statusBar->panel(2)->text(), QStringLiteral("WMA"));
 }
 
 // Audio that cannot be played: Attach still writes the lyric file, then
@@ -511,6 +513,50 @@ void TestAttach::readsInACommonLrcReader()
         got << lines[1].section(QStringLiteral(" --> "), 0, 0) + u'|' + lines.mid(2).join(u'\n');
     }
     QCOMPARE(got, cues);
+}
+
+// A text opened after Attach is not attached: Test and Transfer wait for
+// Attach of that text, whatever its name and folder, and never open on the
+// song of the text before.
+void TestAttach::anotherTextLeavesTheSong_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Open of a lyric file elsewhere") << "open";
+    QTest::newRow("New") << "new";
+}
+
+void TestAttach::anotherTextLeavesTheSong()
+{
+    QFETCH(QString, how);
+    AudioEditor e;
+    openText(e, Lyrics.toLatin1());
+    e.song(QStringLiteral("alpha.mp3"));
+    e.attach(QStringLiteral("alpha.mp3"));
+    e.w->jobs().recognizeText();
+    QTRY_VERIFY(!e.w->jobs().recognizerRunning());
+    QVERIFY(e.w->transferAction->isEnabled() && e.w->testAction->isEnabled());
+
+    if (how == u"open") {
+        QDir(e.root.path()).mkdir(QStringLiteral("other"));
+        e.write(QStringLiteral("other/beta.lrc"), Lyrics.toLatin1());
+        e.open(QStringLiteral("other/beta.lrc"));
+    } else {
+        e.w->documents().New();
+    }
+    QVERIFY(!e.w->state().song);
+    e.w->jobs().recognizeText();
+    QTRY_VERIFY(!e.w->jobs().recognizerRunning());
+    QCOMPARE(e.w->state().textStatus, TextStatus::Recognised);
+    QVERIFY(!e.w->transferAction->isEnabled());
+    QVERIFY(!e.w->testAction->isEnabled());
+    QVERIFY(!e.w->transferButton->isEnabled());
+    QVERIFY(!e.w->testButton->isEnabled());
+
+    // Attach of the new text opens them again, on its own song.
+    e.song(QStringLiteral("beta.mp3"));
+    e.attach(QStringLiteral("beta.mp3"));
+    QVERIFY(e.w->transferAction->isEnabled());
+    QCOMPARE(e.w->state().song->path, e.music(QStringLiteral("beta.mp3")));
 }
 
 QTEST_MAIN(TestAttach)

@@ -292,7 +292,7 @@ void TestDocuments::longRead()
     QDir(e.root.path()).mkdir(QStringLiteral("folder.lrc"));
     const QString before = QStringLiteral("[00:01]before\r\n");
     w.textBox->setLyricText(before);
-    w.state().panel2 = QStringLiteral("MP3");
+    w.state().formatCaption = QStringLiteral("MP3");
     w.showState();
     const editor::Enablement enabledBefore = w.state().enabled;
     QList<int> values;
@@ -328,7 +328,7 @@ void TestDocuments::longRead()
     QVERIFY(w.documents().isOpening());
     QCOMPARE(e.dialogs.shown.size(), 1);
     QVERIFY(e.messages.shown.isEmpty());
-    QVERIFY(!w.jobs().srcVal->isActive());
+    QVERIFY(!w.jobs().recognizeTimer->isActive());
     QCOMPARE(w.textBox->lyricText(), before);
 
     e.files.openGate();
@@ -391,7 +391,7 @@ void TestDocuments::openSamePathAsTitle()
     DocumentsEditor e;
     EditorWindow& w = *e.w;
     e.write(QStringLiteral("song.lrc"), Song.toLatin1());
-    w.state().documentPart = e.path(QStringLiteral("song.lrc"));
+    w.state().documentTitle = e.path(QStringLiteral("song.lrc"));
     w.showState();
     w.textBox->setLyricText(QStringLiteral("kept"));
     w.loadBar->setMax(10);
@@ -576,7 +576,7 @@ void TestDocuments::saveTypedName()
     QCOMPARE(e.read(QStringLiteral("work/") + written), Song.toLatin1());
     if (written.endsWith(u".lrc")) { // what was saved opens again
         e.open(QStringLiteral("work/") + written);
-        QCOMPARE(w.documentPart(), written);
+        QCOMPARE(w.documentTitle(), written);
     }
 }
 
@@ -817,22 +817,15 @@ void TestDocuments::clearOnEmptyAsksNothing()
     w.loadBar->setMax(10);
     w.fileDialog.FileName = QStringLiteral("left over");
     editor::EditorState& state = w.state();
-    state.lastTextCodes = state.lastTimeCodes = state.scanCharacter = state.textCodes =
-        state.timeCodes = QStringLiteral("x");
-    state.scanPosition = 7;
-    state.audioAttached = true;
-    state.audioFolder = QStringLiteral("/music/");
+    state.sheet = {{lrc::TagTime{1000}, QStringLiteral("x")}};
+    state.song = lrc::songOf(QStringLiteral("/music/song.mp3"));
     w.clearButton->click();
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.dialogs.shown.isEmpty());
-    for (const QString* field : {&state.lastTextCodes, &state.lastTimeCodes, &state.scanCharacter,
-                                 &state.textCodes, &state.timeCodes, &w.fileDialog.FileName})
-        QVERIFY(field->isEmpty());
-    QCOMPARE(state.scanPosition, 1);
+    QVERIFY(state.sheet.isEmpty());
+    QVERIFY(w.fileDialog.FileName.isEmpty());
     QCOMPARE(w.loadBar->Max(), 0);
-    QCOMPARE(state.audioAttachedText(),
-             QStringLiteral("1")); // Clear leaves the attached audio alone
-    QCOMPARE(state.audioFolder, QStringLiteral("/music/"));
+    QVERIFY(!state.song); // the cleared text goes with no song
 }
 
 void TestDocuments::closing_data()

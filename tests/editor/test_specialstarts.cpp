@@ -142,7 +142,7 @@ void TestSpecialStarts::welcomeDemonstration()
     const editor::EditorState& s = e.w->state();
     QCOMPARE(s.demonstrationText(), QStringLiteral("1"));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - Welcome.lrc"));
-    QCOMPARE((QStringList{s.documentName, s.panel2, s.documentDate}),
+    QCOMPARE((QStringList{s.documentName, s.panel(2), s.documentDate}),
              (QStringList{"Welcome.lrc", "MP3", ""}));
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(WelcomeText));
     // The change rule gave Save and the toggle back; the rest is locked.
@@ -180,8 +180,8 @@ void TestSpecialStarts::welcomeDemonstration()
     QVERIFY(e.markersLeft().isEmpty());
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
-    QCOMPARE((QStringList{s.documentName, s.panel2, s.documentDate}), (QStringList{"", "", ""}));
-    QVERIFY(e.w->textBox->isEmpty() && s.timeCodes.isEmpty() && s.textCodes.isEmpty());
+    QCOMPARE((QStringList{s.documentName, s.panel(2), s.documentDate}), (QStringList{"", "", ""}));
+    QVERIFY(e.w->textBox->isEmpty() && s.sheet.isEmpty() && !s.song);
     QCOMPARE(s.demonstrationText(), QStringLiteral("0"));
     QCOMPARE(s.textStatusText(), QStringLiteral("0"));
     QCOMPARE(
@@ -300,7 +300,7 @@ void TestSpecialStarts::commandLine()
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
     QCOMPARE(s.documentName, lrc);
-    QCOMPARE(s.panel2, song.right(3).toUpper());
+    QCOMPARE(s.panel(2), song.right(3).toUpper());
     QCOMPARE(s.documentDate, editor::fileDateText(QFileInfo(lrc).lastModified()));
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
     QCOMPARE(s.fileWaitsForTestText(), QStringLiteral("1"));
@@ -456,7 +456,7 @@ void TestSpecialStarts::commandLineNotFound()
                                              .replace(QStringLiteral("%R"), reason),
                                          title, MessageIcon::Error}));
     QCOMPARE(e.w->state().workCopy, e.messages.last().text);
-    QCOMPARE(e.w->state().documentPart, document == u"L" ? named.lyrics : QString());
+    QCOMPARE(e.w->state().documentTitle, document == u"L" ? named.lyrics : QString());
     // Nothing waits for the test player; the window is ready for work.
     QCOMPARE(e.w->state().fileWaitsForTestText(), QStringLiteral("0"));
     QVERIFY(!e.w->specialStarts().handOverPending());

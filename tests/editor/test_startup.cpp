@@ -62,11 +62,9 @@ void TestStartup::sequence()
     EditorWindow& w = *e.w;
     e.settings.save(App, Section, QStringLiteral("Ver"), QStringLiteral("0.9"));
     editor::EditorState& state = w.state();
-    state.workCopy = state.normalisedText = state.lastNormalisedLine = state.scanCharacter =
-        state.timeCodes = state.textCodes = QStringLiteral("x");
-    state.scanPosition = 9;
-    state.nextLinePosition = 9;
-    state.documentPart = QStringLiteral("anything");
+    state.workCopy = state.normalisedText = QStringLiteral("x");
+    state.sheet = {{lrc::TagTime{1000}, QStringLiteral("x")}};
+    state.documentTitle = QStringLiteral("anything");
     w.showState();
 
     startUp(w);
@@ -77,11 +75,9 @@ void TestStartup::sequence()
     QCOMPARE(e.tray.added, 1);
     QCOMPARE(e.tray.tip, QStringLiteral("Dravik© Songlade v1.7"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
-    QCOMPARE(state.scanPosition, 1);
-    QCOMPARE(state.nextLinePosition, 0);
-    for (const QString* field : {&state.workCopy, &state.normalisedText, &state.lastNormalisedLine,
-                                 &state.scanCharacter, &state.timeCodes, &state.textCodes})
+    for (const QString* field : {&state.workCopy, &state.normalisedText})
         QVERIFY(field->isEmpty());
+    QVERIFY(state.sheet.isEmpty());
     QCOMPARE(state.textStatusText(), QStringLiteral("0"));
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(captionsOf(w), catalogue(localisation::CatalogueLanguage::English));

@@ -43,7 +43,7 @@ private slots:
     void menuItemAndOneAtATime();
     void editorsPlayerPausesForTheTest();
     void programEndsWithTheWindowOpen();
-    void playsTheAttachedSongWithAnotherText();
+    void anotherTextWaitsForItsOwnSong();
     void audioThatCannotPlay_data();
     void audioThatCannotPlay();
 };
@@ -89,7 +89,7 @@ void TestTestCommand::handsOverAndComesBack()
     QCOMPARE(t->audioFileName, QStringLiteral("song.mp3"));
     QCOMPARE(t->lineLabel->text(), QStringLiteral("song"));
     QCOMPARE(t->formatLabel->text(), QStringLiteral("MP3"));
-    QCOMPARE(t->audioFolder, e.w->state().audioFolder);
+    QCOMPARE(t->audioFolder, e.w->state().song->folder());
     QCOMPARE(t->audioPlayer().fileName(), e.music(QStringLiteral("song.mp3")));
     QCOMPARE(t->statusLabel->text(), QStringLiteral("Stop"));
     platform::testing::FakeAudioPlayer& testPlayer = *e.audio.made.last();
@@ -157,19 +157,26 @@ void TestTestCommand::programEndsWithTheWindowOpen()
     e.advance(10'000);
 }
 
-// Lyrics opened after the song was attached play with that song.
-void TestTestCommand::playsTheAttachedSongWithAnotherText()
+// Lyrics opened after a song was attached are not that song's: Test waits
+// for their own Attach, then plays the song they were attached to.
+void TestTestCommand::anotherTextWaitsForItsOwnSong()
 {
     AudioEditor e;
     readyToTest(e);
     e.write(QStringLiteral("work/other.lrc"), "[00:00]other\r\n");
     e.open(QStringLiteral("work/other.lrc"));
     e.w->recognizeButton->click();
-    QTRY_VERIFY(e.w->testButton->isEnabled());
+    QTRY_VERIFY(e.w->recognizeButton->isEnabled());
+    QCOMPARE(e.w->state().textStatus, editor::TextStatus::Recognised);
+    QVERIFY(!e.w->testButton->isEnabled());
+    QVERIFY(!e.w->testAction->isEnabled());
+    e.attach(QStringLiteral("song.mp3"));
+    QVERIFY(e.w->testButton->isEnabled());
     e.w->testButton->click();
     player::TestPlayerWindow* t = e.w->testCommand().window();
     QVERIFY(t);
-    QCOMPARE(t->lineLabel->text(), QStringLiteral("other"));
+    // The lyric file is now the one Attach wrote beside the song.
+    QCOMPARE(t->lineLabel->text(), QStringLiteral("song"));
     t->clickPlayer();
     QCOMPARE(e.audio.made.last()->openFile(), e.music(QStringLiteral("song.mp3")));
     e.advance(100);

@@ -51,6 +51,8 @@ QString manyLines(int count)
 
 } // namespace
 
+Q_DECLARE_METATYPE(lrc::LyricLine)
+
 class TestTextJobs : public QObject {
     Q_OBJECT
 
@@ -80,11 +82,11 @@ class TestTextJobs : public QObject {
     }
     void runRecognizer()
     {
-        drain(jobs->srcVal, [this] { jobs->recogniserTick(); });
+        drain(jobs->recognizeTimer, [this] { jobs->recogniserTick(); });
     }
     void verifyIdleBar() const
     {
-        QVERIFY(!jobs->Loading->isActive());
+        QVERIFY(!jobs->busyTimer->isActive());
         QCOMPARE(w->loadBar->Max(), 0);
         QCOMPARE(w->loadBar->Value(), 0);
     }
@@ -161,19 +163,14 @@ private slots:
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->textBox->isEnabled());
         QVERIFY(jobs->autoCheckTimer->isActive());
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QCOMPARE(w->loadBar->Max(), 10);
-        QCOMPARE(state().nextLinePosition, 0);
         QCOMPARE(state().normalisedText, QString());
-        QCOMPARE(state().lastNormalisedLine, QString());
         QCOMPARE(state().workCopy, QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
 
         jobs->autoCheckTick();
-        QCOMPARE(state().lastNormalisedLine, QStringLiteral("[00:00]one"));
         QCOMPARE(state().normalisedText, QStringLiteral("[00:00]one\r\n"));
-        QCOMPARE(state().nextLinePosition, 6);
         jobs->autoCheckTick();
-        QCOMPARE(state().lastNormalisedLine, QStringLiteral("[00:02]two"));
         QCOMPARE(state().normalisedText, QStringLiteral("[00:00]one\r\n[00:02]two\r\n"));
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(jobs->autoCheckTimer->isActive());
@@ -201,7 +198,6 @@ private slots:
         QVERIFY(w->textBox->isEnabled());
         // A new run starts again from the top.
         w->autoCheckButton->click();
-        QCOMPARE(state().nextLinePosition, 0);
         QCOMPARE(state().normalisedText, QString());
     }
 
@@ -234,7 +230,7 @@ private slots:
         QVERIFY(!jobs->autoCheckRunning());
         QVERIFY(!w->autoCheckButton->isChecked());
         QVERIFY(!jobs->autoCheckTimer->isActive());
-        QVERIFY(!jobs->Loading->isActive());
+        QVERIFY(!jobs->busyTimer->isActive());
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
         QVERIFY(w->autoCheckButton->isEnabled());
 
@@ -289,9 +285,8 @@ private slots:
         QVERIFY(w->autoCheckButton->isChecked());
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->textBox->isEnabled());
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QCOMPARE(w->textBox->lyricText(), text);
-        QCOMPARE(state().nextLinePosition, 0);
         QVERIFY(!jobs->autoCheckTimer->isActive()); // nothing left to step
 
         w->autoCheckButton->click();
@@ -318,7 +313,7 @@ private slots:
         jobs->stopNormaliser();
         QVERIFY(!jobs->autoCheckTimer->isActive());
         QVERIFY(w->autoCheckButton->isChecked());
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QVERIFY(e->enabledCommands().isEmpty());
     }
 
@@ -327,61 +322,41 @@ private slots:
     void recognizeCompleted_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("ok2");
-        QTest::addColumn<QString>("timeCodes");
-        QTest::addColumn<QString>("textCodes");
-        QTest::addColumn<QString>("car");
-        QTest::newRow("two lines, no audio") << "[00:01]A\r\n[00:05]B\r\n"
-                                             << "0"
-                                             << "00:0100:05"
-                                             << "A\r\nB\r\n"
-                                             << "6";
-        QTest::newRow("two lines, audio attached") << "[00:01]A\r\n[00:05]B\r\n"
-                                                   << "1"
-                                                   << "00:0100:05"
-                                                   << "A\r\nB\r\n"
-                                                   << "6";
-        QTest::newRow("empty line dropped") << "[00:01]Hello\r\n\r\n[00:05]World\r\n"
-                                            << "1"
-                                            << "00:0100:05"
-                                            << "Hello\r\nWorld\r\n"
-                                            << "14";
+        QTest::addColumn<bool>("songAttached");
+        QTest::addColumn<lrc::LyricSheet>("sheet");
+        const auto at = [](qint64 s) {
+            return std::optional<lrc::TagTime>(lrc::TagTime{s * 1000});
+        };
+        QTest::newRow("two lines, no audio")
+            << "[00:01]A\r\n[00:05]B\r\n"
+            << false << lrc::LyricSheet{{at(1), "A"}, {at(5), "B"}};
+        QTest::newRow("two lines, audio attached")
+            << "[00:01]A\r\n[00:05]B\r\n"
+            << true << lrc::LyricSheet{{at(1), "A"}, {at(5), "B"}};
+        QTest::newRow("empty line kept untimed")
+            << "[00:01]Hello\r\n\r\n[00:05]World\r\n"
+            << true << lrc::LyricSheet{{at(1), "Hello"}, {{}, ""}, {at(5), "World"}};
         QTest::newRow("cut short at a CR") << "[00:0]\r\n"
-                                           << "1"
-                                           << "00:0]"
-                                           << ""
-                                           << "0";
+                                           << true << lrc::LyricSheet{{{}, "[00:0]"}};
         QTest::newRow("empty first line") << "\r\n[00:01]A\r\n"
-                                          << "1"
-                                          << ""
-                                          << ""
-                                          << "0";
-        QTest::newRow("empty text") << ""
-                                    << "1"
-                                    << ""
-                                    << ""
-                                    << "0";
+                                          << true << lrc::LyricSheet{{{}, ""}, {at(1), "A"}};
+        QTest::newRow("empty text") << "" << true << lrc::LyricSheet{};
     }
     void recognizeCompleted()
     {
         QFETCH(QString, text);
-        QFETCH(QString, ok2);
-        QFETCH(QString, timeCodes);
-        QFETCH(QString, textCodes);
-        QFETCH(QString, car);
+        QFETCH(bool, songAttached);
+        QFETCH(lrc::LyricSheet, sheet);
         setText(text);
-        state().audioAttached = ok2 == u"1";
+        if (songAttached)
+            state().song = lrc::songOf(QStringLiteral("/music/song.mp3"));
         state().textStatus = editor::TextStatus::Changed;
         recognize();
         runRecognizer();
 
-        QCOMPARE(state().timeCodes, timeCodes);
-        QCOMPARE(state().textCodes, textCodes);
-        QCOMPARE(state().textCodesLengthText(), car);
-        QCOMPARE(state().lastTimeCodes, timeCodes);
-        QCOMPARE(state().lastTextCodes, textCodes);
+        QCOMPARE(state().sheet, sheet);
         QCOMPARE(state().textStatusText(), QStringLiteral("1"));
-        const bool open = ok2 == u"1";
+        const bool open = songAttached;
         QStringList expected = AllButTestAndTransfer;
         if (open)
             expected =
@@ -392,7 +367,7 @@ private slots:
         QCOMPARE(w->transferAction->isEnabled(), open);
         QVERIFY(w->autoCheckButton->isEnabled());
         QVERIFY(w->textBox->isEnabled());
-        QVERIFY(!jobs->srcVal->isActive());
+        QVERIFY(!jobs->recognizeTimer->isActive());
         verifyIdleBar();
         QVERIFY(e->messages.shown.isEmpty());
     }
@@ -401,27 +376,24 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("timeCodes");
-        QTest::newRow("no final line break") << "[00:01]A" << NotStandardEn << "";
-        QTest::newRow("untagged line") << "hello\r\n" << WrongFormatEn << "";
-        QTest::newRow("hundredths") << "[00:01.50]A\r\n" << WrongFormatEn << "00:01";
-        QTest::newRow("bracket inside a line") << "[00:01]A [x] B\r\n[00:05]C\r\n"
-                                               << WrongFormatEn << "00:01x] B\r";
+        QTest::newRow("no final line break") << "[00:01]A" << NotStandardEn;
+        QTest::newRow("untagged line") << "hello\r\n" << WrongFormatEn;
+        QTest::newRow("hundredths") << "[00:01.50]A\r\n" << WrongFormatEn;
+        QTest::newRow("bracket inside a line") << "[00:01]A [x] B\r\n[00:05]C\r\n" << WrongFormatEn;
     }
     void recognizeRefused()
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        QFETCH(QString, timeCodes);
         setText(text);
         state().textStatus = editor::TextStatus::Changed;
-        state().audioAttached = true;
-        state().textCodesLength.reset();
-        state().lastTextCodes = QStringLiteral("old");
+        state().song = lrc::songOf(QStringLiteral("/music/song.mp3"));
+        state().sheet = {{lrc::TagTime{1000}, QStringLiteral("old")}};
         // While the warning is open no further tick may come.
         bool scanningWhileShown = true;
-        e->messages.onShow(
-            [&](const platform::Message&) { scanningWhileShown = jobs->srcVal->isActive(); });
+        e->messages.onShow([&](const platform::Message&) {
+            scanningWhileShown = jobs->recognizeTimer->isActive();
+        });
         recognize();
         runRecognizer();
         jobs->recogniserTick(); // a late tick shows nothing more
@@ -431,15 +403,13 @@ private slots:
         QCOMPARE(e->messages.last().text, message);
         QCOMPARE(e->messages.last().title, QStringLiteral("File non standard"));
         QCOMPARE(e->messages.last().icon, MessageIcon::Warning);
-        QCOMPARE(state().timeCodes, timeCodes); // what the scan gathered stays
         QCOMPARE(state().textStatusText(), QStringLiteral("3"));
-        QCOMPARE(state().textCodesLengthText(), QStringLiteral("car"));
-        QCOMPARE(state().lastTextCodes, QString());
+        QVERIFY(state().sheet.isEmpty()); // nothing of the text before is shown
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
         QVERIFY(!w->testAction->isEnabled());
         QVERIFY(w->autoCheckButton->isEnabled());
         QVERIFY(w->textBox->isEnabled());
-        QVERIFY(!jobs->srcVal->isActive());
+        QVERIFY(!jobs->recognizeTimer->isActive());
         verifyIdleBar();
     }
 
@@ -453,8 +423,7 @@ private slots:
     {
         QFETCH(bool, fromMenu);
         setText(QStringLiteral("[00:01]A\r\n[00:02]B\r\n[00:03]C\r\n"));
-        state().lastTextCodes = QStringLiteral("old codes");
-        state().lastTimeCodes = QStringLiteral("old times");
+        state().sheet = {{lrc::TagTime{1000}, QStringLiteral("old")}};
         jobs->setSlice(0, 1);
         if (fromMenu) {
             w->recognizeButton->setEnabled(false);
@@ -467,22 +436,16 @@ private slots:
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->autoCheckButton->isEnabled());
         QVERIFY(!w->textBox->isEnabled());
-        QVERIFY(jobs->srcVal->isActive());
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->recognizeTimer->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QCOMPARE(w->loadBar->Max(), 10);
-        QCOMPARE(state().lastTextCodes, QString());
-        QCOMPARE(state().lastTimeCodes, QString());
-        QCOMPARE(state().scanPosition, 1);
+        QVERIFY(state().sheet.isEmpty());
 
         jobs->recogniserTick();
-        QCOMPARE(state().scanCharacter, QStringLiteral("["));
-        QCOMPARE(state().timeCodes, QStringLiteral("00:01"));
-        QCOMPARE(state().scanPosition, 7);
         jobs->recogniserTick();
-        QCOMPARE(state().scanCharacter, QStringLiteral("]"));
-        QCOMPARE(state().textCodes, QStringLiteral("A\r\n"));
+        QVERIFY(state().sheet.isEmpty()); // only a completed pass gives lines
         QVERIFY(e->enabledCommands().isEmpty());
-        QVERIFY(jobs->srcVal->isActive());
+        QVERIFY(jobs->recognizeTimer->isActive());
     }
 
     // The menu item could still be open when AutoCheck starts.
@@ -493,7 +456,7 @@ private slots:
         w->autoCheckButton->click();
         w->recognizeAction->setEnabled(true);
         w->recognizeAction->trigger();
-        QVERIFY(!jobs->srcVal->isActive());
+        QVERIFY(!jobs->recognizeTimer->isActive());
         QVERIFY(w->autoCheckButton->isChecked());
         QVERIFY(w->autoCheckButton->isEnabled());
         QVERIFY(jobs->autoCheckTimer->isActive());
@@ -504,12 +467,11 @@ private slots:
         setText(QStringLiteral("[00:01]A\r\n"));
         state().demonstrationRunning = true;
         state().textStatus = editor::TextStatus::Loaded;
-        state().audioAttached = true;
+        state().song = lrc::songOf(QStringLiteral("/music/song.mp3"));
         recognize();
         runRecognizer();
 
-        QCOMPARE(state().textCodes, QStringLiteral("A\r\n"));
-        QCOMPARE(state().lastTimeCodes, QStringLiteral("00:01"));
+        QCOMPARE(state().sheet, (lrc::LyricSheet{{lrc::TagTime{1000}, QStringLiteral("A")}}));
         QCOMPARE(state().textStatusText(), QStringLiteral("0"));
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->autoCheckButton->isEnabled());
@@ -524,25 +486,25 @@ private slots:
             text += QStringLiteral("[00:%1]x\r\n").arg(i % 60, 2, 10, QLatin1Char('0'));
         setText(text);
         recognize();
-        QTRY_VERIFY(!jobs->srcVal->isActive());
-        QCOMPARE(state().textCodesLengthText(), QString::number(2000 * 3));
+        QTRY_VERIFY(!jobs->recognizeTimer->isActive());
+        QCOMPARE(state().sheet.size(), 2000);
         QCOMPARE(state().textStatusText(), QStringLiteral("1"));
     }
 
     // The welcome demonstration and the command-line start scan without
-    // locking anything and wait for Loading to stop.
+    // locking anything and wait for the busy animation to stop.
     void scanStartedByTheProgram()
     {
         setText(QStringLiteral("[00:01]A\r\n[00:05]B\r\n"));
         state().demonstrationRunning = true;
         const QStringList before = e->enabledCommands();
         jobs->startScan();
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QCOMPARE(w->loadBar->Max(), 10);
         QCOMPARE(e->enabledCommands(), before);
-        QTRY_VERIFY(!jobs->Loading->isActive());
-        QCOMPARE(state().lastTimeCodes, QStringLiteral("00:0100:05"));
-        QCOMPARE(state().textCodesLengthText(), QStringLiteral("6"));
+        QTRY_VERIFY(!jobs->busyTimer->isActive());
+        QCOMPARE(state().sheet, (lrc::LyricSheet{{lrc::TagTime{1000}, QStringLiteral("A")},
+                                                 {lrc::TagTime{5000}, QStringLiteral("B")}}));
         QCOMPARE(e->enabledCommands(), before);
     }
 

@@ -74,34 +74,6 @@ private slots:
         songFolder.reset();
     }
 
-    // The song's name the window gets: the lyric file Attach wrote, without
-    // its extension.
-    void songName_data()
-    {
-        QTest::addColumn<QString>("lyricFile");
-        QTest::addColumn<QString>("song");
-        QTest::newRow("after Attach") << "song.lrc"
-                                      << "song";
-        QTest::newRow("only the extension goes") << "a.lrcb.lrc"
-                                                 << "a.lrcb";
-        QTest::newRow("song.mp3.mp3") << "song.mp3.lrc"
-                                      << "song.mp3";
-        QTest::newRow("letter case told apart") << "Song.LRC"
-                                                << "Song.LRC";
-        QTest::newRow("a folder never counts") << "/home/anna/lyrics/other.lrc"
-                                               << "other";
-        QTest::newRow("no document") << ""
-                                     << "";
-        QTest::newRow("spaces kept") << "My Song (live).lrc"
-                                     << "My Song (live)";
-    }
-    void songName()
-    {
-        QFETCH(QString, lyricFile);
-        QFETCH(QString, song);
-        QCOMPARE(songNameOfLyricFile(lyricFile), song);
-    }
-
     void opensOnTheAttachedSong_data()
     {
         QTest::addColumn<Via>("via");
@@ -138,7 +110,7 @@ private slots:
         const pendrive::TransferState& s = t->state();
         QCOMPARE(s.songName, songName);
         QCOMPARE(s.sourceFolder, songFolder->path() + u'/');
-        QCOMPARE(s.audioKind, kind);
+        QCOMPARE(lrc::kindName(s.audioKind.value()), kind);
         QCOMPARE(t->stepsDoneLabel->text(), QStringLiteral("0"));
         QCOMPARE(t->stepsTotalLabel->text(), QStringLiteral("2"));
         QVERIFY(e->openedDrives);

@@ -256,10 +256,9 @@ private slots:
     {
         editor::EditorState& state = w->state();
         w->textBox->setLyricText(QStringLiteral("[00:01]Welcome\r\n"));
-        state.documentPart = state.documentName = QStringLiteral("Welcome.lrc");
-        state.panel2 = QStringLiteral("MP3");
-        state.scanCharacter = state.textCodes = state.timeCodes = state.lastTextCodes =
-            state.lastTimeCodes = QStringLiteral("x");
+        state.documentTitle = state.documentName = QStringLiteral("Welcome.lrc");
+        state.song = lrc::songOf(QStringLiteral("/program/Welcome.MP3"));
+        state.sheet = {{lrc::TagTime{1000}, QStringLiteral("Welcome")}};
         state.textStatus = editor::TextStatus::Recognised;
         state.enabled = editor::lockedForJob(state.enabled, editor::LockedJob::Recognize)
                             .with({}, {editor::Control::FileMenu});
@@ -275,9 +274,8 @@ private slots:
         for (int panel = 1; panel <= 3; ++panel)
             QCOMPARE(w->panelText(panel), QString());
         QCOMPARE(w->textBox->lyricText(), QString());
-        for (const QString* field : {&state.scanCharacter, &state.textCodes, &state.timeCodes,
-                                     &state.lastTextCodes, &state.lastTimeCodes})
-            QVERIFY(field->isEmpty());
+        QVERIFY(state.sheet.isEmpty());
+        QVERIFY(!state.song);
         QCOMPARE(state.textStatusText(), QStringLiteral("0"));
         QCOMPARE(e->enabledCommands(), commandNames({C::Open, C::Exit, C::New, C::Info, C::Clear,
                                                      C::Minimize, C::Language}));

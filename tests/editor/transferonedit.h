@@ -1,8 +1,7 @@
 #pragma once
 
 // The editor as Attach leaves it, for the tests of Transfer to Pen Drive:
-// the caption names the lyric file, panel 2 the audio kind, `filepath` the
-// audio folder and `ok2` says an audio file is attached.
+// the caption names the lyric file, and the song beside it is attached.
 
 #include "editor/commandstates.h"
 #include "editor/mainwindow.h"
@@ -16,10 +15,10 @@ inline void attachSong(EditorWindow& w, const QString& folder, const QString& ly
                        const QString& kind)
 {
     editor::EditorState& s = w.state();
-    s.documentPart = lyricName;
-    s.panel2 = kind;
-    s.audioFolder = QDir(folder).absolutePath() + u'/';
-    s.audioAttached = true;
+    s.documentTitle = lyricName;
+    const QString audio =
+        QDir(folder).absolutePath() + u'/' + lyricName.chopped(4) + u'.' + kind.toLower();
+    s.song = lrc::songOf(audio);
     w.showState();
 }
 

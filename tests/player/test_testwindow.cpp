@@ -51,12 +51,7 @@ struct Rig {
     {
         return QFile::exists(QDir(program.path()).filePath(QLatin1String(name)));
     }
-    void lines(const QString& timeCodes, const QString& textCodes)
-    {
-        host.timeCodesColumn = timeCodes;
-        host.textCodesColumn = textCodes;
-        host.carColumn = QString::number(textCodes.size());
-    }
+    void lines(const QString& text) { host.lyricText = text; }
     // The window as the Test command opens it.
     TestPlayerWindow& open()
     {
@@ -254,7 +249,7 @@ private slots:
         Rig r;
         r.host.lyrics = QStringLiteral("short.lrc");
         r.host.audio = QStringLiteral("/music/short.mp3");
-        r.lines(QStringLiteral("00:02"), QStringLiteral("Last\r\n"));
+        r.lines(QStringLiteral("[00:02]Last\r\n"));
         TestPlayerWindow& w = r.open();
         w.clickPlayer();
         const Shown shown = r.run(3100);
@@ -273,7 +268,7 @@ private slots:
         r.marker("frst003.tmp");
         r.host.lyrics = QStringLiteral("Welcome.lrc");
         r.host.audio = QDir(r.program.path()).filePath(QStringLiteral("Welcome.MP3"));
-        r.lines(QStringLiteral("00:00"), QStringLiteral("Hello\r\n"));
+        r.lines(QStringLiteral("[00:00]Hello\r\n"));
         r.window =
             new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         TestPlayerWindow& w = *r.window;
@@ -342,48 +337,42 @@ private slots:
 
     void lineStep_data()
     {
-        QTest::addColumn<QString>("timeCodes");
-        QTest::addColumn<QString>("textCodes");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("clicks"); // ms of the clicks after the first
         QTest::addColumn<Shown>("shown");
         QTest::newRow("each line at its second")
-            << "00:0100:03"
-            << "One\r\nTwo\r\n"
+            << "[00:01]One\r\n[00:03]Two\r\n"
             << QList<int>{} << Shown{{1000, "One"}, {3000, "Two"}};
-        QTest::newRow("[00:00] at once") << "00:0000:02"
-                                         << "Zero\r\nTwo\r\n"
+        QTest::newRow("[00:00] at once") << "[00:00]Zero\r\n[00:02]Two\r\n"
                                          << QList<int>{} << Shown{{1, "Zero"}, {2000, "Two"}};
         QTest::newRow("an empty line clears the display")
-            << "00:0100:0200:03"
-            << "A\r\n\r\nC\r\n"
+            << "[00:01]A\r\n[00:02]\r\n[00:03]C\r\n"
             << QList<int>{} << Shown{{1000, "A"}, {2000, ""}, {3000, "C"}};
-        QTest::newRow("the same code twice: the second follows at once")
-            << "00:0100:0100:02"
-            << "A\r\nB\r\nC\r\n"
-            << QList<int>{} << Shown{{1000, "A"}, {1001, "B"}, {2000, "C"}};
-        QTest::newRow("an earlier code stops the lines") << "00:0300:0100:05"
-                                                         << "A\r\nB\r\nC\r\n"
-                                                         << QList<int>{} << Shown{{3000, "A"}};
-        QTest::newRow("an untagged line shifts the rest")
-            << "00:0100:0300:05"
-            << "A\r\nhalf\r\nB\r\nC\r\n"
-            << QList<int>{} << Shown{{1000, "A"}, {3000, "half"}, {5000, "B"}};
+        QTest::newRow("the same time twice: the first line")
+            << "[00:01]A\r\n[00:01]B\r\n[00:02]C\r\n"
+            << QList<int>{} << Shown{{1000, "A"}, {2000, "C"}};
+        QTest::newRow("an earlier time comes in its turn")
+            << "[00:03]A\r\n[00:01]B\r\n[00:05]C\r\n"
+            << QList<int>{} << Shown{{1000, "B"}, {3000, "A"}, {5000, "C"}};
+        QTest::newRow("an untagged line is not shown")
+            << "[00:01]A\r\nhalf\r\n[00:03]B\r\n[00:05]C\r\n"
+            << QList<int>{} << Shown{{1000, "A"}, {3000, "B"}, {5000, "C"}};
+        QTest::newRow("blank digits in a tag")
+            << "[00:01]A\r\n[ 0:02]B\r\n[00:03]C\r\n"
+            << QList<int>{} << Shown{{1000, "A"}, {2000, "B"}, {3000, "C"}};
         QTest::newRow("pause and resume go on from the same place")
-            << "00:0100:03"
-            << "A\r\nB\r\n"
+            << "[00:01]A\r\n[00:03]B\r\n"
             << QList<int>{1500, 4000} << Shown{{1000, "A"}, {5500, "B"}};
-        QTest::newRow("the last line stays") << "00:01"
-                                             << "A\r\n"
+        QTest::newRow("the last line stays") << "[00:01]A\r\n"
                                              << QList<int>{} << Shown{{1000, "A"}};
     }
     void lineStep()
     {
-        QFETCH(QString, timeCodes);
-        QFETCH(QString, textCodes);
+        QFETCH(QString, text);
         QFETCH(QList<int>, clicks);
         QFETCH(Shown, shown);
         Rig r;
-        r.lines(timeCodes, textCodes);
+        r.lines(text);
         TestPlayerWindow& w = r.open();
         w.clickPlayer();
         Shown seen;
@@ -450,7 +439,7 @@ private slots:
         r.players.addUnplayableFile(QStringLiteral("/music/notaudio.mp3"),
                                     QStringLiteral("Could not determine"));
         r.host.audio = audio;
-        r.lines(QStringLiteral("00:0000:01"), QStringLiteral("Start\r\nNever\r\n"));
+        r.lines(QStringLiteral("[00:00]Start\r\n[00:01]Never\r\n"));
         if (automatic) {
             r.marker("frst002.tmp");
             r.marker("frst003.tmp");
@@ -494,9 +483,7 @@ private slots:
         host.program = program.path();
         host.lyrics = QStringLiteral("tone.lrc");
         host.audio = QStringLiteral(SONGLADE_TEST_DATA "/tone.MP3");
-        host.timeCodesColumn = QStringLiteral("00:0000:0100:02");
-        host.textCodesColumn = QStringLiteral("A\r\nB\r\nC\r\n");
-        host.carColumn = QStringLiteral("9");
+        host.lyricText = QStringLiteral("[00:00]A\r\n[00:01]B\r\n[00:02]C\r\n");
         QPointer window = new TestPlayerWindow({players, timers, files, settings, locale, host});
         window->setUpForTestCommand();
         window->show();

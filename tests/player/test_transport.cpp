@@ -1,6 +1,7 @@
 // The editor's transport on the test double of the player, in scripted
 // time: states, controls, the display, the follow timer, seeking, skips,
 // playing from a place and the speed.
+#include "core/positiontext.h"
 #include "platform/testing/fakeaudioplayer.h"
 #include "platform/testing/scriptedclock.h"
 #include "player/transport.h"
@@ -25,8 +26,12 @@ struct Strip {
         players.addFile(Other, 9'000);
         players.addFile(QStringLiteral("/music/blip.mp3"), 800);
         players.addFile(QStringLiteral("/music/long.mp3"), 2 * 3'600'000);
-        QObject::connect(&transport, &Transport::positionChanged, [this](const QString& text) {
-            shown.append({clock.now(), text});
+        // The display as the strip shows it: a new text at each change of
+        // the second.
+        QObject::connect(&transport, &Transport::positionChanged, [this](qint64 milliseconds) {
+            const QString text = lrc::positionText(milliseconds);
+            if (text != (shown.isEmpty() ? QStringLiteral("00:00") : shown.last().second))
+                shown.append({clock.now(), text});
         });
     }
     FakeAudioPlayer& audioPlayer() { return *players.made.first(); }
@@ -95,7 +100,7 @@ private slots:
         Strip s;
         QCOMPARE(s.transport.state(), TransportState::NoAudio);
         QCOMPARE(s.transport.controls(), StripControls{});
-        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:00");
         QCOMPARE(s.transport.sliderMaximum(), 0);
         QCOMPARE(s.clock.activeTimers(), 0);
     }
@@ -157,15 +162,15 @@ private slots:
         const qint64 firings = s.clock.firings();
         s.clock.advance(10'000);
         QCOMPARE(s.clock.firings(), firings);
-        QCOMPARE(s.transport.positionText(), "00:02");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:02");
 
         s.transport.play();
         QCOMPARE(s.audioPlayer().commands.mid(s.audioPlayer().commands.size() - 2),
                  (QStringList{"Open", "Play"}));
         s.clock.advance(499);
-        QCOMPARE(s.transport.positionText(), "00:02");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:02");
         s.clock.advance(1);
-        QCOMPARE(s.transport.positionText(), "00:03");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:03");
     }
 
     void stopClosesAndStartsAgainAtZero()
@@ -176,7 +181,7 @@ private slots:
         s.transport.stop();
         QCOMPARE(s.transport.state(), TransportState::Stopped);
         QCOMPARE(s.transport.controls(), controls(true, false, true, false, false));
-        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:00");
         QCOMPARE(s.transport.sliderValue(), 0);
         QCOMPARE(s.audioPlayer().commands.mid(s.audioPlayer().commands.size() - 2),
                  (QStringList{"Stop", "Close"}));
@@ -184,7 +189,7 @@ private slots:
 
         s.transport.play();
         s.clock.advance(1500);
-        QCOMPARE(s.transport.positionText(), "00:01");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:01");
     }
 
     // While the user drags, the display shows where the audio plays; after
@@ -200,10 +205,11 @@ private slots:
         QCOMPARE(s.transport.state(), TransportState::Dragging);
         QVERIFY(!s.transport.controls().followTimer);
         s.clock.advance(1510);
-        QCOMPARE(s.transport.positionText(), "00:02"); // nothing moved the slider
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()),
+                 "00:02"); // nothing moved the slider
         s.transport.moveSlider(40);
         QCOMPARE(s.transport.sliderValue(), 40);
-        QCOMPARE(s.transport.positionText(), "00:03");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:03");
 
         s.transport.releaseSlider();
         QCOMPARE(s.transport.state(), TransportState::Seeking);
@@ -221,9 +227,9 @@ private slots:
         QCOMPARE(s.transport.state(), TransportState::Playing);
         QCOMPARE(s.transport.controls(), controls(false, true, true, true, true));
         s.clock.advance(1);
-        QCOMPARE(s.transport.positionText(), "00:40");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:40");
         s.clock.advance(1000);
-        QCOMPARE(s.transport.positionText(), "00:41");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:41");
     }
 
     void endOfTheTrack()
@@ -235,7 +241,7 @@ private slots:
         s.clock.advance(1); // the status event at 800 ms sees the end
         QCOMPARE(s.transport.state(), TransportState::Ended);
         QCOMPARE(s.transport.controls(), controls(true, false, false, false, false));
-        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:00");
         QCOMPARE(s.transport.sliderValue(), 0);
         QCOMPARE(s.audioPlayer().commands.mid(s.audioPlayer().commands.size() - 2),
                  (QStringList{"Stop", "Close"}));
@@ -269,14 +275,14 @@ private slots:
         QCOMPARE(s.transport.controls(), controls(true, true, true, true, true));
         QCOMPARE(s.transport.sliderMaximum(), maximum);
         QCOMPARE(s.transport.sliderValue(), 0);
-        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:00");
         QVERIFY(!s.transport.following());
         s.clock.advance(5000);
         QCOMPARE(s.audioPlayer().position(), 0);
-        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:00");
         s.transport.play();
         s.clock.advance(1500);
-        QCOMPARE(s.transport.positionText(), "00:01");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:01");
     }
 
     void anHourOrMoreCountsMinutes()
@@ -287,7 +293,7 @@ private slots:
         s.transport.moveSlider(4530);
         s.transport.releaseSlider();
         s.clock.advance(51);
-        QCOMPARE(s.transport.positionText(), "75:30");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "75:30");
     }
 
     // A file the player cannot open or play on: the track closes, the strip
@@ -330,7 +336,7 @@ private slots:
             s.transport.play();
         if (when == u"playing") {
             s.clock.advance(2500);
-            QCOMPARE(s.transport.positionText(), "00:02");
+            QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:02");
             s.audioPlayer().failWhilePlaying(error.detail);
         }
         s.clock.advance(1);
@@ -340,7 +346,7 @@ private slots:
         QCOMPARE(failed.first().at(1).value<platform::AudioError>(), error);
         QCOMPARE(s.transport.state(), TransportState::Stopped);
         QCOMPARE(s.transport.controls(), controls(true, false, false, false, false));
-        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:00");
         QCOMPARE(s.transport.sliderValue(), 0);
         QVERIFY(!s.audioPlayer().isOpen());
         s.clock.advance(5000);
@@ -362,7 +368,7 @@ private slots:
         QVERIFY(s.transport.hasAudio());
         s.clock.advance(2750);
         QCOMPARE(s.transport.position(), 2750);
-        QCOMPARE(s.transport.positionText(), "00:02");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:02");
         s.transport.stop();
         QCOMPARE(s.transport.position(), 0);
         QVERIFY(s.transport.hasAudio());
@@ -404,7 +410,7 @@ private slots:
         Strip s;
         s.reach(from);
         const TransportStatus before = s.transport.status();
-        const QString textBefore = s.transport.positionText();
+        const QString textBefore = lrc::positionText(s.transport.reportedPosition());
         const qsizetype issued = s.audioPlayer().commands.size();
 
         s.transport.skip(delta);
@@ -412,7 +418,7 @@ private slots:
         QCOMPARE(s.transport.status(), before);
         QCOMPARE(s.transport.position(), target);
         QCOMPARE(s.transport.sliderValue(), target / 1000);
-        QCOMPARE(s.transport.positionText(), text);
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), text);
         if (text != textBefore)
             QCOMPARE(s.shown.last(), std::make_pair(s.clock.now(), text));
         const bool playing = from == TransportState::Playing;
@@ -453,11 +459,11 @@ private slots:
             s.transport.playFrom(70'000);
         else
             s.transport.skip(70'000);
-        QCOMPARE(s.transport.positionText(), "01:05");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "01:05");
         s.clock.advance(platform::AudioPlayer::StatusIntervalMs);
         QCOMPARE(s.transport.state(), TransportState::Ended);
         QCOMPARE(s.transport.controls(), controls(true, false, false, false, false));
-        QCOMPARE(s.transport.positionText(), "00:00");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:00");
         QCOMPARE(s.commandsSince(issued), commands);
     }
 
@@ -500,7 +506,7 @@ private slots:
         QCOMPARE(s.transport.controls(), PlayingControls);
         QCOMPARE(s.transport.position(), target);
         QCOMPARE(s.transport.sliderValue(), target / 1000);
-        QCOMPARE(s.transport.positionText(), text);
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), text);
         QVERIFY(s.audioPlayer().isPlaying());
         s.clock.advance(1000);
         QCOMPARE(s.transport.position(), target + 1000);
@@ -528,7 +534,7 @@ private slots:
         s.reach(state);
         QCOMPARE(s.transport.state(), state);
         const TransportStatus before = s.transport.status();
-        const QString text = s.transport.positionText();
+        const QString text = lrc::positionText(s.transport.reportedPosition());
         const int slider = s.transport.sliderValue();
         const qsizetype issued = s.audioPlayer().commands.size();
         if (playFrom)
@@ -537,7 +543,7 @@ private slots:
             s.transport.skip(2000);
         QCOMPARE(s.transport.status(), before);
         QCOMPARE(s.commandsSince(issued), QStringList{});
-        QCOMPARE(s.transport.positionText(), text);
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), text);
         QCOMPARE(s.transport.sliderValue(), slider);
     }
 
@@ -628,7 +634,7 @@ private slots:
         QCOMPARE(s.audioPlayer().commands.last(), "Speed 50");
         s.clock.advance(999);
         QCOMPARE(s.transport.position(), 1999);
-        QCOMPARE(s.transport.positionText(), "00:01");
+        QCOMPARE(lrc::positionText(s.transport.reportedPosition()), "00:01");
         s.clock.advance(1001);
         QCOMPARE(s.transport.position(), 2500);
         QCOMPARE(s.shown.size(), 2);

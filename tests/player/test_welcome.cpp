@@ -38,10 +38,9 @@ private slots:
         lrc::Recogniser recogniser;
         recogniser.start(text);
         QCOMPARE(recogniser.run(1'000'000), lrc::Recogniser::Outcome::Completed);
-        const QList<lrc::SheetLine> sheet =
-            lrc::lyricSheet(recogniser.timeCodes(), recogniser.textCodes(), recogniser.car());
+        const lrc::LyricSheet sheet = recogniser.sheet();
         QCOMPARE(sheet.size(), text.count(QStringLiteral("\r\n")));
-        QCOMPARE(sheet.first().timeCode, "00:00");
+        QCOMPARE(sheet.first().time, lrc::TagTime{0});
 
         platform::QtAudioPlayers players(QCoreApplication::applicationDirPath());
         const auto player = players.create();
@@ -52,15 +51,12 @@ private slots:
         // Every line a few seconds after the one before, the last well
         // before the end.
         for (qsizetype i = 1; i < sheet.size(); ++i) {
-            const int gap =
-                sheet[i].timeCode.right(2).toInt() - sheet[i - 1].timeCode.right(2).toInt()
-                + 60 * (sheet[i].timeCode.left(2).toInt() - sheet[i - 1].timeCode.left(2).toInt());
-            QVERIFY2(gap >= 2 && gap <= 5, qPrintable(sheet[i].timeCode));
+            QVERIFY(sheet[i].time && sheet[i - 1].time);
+            const qint64 gap = sheet[i].time->milliseconds - sheet[i - 1].time->milliseconds;
+            QVERIFY2(gap >= 2'000 && gap <= 5'000, qPrintable(sheet[i].text));
             QVERIFY(!sheet[i].text.isEmpty());
         }
-        QVERIFY(sheet.last().timeCode.left(2).toInt() * 60'000
-                    + sheet.last().timeCode.right(2).toInt() * 1000
-                < length - 2000);
+        QVERIFY(sheet.last().time->milliseconds < length - 2000);
     }
 };
 

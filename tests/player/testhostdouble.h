@@ -14,9 +14,9 @@ public:
     [[nodiscard]] QString lyricName() const override { return lyrics; }
     [[nodiscard]] QString audioPath() const override { return audio; }
     [[nodiscard]] QString programFolder() const override { return program; }
-    [[nodiscard]] QList<lrc::SheetLine> lyricLines() const override
+    [[nodiscard]] lrc::LyricSheet lyricSheet() const override
     {
-        return lrc::lyricSheet(timeCodesColumn, textCodesColumn, carColumn);
+        return lrc::sheetOfText(lyricText);
     }
     [[nodiscard]] bool takeCommandLineFile() override
     {
@@ -35,9 +35,7 @@ public:
     QString lyrics = QStringLiteral("song.lrc");
     QString audio = QStringLiteral("/music/song.mp3");
     QString program;
-    QString timeCodesColumn;
-    QString textCodesColumn;
-    QString carColumn = QStringLiteral("car");
+    QString lyricText; // the recognised text whose lines the window shows
     bool commandLineFile = false;
     QStringList told;
     platform::AudioError failure; // the last one told

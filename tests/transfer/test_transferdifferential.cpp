@@ -100,7 +100,11 @@ bool TestTransferDifferential::runCase(const QString& folder, const Case& c)
     pendrive::TransferState& s = job.state();
     s.songName = model.songName = c.song;
     s.sourceFolder = model.sourceFolder = folder;
-    s.audioKind = model.audioKind = c.kind;
+    if (c.kind == QLatin1String("MP3"))
+        s.audioKind = lrc::AudioKind::Mp3;
+    else if (c.kind == QLatin1String("WMA"))
+        s.audioKind = lrc::AudioKind::Wma;
+    model.audioKind = c.kind;
     job.scanSource();
     model.L = s.lyricList.name();
     model.M = s.mp3List.name();

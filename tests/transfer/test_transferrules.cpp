@@ -109,7 +109,11 @@ void TestTransferRules::steps()
     QFETCH(bool, wma);
     QFETCH(QString, kind);
     QFETCH(StepPlan, plan);
-    QCOMPARE(pendrive::planStep(stepsDone, mp3, wma, kind), plan);
+    const std::optional<lrc::AudioKind> attached =
+        kind == QLatin1String("MP3")   ? std::optional(lrc::AudioKind::Mp3)
+        : kind == QLatin1String("WMA") ? std::optional(lrc::AudioKind::Wma)
+                                       : std::nullopt;
+    QCOMPARE(pendrive::planStep(stepsDone, mp3, wma, attached), plan);
 }
 
 void TestTransferRules::controls_data()

@@ -191,7 +191,7 @@ void TestTransferWindow::takesSong()
     const pendrive::TransferState& s = t.w->state();
     QCOMPARE(s.songName, QStringLiteral("song"));
     QCOMPARE(s.sourceFolder, t.host.folder);
-    QCOMPARE(s.audioKind, QStringLiteral("MP3"));
+    QCOMPARE(s.audioKind, std::optional(lrc::AudioKind::Mp3));
     QCOMPARE(s.lyricList.folder(), t.host.folder);
     QCOMPARE(s.lyricList.pattern(), QStringLiteral("song.lrc"));
     QCOMPARE(s.mp3List.pattern(), QStringLiteral("song.mp3"));

@@ -13,6 +13,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// A kind as the tests name it: "MP3" or "WMA"; any other name is no kind.
+inline std::optional<lrc::AudioKind> kindNamed(const QString& name)
+{
+    if (name == QLatin1String("MP3"))
+        return lrc::AudioKind::Mp3;
+    if (name == QLatin1String("WMA"))
+        return lrc::AudioKind::Wma;
+    return std::nullopt;
+}
+
 // The editor as the transfer window sees it.
 class FakeTransferHost final : public pendrive::TransferHost {
 public:
@@ -23,7 +33,10 @@ public:
 
     [[nodiscard]] QString songName() const override { return song; }
     [[nodiscard]] QString sourceFolder() const override { return folder; }
-    [[nodiscard]] QString audioKind() const override { return kind; }
+    [[nodiscard]] std::optional<lrc::AudioKind> audioKind() const override
+    {
+        return kindNamed(kind);
+    }
     void transferClosed() override { ++closed; }
 };
 

@@ -1,0 +1,49 @@
+#include "core/tagtime.h"
+
+#include "core/lyricrules.h"
+
+#include <algorithm>
+
+namespace lrc {
+
+namespace {
+
+// The number a pair of the tag stands for: its digits, read in order.
+qint64 pairValue(QChar first, QChar second)
+{
+    qint64 value = 0;
+    for (QChar c : {first, second}) {
+        if (c >= u'0' && c <= u'9')
+            value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+std::optional<TagTime> parseTag(QStringView line)
+{
+    if (!isTaggedLine(line))
+        return std::nullopt;
+    const qint64 seconds = pairValue(line[1], line[2]) * 60 + pairValue(line[4], line[5]);
+    return TagTime{seconds * 1000, TagPrecision::Seconds};
+}
+
+QString formatTag(TagTime time)
+{
+    const bool hundredths = time.precision == TagPrecision::Hundredths;
+    const qint64 latest = hundredths ? LatestTagMilliseconds + 990 : LatestTagMilliseconds;
+    const qint64 ms = std::clamp<qint64>(time.milliseconds, 0, latest);
+    const qint64 seconds = ms / 1000;
+    QString tag = u'[' + twoDigits(seconds / 60) + u':' + twoDigits(seconds % 60);
+    if (hundredths)
+        tag += u'.' + twoDigits(ms % 1000 / 10);
+    return tag + u']';
+}
+
+} // namespace lrc
