@@ -18,16 +18,14 @@ namespace player {
 class Transport;
 }
 
-// Attach to MP3-WMA (`attachButton` and its menu twin `attachAction`): binds the
-// editor text to an MP3 or WMA file. The text is written as a lyric file
-// beside the audio file, under the audio file's name with ".lrc"; the
-// window's title then names that lyric file, status panel 2 the audio's
-// format ("MP3", "WMA") and `filepath` its folder, which is how the
-// transfer finds both files again; the test player is given the audio
-// file's full path. The audio opens in the editor's transport, ready to
-// play; when the transport cannot play it, now or later, the user is told
-// why. A second Attach of the same document writes beside the same song
-// without asking again, and leaves the song playing.
+// Attach to MP3-WMA: binds the editor text to an MP3 or WMA file. The text
+// is written as a lyric file beside the audio file, under the audio file's
+// name with ".lrc"; the window's title then names that lyric file, and the
+// editor's state holds the song, which the status bar shows by its kind and
+// the test player and the transfer read. The audio opens in the editor's
+// transport, ready to play; when the transport cannot play it, now or
+// later, the user is told why. A second Attach of the same document writes
+// beside the same song without asking again, and leaves the song playing.
 //
 // The lyric file is written for players and LRC readers, whatever file the
 // document came from: UTF-8 without a byte-order mark. A mark would hide

@@ -15,11 +15,10 @@ namespace player {
 class TestPlayerWindow;
 }
 
-// Test (`testButton` and its menu twin `testAction`) and the start's
-// hand-over: both open the karaoke test player over the editor's state, and
-// the editor steps aside while it is open. The window reads the editor
-// through the TestHost side of this class: the lyric file's name and the
-// audio file's full path as the editor holds them. When it closes it tells
+// Test and the start's hand-over: both open the karaoke test player over
+// the editor's state, and the editor steps aside while it is open. The
+// window reads the editor through the TestHost side of this class: the
+// lyric file's name, the song's audio file and the recognised lines. When it closes it tells
 // the editor whether the welcome demonstration has ended, and when its
 // audio could not be played the editor, back on the screen, says why.
 class TestCommand : public QObject, public player::TestHost {

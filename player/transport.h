@@ -15,17 +15,16 @@ class Timers;
 
 namespace player {
 
-// The editor's transport without its widgets: the player `audioPlayer`, the
-// position slider `positionSlider` in whole seconds, the display
-// `positionLabel` and the buttons Play (`playButton`), Pause (`pauseButton`)
-// and Stop (`stopButton`). The strip binds its widgets to the getters and
+// The editor's transport without its widgets: the audio player, the
+// position slider in whole seconds, the position display and the buttons
+// Play, Pause and Stop. The strip binds its widgets to the getters and
 // signals and passes the user's actions in; the enabled states come from
 // transportrules.h.
 //
 // A file the player cannot open or play closes the track as Stop does and
 // is reported through playbackFailed(), whose listener tells the user.
 //
-// The follow timer `followTimer` makes the slider follow the player. While it
+// The follow timer makes the slider and the display follow the player. While it
 // is on and the player plays, it wakes at each whole second of the
 // position, so the display changes as the audio crosses the second and
 // nothing ticks in between; it sleeps while nothing plays. Positions are in
