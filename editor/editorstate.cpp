@@ -4,24 +4,6 @@
 
 namespace editor {
 
-QString toText(TextStatus status)
-{
-    switch (status) {
-    case TextStatus::Loaded:
-        return QStringLiteral("0");
-    case TextStatus::Recognised:
-        return QStringLiteral("1");
-    case TextStatus::Changed:
-        return QStringLiteral("3");
-    }
-    return {};
-}
-
-QString toText(bool flag)
-{
-    return flag ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QString EditorState::title() const
 {
     return documentTitle.isEmpty() ? version::titleBase()

@@ -15,13 +15,10 @@ namespace editor {
 
 // Where the text in the editor stands.
 enum class TextStatus {
-    Loaded,     // "0": loaded, created or cleared, and not recognised since
-    Recognised, // "1": the recogniser completed a pass over it (outside the welcome demonstration)
-    Changed,    // "3": changed since
+    Loaded,     // loaded, created or cleared, and not recognised since
+    Recognised, // the recogniser completed a pass over it (outside the welcome demonstration)
+    Changed,    // changed since
 };
-[[nodiscard]] QString toText(TextStatus status);
-// A flag as text: "1" or "0".
-[[nodiscard]] QString toText(bool flag);
 
 // The stepwise job that has the window between ticks.
 enum class Job {
@@ -85,10 +82,6 @@ struct EditorState {
     // Lines were timed since the text was last written to a file (Save,
     // Attach, the offered save): replacing the text asks first.
     bool unwrittenStamps = false;
-
-    [[nodiscard]] QString textStatusText() const { return toText(textStatus); }
-    [[nodiscard]] QString demonstrationText() const { return toText(demonstrationRunning); }
-    [[nodiscard]] QString fileWaitsForTestText() const { return toText(fileWaitsForTest); }
 
     // ---- AutoCheck ----
     // The normaliser's input: a copy of the editor text, renewed on every

@@ -18,22 +18,35 @@ private slots:
         QTest::addColumn<QString>("lyricFile");
         const int mp3 = int(AudioKind::Mp3);
         const int wma = int(AudioKind::Wma);
-        QTest::newRow("mp3") << "/music/song.mp3" << true << mp3 << "/music/" << "song"
+        QTest::newRow("mp3") << "/music/song.mp3" << true << mp3 << "/music/"
+                             << "song"
                              << "song.lrc";
-        QTest::newRow("wma") << "/music/song.wma" << true << wma << "/music/" << "song"
+        QTest::newRow("wma") << "/music/song.wma" << true << wma << "/music/"
+                             << "song"
                              << "song.lrc";
-        QTest::newRow("capitals") << "/music/SONG.WMA" << true << wma << "/music/" << "SONG"
+        QTest::newRow("capitals") << "/music/SONG.WMA" << true << wma << "/music/"
+                                  << "SONG"
                                   << "SONG.lrc";
-        QTest::newRow("only the last extension goes")
-            << "/m/song.lrc.mp3" << true << mp3 << "/m/" << "song.lrc" << "song.lrc.lrc";
-        QTest::newRow("a dot in the folder") << "/my.music/song.mp3" << true << mp3
-                                             << "/my.music/" << "song" << "song.lrc";
+        QTest::newRow("only the last extension goes") << "/m/song.lrc.mp3" << true << mp3 << "/m/"
+                                                      << "song.lrc"
+                                                      << "song.lrc.lrc";
+        QTest::newRow("a dot in the folder") << "/my.music/song.mp3" << true << mp3 << "/my.music/"
+                                             << "song"
+                                             << "song.lrc";
         QTest::newRow("spaces kept") << "/m/My Song (live).wma" << true << wma << "/m/"
-                                     << "My Song (live)" << "My Song (live).lrc";
-        QTest::newRow("no folder") << "song.mp3" << true << mp3 << "" << "song" << "song.lrc";
-        QTest::newRow("another kind") << "/music/song.ogg" << false << 0 << "" << "" << "";
-        QTest::newRow("no name") << "/music/.mp3" << false << 0 << "" << "" << "";
-        QTest::newRow("a folder named like a song") << "/music.mp3/" << false << 0 << "" << ""
+                                     << "My Song (live)"
+                                     << "My Song (live).lrc";
+        QTest::newRow("no folder") << "song.mp3" << true << mp3 << ""
+                                   << "song"
+                                   << "song.lrc";
+        QTest::newRow("another kind") << "/music/song.ogg" << false << 0 << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("no name") << "/music/.mp3" << false << 0 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("a folder named like a song") << "/music.mp3/" << false << 0 << ""
+                                                    << ""
                                                     << "";
     }
     void song()

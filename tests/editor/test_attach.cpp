@@ -185,7 +185,7 @@ void TestAttach::recogniserAfterAttach()
     QVERIFY(!e.w->testButton->isEnabled());
     e.w->recognizeButton->click();
     QTRY_VERIFY(!e.w->jobs().recognizerRunning());
-    QCOMPARE(e.w->state().textStatusText(), QStringLiteral("1"));
+    QCOMPARE(e.w->state().textStatus, editor::TextStatus::Recognised);
     QVERIFY(e.w->testButton->isEnabled() && e.w->transferButton->isEnabled());
     QVERIFY(e.w->testAction->isEnabled() && e.w->transferAction->isEnabled());
 }
@@ -320,7 +320,7 @@ void TestAttach::refused()
              (Message{QString(text).replace(QStringLiteral("NAME"), e.music(name).toUpper()), title,
                       MessageIcon::Error}));
     QCOMPARE(snapshot(e), before);
-    QCOMPARE(e.w->state().textStatusText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().textStatus, editor::TextStatus::Loaded);
     QCOMPARE(QDir(e.folder(QStringLiteral("music"))).entryList(QDir::Files),
              exists ? QStringList{name} : QStringList{});
     QVERIFY(e.audio.commands.isEmpty());

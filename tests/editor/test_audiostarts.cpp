@@ -96,7 +96,7 @@ void TestAudioStarts::welcomeDemonstrationOnAShortTune()
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
     QVERIFY(e.w->textBox->isEmpty() && e.w->textBox->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
-    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationRunning, false);
 }
 
 void TestAudioStarts::songOnTheCommandLine_data()

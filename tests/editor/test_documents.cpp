@@ -157,7 +157,10 @@ void TestDocuments::states()
     for (int panel = 1; panel <= 3; ++panel)
         QCOMPARE(w.panelText(panel),
                  QString(panels[panel - 1]).replace(QStringLiteral("<date>"), date));
-    QCOMPARE(w.state().textStatusText(), ok);
+    const QMap<editor::TextStatus, QString> codes{{editor::TextStatus::Loaded, "0"},
+                                                  {editor::TextStatus::Recognised, "1"},
+                                                  {editor::TextStatus::Changed, "3"}};
+    QCOMPARE(codes.value(w.state().textStatus), ok);
     QCOMPARE(e.enabledStates(), enabled);
     // Every control shows the state, menu items and the File menu included.
     for (int i = 0; i < editor::ControlCount; ++i) {
@@ -344,7 +347,7 @@ void TestDocuments::longRead()
         QCOMPARE(w.textBox->lyricText(), Song);
         QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
         QCOMPARE(w.state().enabled.toString(), editor::afterOpen(enabledBefore, true).toString());
-        QCOMPARE(w.state().textStatusText(), QStringLiteral("0"));
+        QCOMPARE(w.state().textStatus, editor::TextStatus::Loaded);
     } else {
         QCOMPARE(messagesOf(e.messages.shown),
                  QStringLiteral("Open error|File %1 cannot be read.\r\nIt is a folder\r\nTry "
@@ -400,7 +403,7 @@ void TestDocuments::openSamePathAsTitle()
     e.open(QStringLiteral("song.lrc"));
 
     QCOMPARE(w.textBox->lyricText(), QStringLiteral("kept"));
-    QCOMPARE(w.state().textStatusText(), QStringLiteral("3"));
+    QCOMPARE(w.state().textStatus, editor::TextStatus::Changed);
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(w.loadBar->Max(), 0);
     QCOMPARE(w.loadBar->Value(), 0);
@@ -495,7 +498,7 @@ void TestDocuments::saveDialogAndTitle()
     }
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - New KaraOKe file.lrc"));
     QCOMPARE(w.panelText(1), QStringLiteral("New KaraOKe file.lrc"));
-    QCOMPARE(w.state().textStatusText(), QStringLiteral("3"));
+    QCOMPARE(w.state().textStatus, editor::TextStatus::Changed);
     QVERIFY(w.fileDialog.FileName.isEmpty());
     QCOMPARE(e.read(QStringLiteral("mine.lrc")), QByteArray("x\r\n"));
 
@@ -947,7 +950,7 @@ void TestDocuments::changeRule()
 
     QVERIFY(!w.jobs().autoCheckTimer->isActive());
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(w.state().textStatusText(), QStringLiteral("3"));
+    QCOMPARE(w.state().textStatus, editor::TextStatus::Changed);
     QVERIFY(!w.attachButton->isEnabled() && !w.testButton->isEnabled()
             && !w.testAction->isEnabled());
     w.documents().syncWorkCopy();

@@ -69,7 +69,7 @@ struct Editor : EditorDoubles {
         QCOMPARE(w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
         w->recognizeAction->trigger();
         QTRY_VERIFY(w->transferButton->isEnabled());
-        QCOMPARE(w->state().textStatusText(), QStringLiteral("1"));
+        QCOMPARE(w->state().textStatus, editor::TextStatus::Recognised);
 
         w->transferButton->click();
         t = openTransferWindow(*w);

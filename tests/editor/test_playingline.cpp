@@ -24,10 +24,10 @@ private slots:
             << QStringLiteral("[00:01]A\r\n[ 0:02]B\r\n[00:03]C\r\n") << qint64(2'500) << 1;
         QTest::newRow("blank digits, the line after")
             << QStringLiteral("[00:01]A\r\n[ 0:02]B\r\n[00:03]C\r\n") << qint64(3'000) << 2;
-        QTest::newRow("[99:59]") << QStringLiteral("[00:01]A\r\n[99:59]B\r\n")
-                                 << qint64(5'999'000) << 1;
-        QTest::newRow("[99:59] not yet") << QStringLiteral("[00:01]A\r\n[99:59]B\r\n")
-                                         << qint64(5'998'999) << 0;
+        QTest::newRow("[99:59]") << QStringLiteral("[00:01]A\r\n[99:59]B\r\n") << qint64(5'999'000)
+                                 << 1;
+        QTest::newRow("[99:59] not yet")
+            << QStringLiteral("[00:01]A\r\n[99:59]B\r\n") << qint64(5'998'999) << 0;
         QTest::newRow("equal tags: the first")
             << QStringLiteral("[00:01]A\r\n[00:02]B\r\n[00:02]C\r\n") << qint64(2'000) << 1;
         QTest::newRow("out of order: the latest reached")

@@ -100,7 +100,7 @@ void TestSpecialStarts::plainStart()
     QFile::remove(e.path(QStringLiteral("program/frst000.tmp")));
     e.start();
     QVERIFY(e.messages.shown.isEmpty());
-    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationRunning, false);
     QVERIFY(!e.w->specialStarts().handOverPending());
     QCOMPARE(e.markersLeft(), (QStringList{"frst001.tmp", "frst002.tmp", "frst003.tmp"}));
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
@@ -115,7 +115,7 @@ void TestSpecialStarts::readOnlyInstallation()
     e.files.undeletable << QStringLiteral("frst000.tmp");
     e.start();
     QVERIFY(e.messages.shown.isEmpty());
-    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationRunning, false);
     QVERIFY(e.w->textBox->isEnabled() && e.w->newButton->isEnabled());
     QCOMPARE(e.markersLeft().size(), 4);
 }
@@ -140,7 +140,7 @@ void TestSpecialStarts::welcomeDemonstration()
              (QList<Message>{{WelcomeMessage, QStringLiteral("Welcome to Songlade"),
                               MessageIcon::Information}}));
     const editor::EditorState& s = e.w->state();
-    QCOMPARE(s.demonstrationText(), QStringLiteral("1"));
+    QCOMPARE(s.demonstrationRunning, true);
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - Welcome.lrc"));
     QCOMPARE((QStringList{s.documentName, s.panel(2), s.documentDate}),
              (QStringList{"Welcome.lrc", "MP3", ""}));
@@ -165,7 +165,7 @@ void TestSpecialStarts::welcomeDemonstration()
     QCOMPARE(t.formatLabel->text(), QStringLiteral("MP3"));
     QVERIFY(e.audio.made.last()->isPlaying());
     QCOMPARE(e.audio.made.last()->openFile(), e.path(QStringLiteral("program/Welcome.MP3")));
-    QCOMPARE(s.textStatusText(), QStringLiteral("0")); // no pass counts during the demonstration
+    QCOMPARE(s.textStatus, editor::TextStatus::Loaded); // no pass counts during the demonstration
     e.play(2'100);
     QCOMPARE(t.lineLabel->text(), QStringLiteral("second line"));
 
@@ -182,8 +182,8 @@ void TestSpecialStarts::welcomeDemonstration()
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
     QCOMPARE((QStringList{s.documentName, s.panel(2), s.documentDate}), (QStringList{"", "", ""}));
     QVERIFY(e.w->textBox->isEmpty() && s.sheet.isEmpty() && !s.song);
-    QCOMPARE(s.demonstrationText(), QStringLiteral("0"));
-    QCOMPARE(s.textStatusText(), QStringLiteral("0"));
+    QCOMPARE(s.demonstrationRunning, false);
+    QCOMPARE(s.textStatus, editor::TextStatus::Loaded);
     QCOMPARE(
         e.enabledStates(),
         QStringLiteral(
@@ -196,7 +196,7 @@ void TestSpecialStarts::welcomeDemonstration()
     e.w->textBox->setLyricText(QStringLiteral("[00:01]mine\r\n"));
     e.w->jobs().recognizeText();
     QTRY_VERIFY(!e.w->jobs().recognizerRunning());
-    QCOMPARE(s.textStatusText(), QStringLiteral("1"));
+    QCOMPARE(s.textStatus, editor::TextStatus::Recognised);
     QVERIFY(e.w->newButton->isEnabled() && e.w->recognizeButton->isEnabled());
 }
 
@@ -230,7 +230,7 @@ void TestSpecialStarts::demonstrationWithoutItsText()
     QCOMPARE(e.messages.shown.size(), 1); // the greeting only
     QVERIFY(e.markersLeft().isEmpty());
     QVERIFY(!e.w->specialStarts().handOverPending());
-    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationRunning, false);
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));
     QVERIFY(e.w->textBox->isEnabled() && e.w->newButton->isEnabled() && e.w->fileMenu->isEnabled());
 }
@@ -303,16 +303,16 @@ void TestSpecialStarts::commandLine()
     QCOMPARE(s.panel(2), song.right(3).toUpper());
     QCOMPARE(s.documentDate, editor::fileDateText(QFileInfo(lrc).lastModified()));
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
-    QCOMPARE(s.fileWaitsForTestText(), QStringLiteral("1"));
-    QCOMPARE(s.textStatusText(), QStringLiteral("0"));
+    QCOMPARE(s.fileWaitsForTest, true);
+    QCOMPARE(s.textStatus, editor::TextStatus::Loaded);
     QVERIFY(e.w->saveButton->isEnabled() && !e.w->attachButton->isEnabled());
     QVERIFY(!e.w->testButton->isEnabled() && !e.w->testAction->isEnabled());
     QVERIFY(e.w->textBox->isEnabled() && e.w->isVisible());
 
     QVERIFY(e.waitForTestPlayer());
     player::TestPlayerWindow& t = *e.testPlayer();
-    QCOMPARE(s.fileWaitsForTestText(), QStringLiteral("0"));
-    QCOMPARE(s.textStatusText(), QStringLiteral("1"));
+    QCOMPARE(s.fileWaitsForTest, false);
+    QCOMPARE(s.textStatus, editor::TextStatus::Recognised);
     QVERIFY(!e.w->isVisible());
     QCOMPARE(t.windowTitle(), QStringLiteral("Dravik© Songlade v1.7 -> Test LRC file -> ") + lrc);
     QCOMPARE(t.statusLabel->text(), QStringLiteral("Play"));
@@ -343,7 +343,7 @@ void TestSpecialStarts::lyricFileWithoutItsSong()
     const editor::EditorState& s = e.w->state();
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
-    QCOMPARE(s.fileWaitsForTestText(), QStringLiteral("0"));
+    QCOMPARE(s.fileWaitsForTest, false);
     QVERIFY(QTest::qWaitFor([&] { return s.textStatus == editor::TextStatus::Recognised; }));
     QTest::qWait(50); // the hand-over's turn, had there been one
     QVERIFY(!e.testPlayer());
@@ -458,7 +458,7 @@ void TestSpecialStarts::commandLineNotFound()
     QCOMPARE(e.w->state().workCopy, e.messages.last().text);
     QCOMPARE(e.w->state().documentTitle, document == u"L" ? named.lyrics : QString());
     // Nothing waits for the test player; the window is ready for work.
-    QCOMPARE(e.w->state().fileWaitsForTestText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().fileWaitsForTest, false);
     QVERIFY(!e.w->specialStarts().handOverPending());
     QVERIFY(e.w->isEnabled() && e.w->openButton->isEnabled() && e.w->textBox->isEnabled());
 }
@@ -500,7 +500,7 @@ void TestSpecialStarts::commandLineOnTheFirstStart()
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - ") + lrc);
     QCOMPARE(e.w->state().documentName, lrc);
     QCOMPARE(e.w->textBox->lyricText(), QString::fromLatin1(lyrics));
-    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationRunning, false);
     QVERIFY(e.w->testAction->isEnabled() && e.w->newButton->isEnabled());
     QCOMPARE(e.messages.shown.size(), 1);
 }

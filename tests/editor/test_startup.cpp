@@ -78,7 +78,7 @@ void TestStartup::sequence()
     for (const QString* field : {&state.workCopy, &state.normalisedText})
         QVERIFY(field->isEmpty());
     QVERIFY(state.sheet.isEmpty());
-    QCOMPARE(state.textStatusText(), QStringLiteral("0"));
+    QCOMPARE(state.textStatus, editor::TextStatus::Loaded);
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(captionsOf(w), catalogue(localisation::CatalogueLanguage::English));
     QCOMPARE(

@@ -145,7 +145,7 @@ private slots:
         QVERIFY(w->textBox->isEnabled());
         QVERIFY(!jobs->autoCheckTimer->isActive());
         verifyIdleBar();
-        QCOMPARE(state().textStatusText(), QStringLiteral("3"));
+        QCOMPARE(state().textStatus, editor::TextStatus::Changed);
         QVERIFY(!w->testAction->isEnabled());
         QVERIFY(!w->transferAction->isEnabled());
         QVERIFY(e->messages.shown.isEmpty());
@@ -355,7 +355,7 @@ private slots:
         runRecognizer();
 
         QCOMPARE(state().sheet, sheet);
-        QCOMPARE(state().textStatusText(), QStringLiteral("1"));
+        QCOMPARE(state().textStatus, editor::TextStatus::Recognised);
         const bool open = songAttached;
         QStringList expected = AllButTestAndTransfer;
         if (open)
@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(e->messages.last().text, message);
         QCOMPARE(e->messages.last().title, QStringLiteral("File non standard"));
         QCOMPARE(e->messages.last().icon, MessageIcon::Warning);
-        QCOMPARE(state().textStatusText(), QStringLiteral("3"));
+        QCOMPARE(state().textStatus, editor::TextStatus::Changed);
         QVERIFY(state().sheet.isEmpty()); // nothing of the text before is shown
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
         QVERIFY(!w->testAction->isEnabled());
@@ -472,7 +472,7 @@ private slots:
         runRecognizer();
 
         QCOMPARE(state().sheet, (lrc::LyricSheet{{lrc::TagTime{1000}, QStringLiteral("A")}}));
-        QCOMPARE(state().textStatusText(), QStringLiteral("0"));
+        QCOMPARE(state().textStatus, editor::TextStatus::Loaded);
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->autoCheckButton->isEnabled());
         QVERIFY(!w->textBox->isEnabled());
@@ -488,7 +488,7 @@ private slots:
         recognize();
         QTRY_VERIFY(!jobs->recognizeTimer->isActive());
         QCOMPARE(state().sheet.size(), 2000);
-        QCOMPARE(state().textStatusText(), QStringLiteral("1"));
+        QCOMPARE(state().textStatus, editor::TextStatus::Recognised);
     }
 
     // The welcome demonstration and the command-line start scan without

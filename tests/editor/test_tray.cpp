@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(w->textBox->lyricText(), QString());
         QVERIFY(state.sheet.isEmpty());
         QVERIFY(!state.song);
-        QCOMPARE(state.textStatusText(), QStringLiteral("0"));
+        QCOMPARE(state.textStatus, editor::TextStatus::Loaded);
         QCOMPARE(e->enabledCommands(), commandNames({C::Open, C::Exit, C::New, C::Info, C::Clear,
                                                      C::Minimize, C::Language}));
         QVERIFY(w->fileMenu->isEnabled());

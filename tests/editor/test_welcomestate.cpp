@@ -133,7 +133,7 @@ void TestWelcomeState::eachUserOnce()
     e.w.reset();
     e.start();
     QCOMPARE(e.messages.shown.size(), 1);
-    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationRunning, false);
     QVERIFY(!e.w->specialStarts().handOverPending());
     QCOMPARE(listed(anna), markerPaths(e));
 
@@ -144,7 +144,7 @@ void TestWelcomeState::eachUserOnce()
     e.startFiles = &brunosFiles;
     e.start();
     QCOMPARE(e.messages.shown.size(), 2);
-    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("1"));
+    QCOMPARE(e.w->state().demonstrationRunning, true);
     QVERIFY(e.waitForTestPlayer());
     e.play(5'000);
     QVERIFY(!e.testPlayer());
@@ -214,7 +214,7 @@ void TestWelcomeState::listThatCannotBeWritten()
 
     e.start();
     QVERIFY(e.messages.shown.isEmpty());
-    QCOMPARE(e.w->state().demonstrationText(), QStringLiteral("0"));
+    QCOMPARE(e.w->state().demonstrationRunning, false);
     QVERIFY(e.w->textBox->isEnabled() && e.w->newButton->isEnabled());
     QCOMPARE(e.markersLeft().size(), 4);
 }
