@@ -157,9 +157,8 @@ void TestCommandActions::menusShowTheActionsShortcuts()
              (QList<QKeySequence>{QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Enter)}));
 
     const QList<QAction*> offered = e.w->textBox->menuExtras();
-    for (SongCommand command : {SongCommand::AnotherSong, SongCommand::PlayPause,
-                                SongCommand::Back, SongCommand::Forward, SongCommand::SyncMode,
-                                SongCommand::Finish}) {
+    for (SongCommand command : {SongCommand::AnotherSong, SongCommand::PlayPause, SongCommand::Back,
+                                SongCommand::Forward, SongCommand::SyncMode, SongCommand::Finish}) {
         QAction* action = e.w->songActions[std::size_t(command)];
         QVERIFY(e.w->fileMenu->actions().contains(action));
         QVERIFY2(offered.contains(action), qPrintable(action->objectName()));
@@ -171,9 +170,12 @@ void TestCommandActions::buttonsRunTheirItemsActions_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("item");
-    QTest::newRow("New") << "newButton" << "newAction";
-    QTest::newRow("Clear") << "clearButton" << "clearAction";
-    QTest::newRow("Info") << "infoButton" << "infoAction";
+    QTest::newRow("New") << "newButton"
+                         << "newAction";
+    QTest::newRow("Clear") << "clearButton"
+                           << "clearAction";
+    QTest::newRow("Info") << "infoButton"
+                          << "infoAction";
 }
 
 void TestCommandActions::buttonsRunTheirItemsActions()
