@@ -45,6 +45,7 @@ public:
 
     // Items shown below the usual ones in the box's own menu.
     void setMenuExtras(QList<QAction*> actions) { menuExtras_ = std::move(actions); }
+    [[nodiscard]] const QList<QAction*>& menuExtras() const { return menuExtras_; }
 
     // Scrolls, when needed, so that the line at a document position is in
     // view, a third of the way down; the text cursor stays where it is.

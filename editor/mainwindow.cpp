@@ -36,6 +36,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -117,26 +118,32 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::connectCommands()
 {
-    connect(newButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::New);
-    connect(openButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::Open);
-    connect(saveButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::Save);
-    connect(clearButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::Clear);
-    connect(infoButton, &QPushButton::clicked, documents_.get(), &DocumentCommands::Info);
-    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(newAction, &QAction::triggered, documents_.get(), &DocumentCommands::New);
+    connect(openAction, &QAction::triggered, documents_.get(), &DocumentCommands::Open);
+    connect(saveAction, &QAction::triggered, documents_.get(), &DocumentCommands::Save);
+    connect(clearAction, &QAction::triggered, documents_.get(), &DocumentCommands::Clear);
+    connect(infoAction, &QAction::triggered, documents_.get(), &DocumentCommands::Info);
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(recognizeAction, &QAction::triggered, jobs_.get(), &TextJobs::recognizeText);
+    connect(minimizeAction, &QAction::triggered, trayControl_.get(), &TrayControl::Minimize);
+    connect(attachAction, &QAction::triggered, attach_.get(), &AttachCommand::Attach);
+    connect(testAction, &QAction::triggered, test_.get(), &TestCommand::Test);
+    connect(transferAction, &QAction::triggered, transfer_.get(), &TransferCommand::Transfer);
+    // A button runs its item's action whatever the item's own enabled state
+    // (the menu's Recognize may be off while the button is on), so it emits
+    // the action's signal rather than asking a disabled action to trigger.
+    for (const auto& [action, button] : menuButtons())
+        connect(button, &QPushButton::clicked, action, [this, action = action] {
+            const QScopedValueRollback fromButton(buttonRuns_, true);
+            emit action->triggered();
+        });
     connect(autoCheckButton, &QPushButton::clicked, jobs_.get(), &TextJobs::toggleAutoCheck);
-    // recognizeAction forwards to this signal, so the menu item works while the
-    // button is disabled.
-    connect(recognizeButton, &QPushButton::clicked, jobs_.get(), &TextJobs::recognizeText);
-    connect(minimizeButton, &QPushButton::clicked, trayControl_.get(), &TrayControl::Minimize);
     connect(textBox, &LyricEdit::lyricTextChanged, this, &EditorWindow::onTextChanged);
-    connect(attachButton, &QPushButton::clicked, attach_.get(), &AttachCommand::Attach);
-    connect(testButton, &QPushButton::clicked, test_.get(), &TestCommand::Test);
     connect(test_.get(), &TestCommand::demonstrationEnded, documents_.get(),
             &DocumentCommands::resetAfterDemonstration);
     // Once the test player has gone and the editor is back.
     connect(test_.get(), &TestCommand::demonstrationEnded, starts_.get(),
             &SpecialStarts::demonstrationEnded, Qt::QueuedConnection);
-    connect(transferButton, &QPushButton::clicked, transfer_.get(), &TransferCommand::Transfer);
     // Captions follow a new language at the next start; messages follow it
     // at once, since each reads the setting when it is shown.
     connect(languageButton, &QPushButton::clicked, this, [this] {
@@ -159,11 +166,6 @@ void EditorWindow::connectCommands()
     connect(sync_.get(), &SyncMode::notice, this,
             [this](SyncMode::Notice notice) { showSyncNotice(int(notice)); });
     connect(autoCheckButton, &QPushButton::pressed, sync_.get(), &SyncMode::leave);
-    for (int i = 0; i < editor::SongCommandCount; ++i) {
-        const auto command = editor::SongCommand(i);
-        connect(songActions[std::size_t(i)], &QAction::triggered, this,
-                [this, command] { runSongCommand(command); });
-    }
     connect(transport_.get(), &player::Transport::stateChanged, this,
             &EditorWindow::showSongCommands);
     connect(transport_.get(), &player::Transport::speedChanged, this,
@@ -251,11 +253,10 @@ void EditorWindow::showSongCommands()
     if (!sync_)
         return; // still being built
     const editor::SongCommandStates on = songCommandStates();
-    for (int i = 0; i < editor::SongCommandCount; ++i)
-        songActions[std::size_t(i)]->setEnabled(on[editor::SongCommand(i)]);
-    for (QAction* twin : syncKeysMenu->actions())
-        if (const QVariant command = twin->data(); command.isValid())
-            twin->setEnabled(state_.syncMode && on[editor::SongCommand(command.toInt())]);
+    const auto& items = editor::songItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        songItemActions_[i]->setEnabled(on[items[i].command]
+                                        && (state_.syncMode || !items[i].syncKey));
 
     // The sign stands beside the position while a song is attached: grey
     // while sync mode is off, lit while it is on; a click turns it on or
@@ -325,22 +326,34 @@ void EditorWindow::runSongCommand(editor::SongCommand command)
     }
 }
 
+int EditorWindow::songItemForKey(const QKeyEvent* event) const
+{
+    // The sync-mode keys type into the text box outside sync mode.
+    const auto& items = editor::songItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if ((state_.syncMode || !items[i].syncKey)
+            && editor::isKeyOf(songItemActions_[i]->shortcuts(), event->key(), event->modifiers(),
+                               items[i].syncKey))
+            return int(i);
+    return -1;
+}
+
 bool EditorWindow::songKey(QKeyEvent* event)
 {
-    using editor::SongCommand;
-    const std::optional<SongCommand> command =
-        editor::commandForKey(event->key(), event->modifiers(), state_.syncMode);
-    if (!command)
+    const int item = songItemForKey(event);
+    if (item < 0)
         return false;
     if (event->key() == Qt::Key_Escape && state_.syncMode)
         escapeLeftSync_.start();
     // A key held down repeats only the moves: one stamp, one toggle.
-    const bool repeats = *command == SongCommand::PreviousLine || *command == SongCommand::NextLine
-                         || *command == SongCommand::TagEarlier || *command == SongCommand::TagLater
-                         || *command == SongCommand::Back || *command == SongCommand::Forward;
+    const editor::SongCommand command = editor::songItems()[std::size_t(item)].command;
     const bool held = keyRepeats_.press(event->key(), event->timestamp(), event->isAutoRepeat());
-    if (!held || repeats)
-        runSongCommand(*command);
+    if (!held || editor::repeatsWhileHeld(command)) {
+        // The key is taken even when its command is off now; the action
+        // runs only when it is on.
+        showSongCommands();
+        songItemActions_[std::size_t(item)]->trigger();
+    }
     event->accept();
     return true;
 }
@@ -470,6 +483,21 @@ void EditorWindow::comeBack(editor::SideWindow window)
         activateWindow();
     else
         trayControl_->Restore();
+}
+
+std::array<std::pair<QAction*, QPushButton*>, 11> EditorWindow::menuButtons() const
+{
+    return {{{newAction, newButton},
+             {openAction, openButton},
+             {saveAction, saveButton},
+             {clearAction, clearButton},
+             {attachAction, attachButton},
+             {recognizeAction, recognizeButton},
+             {transferAction, transferButton},
+             {testAction, testButton},
+             {minimizeAction, minimizeButton},
+             {infoAction, infoButton},
+             {exitAction, exitButton}}};
 }
 
 std::array<QPushButton*, 12> EditorWindow::commandButtons() const

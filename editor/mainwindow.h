@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMimeData;
@@ -105,6 +107,8 @@ public:
         nullptr; // `StatusBar1`: five panels: document, audio format, date, caps lock, today
 
     // ---- Pop-up menus (shown from the notification icon) ----
+    // The File menu's items are the actions of their commands; the buttons
+    // run the same actions (menuButtons()).
     QMenu* fileMenu = nullptr;          // `mPopupMenu`: "File": the menu twins of the buttons
     QAction* newAction = nullptr;       // `newLRC`: twin of New
     QAction* openAction = nullptr;      // `openLRC`: twin of Open
@@ -118,8 +122,8 @@ public:
         nullptr; // `min_win`: twin of Minimize (its caption switches to "&Restore")
     QAction* infoAction = nullptr; // `infoLRC`: twin of Info
     QAction* exitAction = nullptr; // `exitLRC`: twin of Exit
-    // The song commands, in SongCommand's order: in the File menu and in
-    // the text box's own menu, each with its keys.
+    // The song commands' own actions, in SongCommand's order: in the File
+    // menu and in the text box's own menu, each with its keys as shortcuts.
     std::array<QAction*, editor::SongCommandCount> songActions{};
     QMenu* syncKeysMenu = nullptr;    // the keys of sync mode, as menu items
     QMenu* restoreMenu = nullptr;     // `rest_menu`: "Restore": shown while the editor is minimised
@@ -170,6 +174,11 @@ public:
 
     // Every button of the command column but the toggle, saveButton..languageButton.
     [[nodiscard]] std::array<QPushButton*, 12> commandButtons() const;
+    // The File menu's items, each with the button that runs its action.
+    [[nodiscard]] std::array<std::pair<QAction*, QPushButton*>, 11> menuButtons() const;
+    // The action of every item of songItems(), in its order: songActions
+    // and the items that offer them again under the keys of sync mode.
+    [[nodiscard]] const std::vector<QAction*>& songItemActions() const { return songItemActions_; }
 
 signals:
     // The editor text changed, whoever changed it.
@@ -189,8 +198,11 @@ private:
     void buildMenus();
     void buildSongMenu();
     void connectCommands();
-    // A key of the song commands: true when it was one.
+    // A key of the song commands: true when it was one. It runs the action
+    // whose shortcut the key is.
     bool songKey(QKeyEvent* event);
+    // The index in songItems() of the item whose key this is now, or -1.
+    [[nodiscard]] int songItemForKey(const QKeyEvent* event) const;
     // A key that types into the text box just after sync mode ended, when
     // it was meant for a stamp: true when it was one, and is dropped.
     bool stampKeyAfterSync(const QKeyEvent* event) const;
@@ -230,6 +242,10 @@ private:
     std::unique_ptr<SyncMode> sync_;
     std::unique_ptr<SungLine> sungLine_;
     std::unique_ptr<FinishCommand> finish_;
+    std::vector<QAction*> songItemActions_;
+    // While a button runs its menu item's action: sync mode ended, or
+    // stays, as the button was pressed.
+    bool buttonRuns_ = false;
     bool closed_ = false;
     QString syncSign_;
     // Since Escape last left sync mode, or last came while held after that.

@@ -206,85 +206,57 @@ void EditorWindow::buildMenus()
     restoreAction = restoreMenu->addAction(QStringLiteral("&Restore window"));
     restoreAction->setObjectName(QStringLiteral("restoreAction"));
 
-    // A menu item only forwards to its button's operation; its enabled
-    // state is kept separately from the button's.
-    const std::pair<QAction*, QPushButton*> twins[] = {
-        {newAction, newButton},           {openAction, openButton},
-        {saveAction, saveButton},         {clearAction, clearButton},
-        {attachAction, attachButton},     {recognizeAction, recognizeButton},
-        {transferAction, transferButton}, {testAction, testButton},
-        {minimizeAction, minimizeButton}, {infoAction, infoButton},
-        {exitAction, exitButton},
-    };
-    for (const auto& [action, button] : twins) {
-        // Any command ends sync mode first, as its button does.
+    // Each of these items is its command's action, which its button runs
+    // too (EditorWindow::connectCommands). An item and its button keep
+    // enabled states of their own. Chosen from the menu, any of them ends
+    // sync mode first; the buttons do that as they are pressed.
+    for (const auto& [action, button] : menuButtons()) {
+        button->addAction(action);
         connect(action, &QAction::triggered, this, [this] {
-            if (sync_)
+            if (sync_ && !buttonRuns_)
                 sync_->leave();
         });
-        connect(action, &QAction::triggered, button, &QPushButton::clicked);
     }
 }
 
 void EditorWindow::buildSongMenu()
 {
     using editor::SongCommand;
-    using localisation::SongCaption;
-    const auto english = [](SongCaption caption) {
-        return localisation::songCaption(caption, localisation::CatalogueLanguage::English);
-    };
-    const auto song = [&](SongCommand command, const char* name, SongCaption caption) {
-        auto* action = new QAction(english(caption), this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setProperty(localisation::SongCaptionProperty, int(caption));
-        songActions[std::size_t(command)] = action;
-        return action;
-    };
-    QAction* anotherSong =
-        song(SongCommand::AnotherSong, "anotherSongAction", SongCaption::AnotherSongItem);
-    fileMenu->insertAction(recognizeAction, anotherSong);
+    const auto english = localisation::CatalogueLanguage::English;
+    syncKeysMenu =
+        named(new QMenu(localisation::songCaption(localisation::SongCaption::SyncKeysMenu, english),
+                        this),
+              "syncKeysMenu");
     fileMenu->addSeparator();
-    fileMenu->addAction(
-        song(SongCommand::PlayPause, "playPauseAction", SongCaption::PlayPauseItem));
-    fileMenu->addAction(song(SongCommand::Back, "backAction", SongCaption::BackItem));
-    fileMenu->addAction(song(SongCommand::Forward, "forwardAction", SongCaption::ForwardItem));
-    fileMenu->addAction(song(SongCommand::SyncMode, "syncModeAction", SongCaption::SyncModeItem));
-    fileMenu->addAction(song(SongCommand::Finish, "finishAction", SongCaption::FinishItem));
-
-    syncKeysMenu = named(new QMenu(english(SongCaption::SyncKeysMenu), this), "syncKeysMenu");
-    // Twins of the transport's items and of F8, under the keys they have
-    // in sync mode.
-    const auto twin = [&](SongCommand command, const char* name, SongCaption caption) {
-        QAction* action = syncKeysMenu->addAction(english(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        action->setProperty(localisation::SongCaptionProperty, int(caption));
-        action->setData(int(command));
-        connect(action, &QAction::triggered, this, [this, command] { runSongCommand(command); });
-    };
-    syncKeysMenu->addAction(song(SongCommand::Stamp, "stampAction", SongCaption::StampItem));
-    syncKeysMenu->addAction(
-        song(SongCommand::PreviousLine, "previousLineAction", SongCaption::PreviousLineItem));
-    syncKeysMenu->addAction(
-        song(SongCommand::NextLine, "nextLineAction", SongCaption::NextLineItem));
-    syncKeysMenu->addAction(
-        song(SongCommand::TagEarlier, "tagEarlierAction", SongCaption::TagEarlierItem));
-    syncKeysMenu->addAction(
-        song(SongCommand::TagLater, "tagLaterAction", SongCaption::TagLaterItem));
-    twin(SongCommand::Back, "syncBackAction", SongCaption::SyncBackItem);
-    twin(SongCommand::Forward, "syncForwardAction", SongCaption::SyncForwardItem);
-    twin(SongCommand::PlayPause, "syncPlayPauseAction", SongCaption::SyncPlayPauseItem);
-    syncKeysMenu->addAction(song(SongCommand::Replay, "replayAction", SongCaption::ReplayItem));
-    syncKeysMenu->addAction(song(SongCommand::Speed, "speedAction", SongCaption::SpeedItem));
-    syncKeysMenu->addAction(
-        song(SongCommand::UndoStamp, "undoStampAction", SongCaption::UndoStampItem));
-    twin(SongCommand::SyncMode, "leaveSyncAction", SongCaption::LeaveSyncItem);
+    QList<QAction*> extras; // the text box's own menu offers the File menu's items too
+    for (const editor::SongItem& item : editor::songItems()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcuts(item.keys);
+        // The window's key handler runs these shortcuts (songKey), so that
+        // the text box keeps its own keys outside sync mode and a held key
+        // runs a stamp once: Qt's shortcut map must not take them first,
+        // and it never does for a widget shortcut of a menu's item.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setText(editor::songItemText(item.caption, action->shortcuts(), english));
+        action->setProperty(localisation::SongCaptionProperty, int(item.caption));
+        action->setData(int(item.command));
+        connect(action, &QAction::triggered, this,
+                [this, command = item.command] { runSongCommand(command); });
+        songItemActions_.push_back(action);
+        if (!songActions[std::size_t(item.command)])
+            songActions[std::size_t(item.command)] = action;
+        if (item.syncKey) {
+            syncKeysMenu->addAction(action);
+            continue;
+        }
+        if (item.command == SongCommand::AnotherSong)
+            fileMenu->insertAction(recognizeAction, action);
+        else
+            fileMenu->addAction(action);
+        extras << action;
+    }
     fileMenu->addMenu(syncKeysMenu);
-
-    // The text box's own menu offers them too.
-    QList<QAction*> extras{anotherSong};
-    for (SongCommand command : {SongCommand::PlayPause, SongCommand::Back, SongCommand::Forward,
-                                SongCommand::SyncMode, SongCommand::Finish})
-        extras << songActions[std::size_t(command)];
     extras << syncKeysMenu->menuAction();
     textBox->setMenuExtras(extras);
 }

@@ -4,65 +4,75 @@
 
 namespace editor {
 
+const std::vector<SongItem>& songItems()
+{
+    using C = SongCommand;
+    using K = QKeySequence;
+    using S = localisation::SongCaption;
+    static const std::vector<SongItem> items{
+        {C::AnotherSong, "anotherSongAction", S::AnotherSongItem, {}},
+        {C::PlayPause, "playPauseAction", S::PlayPauseItem, {K(Qt::Key_F5)}},
+        {C::Back, "backAction", S::BackItem, {K(Qt::Key_F6)}},
+        {C::Forward, "forwardAction", S::ForwardItem, {K(Qt::Key_F7)}},
+        {C::SyncMode, "syncModeAction", S::SyncModeItem, {K(Qt::Key_F8)}},
+        {C::Finish, "finishAction", S::FinishItem, {K(Qt::Key_F9)}},
+        {C::Stamp, "stampAction", S::StampItem, {K(Qt::Key_Space), K(Qt::Key_Enter)}, true},
+        {C::PreviousLine, "previousLineAction", S::PreviousLineItem, {K(Qt::Key_Up)}, true},
+        {C::NextLine, "nextLineAction", S::NextLineItem, {K(Qt::Key_Down)}, true},
+        {C::TagEarlier, "tagEarlierAction", S::TagEarlierItem, {K(Qt::ALT | Qt::Key_Up)}, true},
+        {C::TagLater, "tagLaterAction", S::TagLaterItem, {K(Qt::ALT | Qt::Key_Down)}, true},
+        {C::Back, "syncBackAction", S::SyncBackItem, {K(Qt::Key_Left)}, true},
+        {C::Forward, "syncForwardAction", S::SyncForwardItem, {K(Qt::Key_Right)}, true},
+        {C::PlayPause, "syncPlayPauseAction", S::SyncPlayPauseItem, {K(Qt::Key_P)}, true},
+        {C::Replay, "replayAction", S::ReplayItem, {K(Qt::Key_R)}, true},
+        {C::Speed, "speedAction", S::SpeedItem, {K(Qt::Key_S)}, true},
+        {C::UndoStamp,
+         "undoStampAction",
+         S::UndoStampItem,
+         {K(Qt::CTRL | Qt::Key_Z), K(Qt::Key_Backspace)},
+         true},
+        {C::SyncMode,
+         "leaveSyncAction",
+         S::LeaveSyncItem,
+         {K(Qt::Key_F8), K(Qt::Key_Escape)},
+         true},
+    };
+    return items;
+}
+
+bool isKeyOf(const QList<QKeySequence>& keys, int key, Qt::KeyboardModifiers modifiers,
+             bool shiftFree)
+{
+    Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+    const bool functionKey = key >= Qt::Key_F1 && key <= Qt::Key_F35;
+    if (shiftFree && mods == Qt::ShiftModifier && !functionKey)
+        mods = Qt::NoModifier;
+    if (key == Qt::Key_Return)
+        key = Qt::Key_Enter;
+    const QKeySequence pressed(QKeyCombination(mods, Qt::Key(key)));
+    return keys.contains(pressed);
+}
+
 std::optional<SongCommand> commandForKey(int key, Qt::KeyboardModifiers modifiers, bool syncMode)
 {
-    // The keypad's keys count as the main ones.
-    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier) {
-        switch (key) {
-        case Qt::Key_F5:
-            return SongCommand::PlayPause;
-        case Qt::Key_F6:
-            return SongCommand::Back;
-        case Qt::Key_F7:
-            return SongCommand::Forward;
-        case Qt::Key_F8:
-            return SongCommand::SyncMode;
-        case Qt::Key_F9:
-            return SongCommand::Finish;
-        default:
-            break;
-        }
-    }
-    if (!syncMode)
-        return std::nullopt;
-    if (mods == Qt::ControlModifier && key == Qt::Key_Z)
-        return SongCommand::UndoStamp;
-    if (mods == Qt::AltModifier) {
-        if (key == Qt::Key_Up)
-            return SongCommand::TagEarlier;
-        if (key == Qt::Key_Down)
-            return SongCommand::TagLater;
-        return std::nullopt;
-    }
-    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
-        return std::nullopt;
-    switch (key) {
-    case Qt::Key_Escape:
-        return SongCommand::SyncMode;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return SongCommand::Stamp;
-    case Qt::Key_Up:
-        return SongCommand::PreviousLine;
-    case Qt::Key_Down:
-        return SongCommand::NextLine;
-    case Qt::Key_Left:
-        return SongCommand::Back;
-    case Qt::Key_Right:
-        return SongCommand::Forward;
-    case Qt::Key_P:
-        return SongCommand::PlayPause;
-    case Qt::Key_R:
-        return SongCommand::Replay;
-    case Qt::Key_S:
-        return SongCommand::Speed;
-    case Qt::Key_Backspace:
-        return SongCommand::UndoStamp;
-    default:
-        return std::nullopt;
-    }
+    for (const SongItem& item : songItems())
+        if ((syncMode || !item.syncKey) && isKeyOf(item.keys, key, modifiers, item.syncKey))
+            return item.command;
+    return std::nullopt;
+}
+
+bool repeatsWhileHeld(SongCommand command)
+{
+    return command == SongCommand::PreviousLine || command == SongCommand::NextLine
+           || command == SongCommand::TagEarlier || command == SongCommand::TagLater
+           || command == SongCommand::Back || command == SongCommand::Forward;
+}
+
+QString songItemText(localisation::SongCaption caption, const QList<QKeySequence>& keys,
+                     localisation::CatalogueLanguage language)
+{
+    const QString text = localisation::songCaption(caption, language);
+    return keys.isEmpty() ? text : text + u'\t' + localisation::keysText(keys, language);
 }
 
 SongCommandStates songCommandStates(const player::TransportStatus& transport,

@@ -52,10 +52,12 @@ void applyCatalogueCaptions(EditorWindow& w)
         return localisation::songCaption(caption,
                                          localisation::catalogueLanguage(w.services.locale));
     };
+    // An item's keys stay: its text shows them in the captions' language.
     for (QAction* item : w.findChildren<QAction*>()) {
         if (const QVariant caption = item->property(localisation::SongCaptionProperty);
             caption.isValid())
-            item->setText(song(SongCaption(caption.toInt())));
+            item->setText(editor::songItemText(SongCaption(caption.toInt()), item->shortcuts(),
+                                               localisation::catalogueLanguage(w.services.locale)));
     }
     w.syncKeysMenu->setTitle(song(SongCaption::SyncKeysMenu));
     w.setSyncSign(song(SongCaption::SyncSign));

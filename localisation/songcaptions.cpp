@@ -1,5 +1,7 @@
 #include "localisation/songcaptions.h"
 
+#include <QKeySequence>
+#include <QStringList>
 #include <array>
 
 namespace localisation {
@@ -8,27 +10,25 @@ namespace {
 
 // In SongCaption's order.
 constexpr std::array<BilingualText, int(SongCaption::AllLinesTimedNote) + 1> Captions{{
-    {u"P&lay / Pause\tF5", u"Riprod&uci / Pausa\tF5"},
-    {u"&Back 2 s\tF6", u"In&dietro 2 s\tF6"},
-    {u"&Forward 2 s\tF7", u"Avanti &2 s\tF7"},
-    {u"S&ync mode\tF8", u"Modalit\u00e0 sincr&o\tF8"},
-    {u"Finis&h: write the lyrics and test them\tF9", u"&Fine: scrivi il testo e provalo\tF9"},
+    {u"P&lay / Pause", u"Riprod&uci / Pausa"},
+    {u"&Back 2 s", u"In&dietro 2 s"},
+    {u"&Forward 2 s", u"Avanti &2 s"},
+    {u"S&ync mode", u"Modalit\u00e0 sincr&o"},
+    {u"Finis&h: write the lyrics and test them", u"&Fine: scrivi il testo e provalo"},
     {u"Attach to another son&g...", u"Associa a un altro &brano..."},
     {u"Sync mode &keys", u"Tasti della modalit\u00e0 sin&cro"},
-    {u"Stamp the line, go to the next\tSpace, Enter",
-     u"Marca la riga, passa alla successiva\tSpazio, Invio"},
-    {u"Previous line\tUp", u"Riga precedente\tSu"},
-    {u"Next line\tDown", u"Riga successiva\tGi\u00f9"},
-    {u"Tag 1 s earlier\tAlt+Up", u"Tag 1 s prima\tAlt+Su"},
-    {u"Tag 1 s later\tAlt+Down", u"Tag 1 s dopo\tAlt+Gi\u00f9"},
-    {u"Back 2 s\tLeft", u"Indietro 2 s\tSinistra"},
-    {u"Forward 2 s\tRight", u"Avanti 2 s\tDestra"},
-    {u"Play / Pause\tP", u"Riproduci / Pausa\tP"},
-    {u"Replay the line\tR", u"Riascolta la riga\tR"},
-    {u"Speed 100 % / 75 % / 50 %\tS", u"Velocit\u00e0 100 % / 75 % / 50 %\tS"},
-    {u"Take the last stamp back\tCtrl+Z, Backspace",
-     u"Annulla l'ultima marcatura\tCtrl+Z, Backspace"},
-    {u"Leave sync mode\tF8, Esc", u"Esci dalla modalit\u00e0 sincro\tF8, Esc"},
+    {u"Stamp the line, go to the next", u"Marca la riga, passa alla successiva"},
+    {u"Previous line", u"Riga precedente"},
+    {u"Next line", u"Riga successiva"},
+    {u"Tag 1 s earlier", u"Tag 1 s prima"},
+    {u"Tag 1 s later", u"Tag 1 s dopo"},
+    {u"Back 2 s", u"Indietro 2 s"},
+    {u"Forward 2 s", u"Avanti 2 s"},
+    {u"Play / Pause", u"Riproduci / Pausa"},
+    {u"Replay the line", u"Riascolta la riga"},
+    {u"Speed 100 % / 75 % / 50 %", u"Velocit\u00e0 100 % / 75 % / 50 %"},
+    {u"Take the last stamp back", u"Annulla l'ultima marcatura"},
+    {u"Leave sync mode", u"Esci dalla modalit\u00e0 sincro"},
     {u"SYNC", u"SINCRO"},
     {u"Play (F5)", u"Riproduci (F5)"},
     {u"Pause (F5)", u"Pausa (F5)"},
@@ -53,6 +53,39 @@ constexpr std::array<BilingualText, int(SongCaption::AllLinesTimedNote) + 1> Cap
 QString songCaption(SongCaption caption, CatalogueLanguage language)
 {
     return Captions[std::size_t(caption)].in(language);
+}
+
+QString keysText(const QList<QKeySequence>& keys, CatalogueLanguage language)
+{
+    // Italian names for the keys that have one; modifiers and the other
+    // keys read the same in both languages.
+    struct KeyName {
+        QStringView english;
+        QStringView italian;
+    };
+    static constexpr std::array<KeyName, 6> ItalianNames{{
+        {u"Space", u"Spazio"},
+        {u"Enter", u"Invio"},
+        {u"Up", u"Su"},
+        {u"Down", u"Gi\u00f9"},
+        {u"Left", u"Sinistra"},
+        {u"Right", u"Destra"},
+    }};
+    QStringList out;
+    for (const QKeySequence& key : keys) {
+        QString text = key.toString(QKeySequence::PortableText);
+        if (language == CatalogueLanguage::Italian) {
+            const qsizetype plus = text.lastIndexOf(u'+', text.size() - 2);
+            const QStringView name = QStringView(text).mid(plus + 1);
+            for (const KeyName& known : ItalianNames)
+                if (name == known.english) {
+                    text = text.left(plus + 1) + known.italian.toString();
+                    break;
+                }
+        }
+        out << text;
+    }
+    return out.join(u", ");
 }
 
 } // namespace localisation

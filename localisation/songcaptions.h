@@ -2,35 +2,41 @@
 
 #include "localisation/catalogue.h"
 
+#include <QList>
 #include <QString>
 
+class QKeySequence;
+
 // The texts of the editor's song commands (the transport's keys, sync mode
-// and Attach to another song), in English and Italian. A menu item's text
-// carries its keys after a tab, which the menu shows in its key column.
+// and Attach to another song), in English and Italian. A menu item's
+// caption names no key: its action's shortcuts do, and keysText() shows
+// them after a tab, in the menu's key column.
 namespace localisation {
 
 enum class SongCaption {
-    PlayPauseItem,   // F5
-    BackItem,        // F6
-    ForwardItem,     // F7
-    SyncModeItem,    // F8
-    FinishItem,      // F9
+    // The File menu's items.
+    PlayPauseItem,
+    BackItem,
+    ForwardItem,
+    SyncModeItem,
+    FinishItem,
     AnotherSongItem, // Attach to another song
     SyncKeysMenu,    // the submenu of the keys that work in sync mode
-    StampItem,       // Space, Enter
+    // Its items.
+    StampItem,
     PreviousLineItem,
     NextLineItem,
     TagEarlierItem,
     TagLaterItem,
-    SyncBackItem,      // Left
-    SyncForwardItem,   // Right
-    SyncPlayPauseItem, // P
-    ReplayItem,        // R
-    SpeedItem,         // S
-    UndoStampItem,     // Ctrl+Z, Backspace
-    LeaveSyncItem,     // Escape
-    SyncSign,          // beside the position while sync mode is on
-    PlayTip,           // tooltips
+    SyncBackItem,
+    SyncForwardItem,
+    SyncPlayPauseItem,
+    ReplayItem,
+    SpeedItem,
+    UndoStampItem,
+    LeaveSyncItem,
+    SyncSign, // beside the position while sync mode is on
+    PlayTip,  // tooltips
     PauseTip,
     SliderTip,
     SyncSignTip,
@@ -41,6 +47,10 @@ enum class SongCaption {
 };
 
 [[nodiscard]] QString songCaption(SongCaption caption, CatalogueLanguage language);
+
+// The keys as a menu shows them, in the language of the captions: "Space,
+// Enter", "Alt+Su".
+[[nodiscard]] QString keysText(const QList<QKeySequence>& keys, CatalogueLanguage language);
 
 // The property of a menu item that names its SongCaption, so that a change
 // of language finds every item's text in one place.

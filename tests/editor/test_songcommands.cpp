@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 using editor::SongCommand;
 using player::TransportState;
 
@@ -92,6 +95,72 @@ private slots:
         QFETCH(bool, syncMode);
         QFETCH(std::optional<SongCommand>, command);
         QCOMPARE(editor::commandForKey(key, Qt::KeyboardModifiers(modifiers), syncMode), command);
+    }
+
+    // Every item's text in the menus, caption and keys, in both languages.
+    void itemTexts_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("italian");
+        const char* const english[] = {
+            "Attach to another son&g...",
+            "P&lay / Pause\tF5",
+            "&Back 2 s\tF6",
+            "&Forward 2 s\tF7",
+            "S&ync mode\tF8",
+            "Finis&h: write the lyrics and test them\tF9",
+            "Stamp the line, go to the next\tSpace, Enter",
+            "Previous line\tUp",
+            "Next line\tDown",
+            "Tag 1 s earlier\tAlt+Up",
+            "Tag 1 s later\tAlt+Down",
+            "Back 2 s\tLeft",
+            "Forward 2 s\tRight",
+            "Play / Pause\tP",
+            "Replay the line\tR",
+            "Speed 100 % / 75 % / 50 %\tS",
+            "Take the last stamp back\tCtrl+Z, Backspace",
+            "Leave sync mode\tF8, Esc",
+        };
+        const char16_t* const italian[] = {
+            u"Associa a un altro &brano...",
+            u"Riprod&uci / Pausa\tF5",
+            u"In&dietro 2 s\tF6",
+            u"Avanti &2 s\tF7",
+            u"Modalit\u00e0 sincr&o\tF8",
+            u"&Fine: scrivi il testo e provalo\tF9",
+            u"Marca la riga, passa alla successiva\tSpazio, Invio",
+            u"Riga precedente\tSu",
+            u"Riga successiva\tGi\u00f9",
+            u"Tag 1 s prima\tAlt+Su",
+            u"Tag 1 s dopo\tAlt+Gi\u00f9",
+            u"Indietro 2 s\tSinistra",
+            u"Avanti 2 s\tDestra",
+            u"Riproduci / Pausa\tP",
+            u"Riascolta la riga\tR",
+            u"Velocit\u00e0 100 % / 75 % / 50 %\tS",
+            u"Annulla l'ultima marcatura\tCtrl+Z, Backspace",
+            u"Esci dalla modalit\u00e0 sincro\tF8, Esc",
+        };
+        QCOMPARE(editor::songItems().size(), std::size(english));
+        for (std::size_t i = 0; i < std::size(english); ++i)
+            QTest::newRow(editor::songItems()[i].name)
+                << QString::fromUtf8(english[i]) << QString::fromUtf16(italian[i]);
+    }
+    void itemTexts()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, italian);
+        const auto& items = editor::songItems();
+        const auto item = std::find_if(items.begin(), items.end(), [](const editor::SongItem& i) {
+            return QLatin1StringView(i.name) == QLatin1StringView(QTest::currentDataTag());
+        });
+        QCOMPARE(editor::songItemText(item->caption, item->keys,
+                                      localisation::CatalogueLanguage::English),
+                 english);
+        QCOMPARE(editor::songItemText(item->caption, item->keys,
+                                      localisation::CatalogueLanguage::Italian),
+                 italian);
     }
 
     void states_data()

@@ -156,14 +156,21 @@ void TestStartup::captions()
     const auto item = [&](editor::SongCommand command) {
         return e.w->songActions[std::size_t(command)]->text();
     };
-    QCOMPARE(item(editor::SongCommand::SyncMode), song(SongCaption::SyncModeItem));
-    QCOMPARE(item(editor::SongCommand::Stamp), song(SongCaption::StampItem));
+    QCOMPARE(item(editor::SongCommand::SyncMode),
+             song(SongCaption::SyncModeItem) + QStringLiteral("\tF8"));
+    QCOMPARE(item(editor::SongCommand::Stamp), song(SongCaption::StampItem)
+                                                   + (italian ? QStringLiteral("\tSpazio, Invio")
+                                                              : QStringLiteral("\tSpace, Enter")));
     QCOMPARE(item(editor::SongCommand::AnotherSong), song(SongCaption::AnotherSongItem));
     QCOMPARE(e.w->syncKeysMenu->title(), song(SongCaption::SyncKeysMenu));
     QCOMPARE(e.w->playButton->toolTip(), song(SongCaption::PlayTip));
     QCOMPARE(e.w->syncSign(), song(SongCaption::SyncSign));
-    QCOMPARE(song(SongCaption::SyncModeItem), italian ? QStringLiteral("Modalit\u00e0 sincr&o\tF8")
+    QCOMPARE(item(editor::SongCommand::SyncMode), italian
+                                                      ? QStringLiteral("Modalit\u00e0 sincr&o\tF8")
                                                       : QStringLiteral("S&ync mode\tF8"));
+    // The language changes the captions; the keys stay.
+    QCOMPARE(e.w->songActions[std::size_t(editor::SongCommand::SyncMode)]->shortcuts(),
+             QList<QKeySequence>{QKeySequence(Qt::Key_F8)});
 
     // Each item of the File menu has an access key of its own: with two
     // alike, the key only moves between them (M&inimize, Finis&h).
