@@ -30,32 +30,32 @@ namespace editor {
 // buttons, the AutoCheck toggle, the text box, the File menu's items and
 // the File menu itself.
 enum class Control {
-    Save,          // `Command1`
-    Open,          // `Command2`
-    Exit,          // `Command3`
-    New,           // `Command4`
-    Attach,        // `Command5`: Attach to MP3-WMA
-    Transfer,      // `Command6`: Transfer to Pen Drive
-    Info,          // `Command7`
-    Clear,         // `Command8`
-    Test,          // `Command9`
-    Recognize,     // `Command10`: Recognize Text
-    Minimize,      // `Command11`
-    Language,      // `Command12`
-    AutoCheck,     // `Check1`: the LRC AutoCheck toggle
-    TextBox,       // `Text1`: the lyric text box
-    NewItem,       // `newLRC`: the File menu's items, twins of the buttons
-    OpenItem,      // `openLRC`
-    SaveItem,      // `saveLRC`
-    ClearItem,     // `clearLRC`
-    AttachItem,    // `attLRC`
-    RecognizeItem, // `recLRC`
-    TransferItem,  // `transferLRC`
-    TestItem,      // `testLRC`
-    MinimizeItem,  // `min_win`
-    InfoItem,      // `infoLRC`
-    ExitItem,      // `exitLRC`
-    FileMenu,      // `mPopupMenu`: the whole File menu
+    Save,
+    Open,
+    Exit,
+    New,
+    Attach,   // Attach to MP3-WMA
+    Transfer, // Transfer to Pen Drive
+    Info,
+    Clear,
+    Test,
+    Recognize, // Recognize Text
+    Minimize,
+    Language,
+    AutoCheck, // the LRC AutoCheck toggle
+    TextBox,   // the lyric text box
+    NewItem,   // the File menu's items, twins of the buttons
+    OpenItem,
+    SaveItem,
+    ClearItem,
+    AttachItem,
+    RecognizeItem,
+    TransferItem,
+    TestItem,
+    MinimizeItem,
+    InfoItem,
+    ExitItem,
+    FileMenu, // the whole File menu
 };
 inline constexpr int ControlCount = int(Control::FileMenu) + 1;
 

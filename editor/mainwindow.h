@@ -71,66 +71,64 @@ public:
     const EditorServices services;
 
     // ---- Transport strip (along the top) ----
-    QSlider* positionSlider = nullptr;  // `Slider1`: audio position, in whole seconds
-    QLabel* positionLabel = nullptr;    // `Label1`: position display "MM:SS"
-    QToolButton* playButton = nullptr;  // `Image1`: Play
-    QToolButton* pauseButton = nullptr; // `Image2`: Pause
-    QToolButton* stopButton = nullptr;  // `Image3`: Stop
-    QLabel* makerLabel = nullptr;       // `Label2`: the maker's label
+    QSlider* positionSlider = nullptr;  // audio position, in whole seconds
+    QLabel* positionLabel = nullptr;    // position display "MM:SS"
+    QToolButton* playButton = nullptr;  // Play
+    QToolButton* pauseButton = nullptr; // Pause
+    QToolButton* stopButton = nullptr;  // Stop
+    QLabel* makerLabel = nullptr;       // the maker's label
     // Beside the position while a song is attached: "SYNC", lit while sync
     // mode is on (a click turns it on or off), and the playback speed when
     // it is not 100 %.
     QLabel* syncLabel = nullptr;
 
     // ---- Editor ----
-    LyricEdit* textBox = nullptr; // `Text1`: the lyric text being edited
+    LyricEdit* textBox = nullptr; // the lyric text being edited
 
     // ---- Command column (right edge, top to bottom) ----
-    QPushButton* newButton = nullptr;       // `Command4`: New
-    QPushButton* openButton = nullptr;      // `Command2`: Open
-    QPushButton* saveButton = nullptr;      // `Command1`: Save
-    QPushButton* clearButton = nullptr;     // `Command8`: Clear
-    QPushButton* autoCheckButton = nullptr; // `Check1`: LRC AutoCheck toggle (checkable)
-    QPushButton* attachButton = nullptr;    // `Command5`: Attach to MP3-WMA
-    QPushButton* recognizeButton = nullptr; // `Command10`: Recognize Text
-    QPushButton* transferButton = nullptr;  // `Command6`: Transfer to Pen Drive
-    QPushButton* testButton = nullptr;      // `Command9`: Test
-    QPushButton* languageButton = nullptr;  // `Command12`: Language
-    QPushButton* minimizeButton = nullptr;  // `Command11`: Minimize
-    QPushButton* infoButton = nullptr;      // `Command7`: Info
-    QPushButton* exitButton = nullptr;      // `Command3`: Exit (Escape)
-    AnimatedEmblem* emblem = nullptr;       // `Plasma1`: animated emblem
+    QPushButton* newButton = nullptr;       // New
+    QPushButton* openButton = nullptr;      // Open
+    QPushButton* saveButton = nullptr;      // Save
+    QPushButton* clearButton = nullptr;     // Clear
+    QPushButton* autoCheckButton = nullptr; // LRC AutoCheck toggle (checkable)
+    QPushButton* attachButton = nullptr;    // Attach to MP3-WMA
+    QPushButton* recognizeButton = nullptr; // Recognize Text
+    QPushButton* transferButton = nullptr;  // Transfer to Pen Drive
+    QPushButton* testButton = nullptr;      // Test
+    QPushButton* languageButton = nullptr;  // Language
+    QPushButton* minimizeButton = nullptr;  // Minimize
+    QPushButton* infoButton = nullptr;      // Info
+    QPushButton* exitButton = nullptr;      // Exit (Escape)
+    AnimatedEmblem* emblem = nullptr;       // animated emblem
 
     // ---- Bottom ----
-    ProgressBar* loadBar = nullptr; // `LoadBar`: busy sign while AutoCheck or Recognize Text runs
-    StatusBar* statusBar =
-        nullptr; // `StatusBar1`: five panels: document, audio format, date, caps lock, today
+    ProgressBar* loadBar = nullptr; // busy sign while AutoCheck or Recognize Text runs
+    StatusBar* statusBar = nullptr; // five panels: document, audio format, date, caps lock, today
 
     // ---- Pop-up menus (shown from the notification icon) ----
     // The File menu's items are the actions of their commands; the buttons
     // run the same actions (menuButtons()).
-    QMenu* fileMenu = nullptr;          // `mPopupMenu`: "File": the menu twins of the buttons
-    QAction* newAction = nullptr;       // `newLRC`: twin of New
-    QAction* openAction = nullptr;      // `openLRC`: twin of Open
-    QAction* saveAction = nullptr;      // `saveLRC`: twin of Save
-    QAction* clearAction = nullptr;     // `clearLRC`: twin of Clear
-    QAction* attachAction = nullptr;    // `attLRC`: twin of Attach
-    QAction* recognizeAction = nullptr; // `recLRC`: twin of Recognize Text
-    QAction* transferAction = nullptr;  // `transferLRC`: twin of Transfer
-    QAction* testAction = nullptr;      // `testLRC`: twin of Test
-    QAction* minimizeAction =
-        nullptr; // `min_win`: twin of Minimize (its caption switches to "&Restore")
-    QAction* infoAction = nullptr; // `infoLRC`: twin of Info
-    QAction* exitAction = nullptr; // `exitLRC`: twin of Exit
+    QMenu* fileMenu = nullptr;          // "File": the menu twins of the buttons
+    QAction* newAction = nullptr;       // twin of New
+    QAction* openAction = nullptr;      // twin of Open
+    QAction* saveAction = nullptr;      // twin of Save
+    QAction* clearAction = nullptr;     // twin of Clear
+    QAction* attachAction = nullptr;    // twin of Attach
+    QAction* recognizeAction = nullptr; // twin of Recognize Text
+    QAction* transferAction = nullptr;  // twin of Transfer
+    QAction* testAction = nullptr;      // twin of Test
+    QAction* minimizeAction = nullptr;  // twin of Minimize (its caption switches to "&Restore")
+    QAction* infoAction = nullptr;      // twin of Info
+    QAction* exitAction = nullptr;      // twin of Exit
     // The song commands' own actions, in SongCommand's order: in the File
     // menu and in the text box's own menu, each with its keys as shortcuts.
     std::array<QAction*, editor::SongCommandCount> songActions{};
     QMenu* syncKeysMenu = nullptr;    // the keys of sync mode, as menu items
-    QMenu* restoreMenu = nullptr;     // `rest_menu`: "Restore": shown while the editor is minimised
-    QAction* restoreAction = nullptr; // `restwin`: brings the editor back
+    QMenu* restoreMenu = nullptr;     // "Restore": shown while the editor is minimised
+    QAction* restoreAction = nullptr; // brings the editor back
 
     // The open/save dialog shared by Open, Save, the offered saves and Attach.
-    platform::CommonDialog fileDialog; // `Dialogo`
+    platform::CommonDialog fileDialog;
 
     // ---- State ----
     [[nodiscard]] editor::EditorState& state() { return state_; }
