@@ -4,7 +4,7 @@
 
 // The looping busy sign on loadBar while a job or a long Open has the
 // window: the bar's maximum is BusySteps, and every tick writes the next
-// value of loading_step, 0 to 9 and over again. It shows activity, not how
+// value of step, 0 to 9 and over again. It shows activity, not how
 // far the work has got.
 namespace editor {
 
@@ -12,13 +12,13 @@ inline constexpr int BusySteps = 10;
 // A pace the eye can follow.
 inline constexpr int BusyIntervalMs = 40;
 
-inline void stepBusyAnimation(EditorView& view, int& loading_step)
+inline void stepBusyAnimation(EditorView& view, int& step)
 {
-    view.setLoadBarValue(loading_step);
-    ++loading_step;
-    if (loading_step >= BusySteps) {
+    view.setLoadBarValue(step);
+    ++step;
+    if (step >= BusySteps) {
         view.setLoadBarValue(0);
-        loading_step = 0;
+        step = 0;
     }
 }
 
