@@ -2,6 +2,7 @@
 
 #include "core/lyricrules.h"
 #include "core/storedtext.h"
+#include "core/tagtime.h"
 
 #include <QtEndian>
 

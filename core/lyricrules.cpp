@@ -30,12 +30,6 @@ bool isNumericPair(QChar first, QChar second)
     return false;
 }
 
-bool isTaggedLine(QStringView line)
-{
-    return line.size() >= TagLength && line[0] == u'[' && line[6] == u']' && line[3] == u':'
-           && isNumericPair(line[1], line[2]) && isNumericPair(line[4], line[5]);
-}
-
 bool passesFinalLineBreakTest(QStringView text)
 {
     const qsizetype n = text.size();

@@ -12,15 +12,13 @@ inline constexpr QChar Lf = u'\n';
 inline constexpr QStringView CrLf = u"\r\n";
 // Lines without a time tag get this one.
 inline constexpr QStringView DefaultTag = u"[00:00]";
+// The length of a tag in whole seconds, "[MM:SS]".
 inline constexpr qsizetype TagLength = 7;
 
 // Two characters that read as a number: two digits, one digit with a blank
 // before or after it, a digit after a sign, or a digit next to a decimal
 // separator ("." or ",").
 [[nodiscard]] bool isNumericPair(QChar first, QChar second);
-
-// "[" pair ":" pair "]" as the first seven characters of the line.
-[[nodiscard]] bool isTaggedLine(QStringView line);
 
 // A text is standard when its character before the last one is CR (for a
 // one-character text, that character must be CR). An empty text fails.

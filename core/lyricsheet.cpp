@@ -13,7 +13,7 @@ LyricSheet sheetOfText(QStringView text)
         const qsizetype end = lineBreak < 0 ? text.size() : lineBreak;
         const QStringView line = text.sliced(from, end - from);
         const std::optional<TagTime> time = parseTag(line);
-        sheet.append({time, (time ? line.sliced(TagLength) : line).toString()});
+        sheet.append({time, line.sliced(tagLength(line)).toString()});
         from = lineBreak < 0 ? text.size() : lineBreak + CrLf.size();
     }
     return sheet;

@@ -1,6 +1,7 @@
 #include "core/normaliser.h"
 
 #include "core/lyricrules.h"
+#include "core/tagtime.h"
 
 namespace lrc {
 

@@ -12,7 +12,7 @@ std::optional<LineEdit> stampLine(QStringView line, qint64 milliseconds)
     QString tag = tagAt(milliseconds);
     if (line.startsWith(tag))
         return std::nullopt;
-    return LineEdit{0, isTaggedLine(line) ? TagLength : 0, std::move(tag)};
+    return LineEdit{0, tagLength(line), std::move(tag)};
 }
 
 std::optional<LineEdit> nudgeLine(QStringView line, int seconds)
@@ -21,9 +21,10 @@ std::optional<LineEdit> nudgeLine(QStringView line, int seconds)
     if (!now)
         return std::nullopt;
     QString tag = formatTag({now->milliseconds + seconds * 1000LL, now->precision});
-    if (line.first(TagLength) == tag)
+    const qsizetype length = tagLength(line);
+    if (line.first(length) == tag)
         return std::nullopt;
-    return LineEdit{0, TagLength, std::move(tag)};
+    return LineEdit{0, length, std::move(tag)};
 }
 
 bool onlyOneTagDiffers(QStringView before, QStringView after)
@@ -41,14 +42,16 @@ bool onlyOneTagDiffers(QStringView before, QStringView after)
     // which agree up to there.
     const qsizetype lineBreak = head == 0 ? -1 : before.lastIndexOf(CrLf, head - 1);
     const qsizetype lineStart = lineBreak < 0 ? 0 : lineBreak + CrLf.size();
-    if (lineStart > head || last >= lineStart + TagLength)
+    const qsizetype beforeTag = tagLength(before.sliced(lineStart));
+    const qsizetype afterTag = tagLength(after.sliced(lineStart));
+    if (lineStart > head || last >= lineStart + std::min(beforeTag, afterTag))
         return false;
-    return isTaggedLine(before.sliced(lineStart)) && isTaggedLine(after.sliced(lineStart));
+    return beforeTag > 0 && afterTag > 0;
 }
 
 bool holdsText(QStringView line)
 {
-    const QStringView words = isTaggedLine(line) ? line.sliced(TagLength) : line;
+    const QStringView words = line.sliced(tagLength(line));
     return std::any_of(words.begin(), words.end(), [](QChar c) { return !c.isSpace(); });
 }
 

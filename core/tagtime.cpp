@@ -26,6 +26,14 @@ QString twoDigits(qint64 value)
 
 } // namespace
 
+qsizetype tagLength(QStringView line)
+{
+    const bool tag = line.size() >= TagLength && line[0] == u'[' && line[6] == u']'
+                     && line[3] == u':' && isNumericPair(line[1], line[2])
+                     && isNumericPair(line[4], line[5]);
+    return tag ? TagLength : 0;
+}
+
 std::optional<TagTime> parseTag(QStringView line)
 {
     if (!isTaggedLine(line))

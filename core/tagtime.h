@@ -23,14 +23,27 @@ struct TagTime {
     friend bool operator==(const TagTime&, const TagTime&) = default;
 };
 
+// The most characters parseTag and tagLength read of a line.
+inline constexpr qsizetype LongestTag = 7;
+
 // The latest time a tag can hold: "[99:59]". The minutes stop at two
 // digits.
 inline constexpr qint64 LatestTagMilliseconds = (99 * 60 + 59) * 1000;
 
-// The time of the tag a line starts with: "[" pair ":" pair "]", where a
-// pair is two characters that read as a number (see isNumericPair). Each
-// pair is read by its digits, so "[ 1:05]" is 65 seconds. None for a line
-// that does not start with a tag.
+// The length of the time tag a line starts with, 0 when it starts with
+// none. A tag is "[" pair ":" pair "]", where a pair is two characters that
+// read as a number (see isNumericPair).
+[[nodiscard]] qsizetype tagLength(QStringView line);
+
+// A line that starts with a time tag.
+[[nodiscard]] inline bool isTaggedLine(QStringView line)
+{
+    return tagLength(line) > 0;
+}
+
+// The time of the tag a line starts with. Each pair is read by its digits,
+// so "[ 1:05]" is 65 seconds. None for a line that does not start with a
+// tag.
 [[nodiscard]] std::optional<TagTime> parseTag(QStringView line);
 
 // A time as a tag: rounded down to its precision (a line shows at most that

@@ -67,7 +67,7 @@ const QList<std::optional<qint64>>& LyricLines::times()
                 block = block.next();
             text = block.text();
         }
-        const QStringView head = QStringView(text).mid(r.from - block.position(), lrc::TagLength);
+        const QStringView head = QStringView(text).mid(r.from - block.position(), lrc::LongestTag);
         const std::optional<lrc::TagTime> time = lrc::parseTag(head);
         times_.append(time ? std::optional<qint64>(time->milliseconds) : std::nullopt);
     }

@@ -1,4 +1,5 @@
 #include "core/lyricrules.h"
+#include "core/tagtime.h"
 
 #include <QTest>
 

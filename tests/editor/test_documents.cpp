@@ -4,6 +4,7 @@
 
 #include "../support/hostilefiles.h"
 #include "core/lyricrules.h"
+#include "core/tagtime.h"
 #include "test_documents_fixture.h"
 
 #include "editor/textjobs.h"
