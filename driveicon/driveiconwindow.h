@@ -51,7 +51,7 @@ public:
 
     [[nodiscard]] const QString& chosenIcon() const { return iconPath_; }
     [[nodiscard]] const QString& autorun() const { return autorunText_; }
-    [[nodiscard]] const platform::CommonDialog& dialog() const { return iconDialog_; }
+    [[nodiscard]] const platform::FileDialog& dialog() const { return iconDialog_; }
     [[nodiscard]] bool showsBusyPicture() const;
 
 protected:
@@ -100,9 +100,9 @@ private:
     void checkNewDrive(); // `PenDrive_Change`
 
     DriveIconServices services_;
-    platform::CommonDialog iconDialog_; // `Dialogo`: the open-file dialog
-    QString iconPath_;                  // `Label1`: full path of the chosen icon file; "" when none
-    QString autorunText_;               // `Text1`: the text of AUTORUN.INF
+    platform::FileDialog iconDialog_; // the open-file dialog
+    QString iconPath_;                // `Label1`: full path of the chosen icon file; "" when none
+    QString autorunText_;             // `Text1`: the text of AUTORUN.INF
     CommandStates commands_;
     bool centred_ = false;
 };

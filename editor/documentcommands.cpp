@@ -59,7 +59,7 @@ struct DocumentCommands::PendingOpen {
 };
 
 DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServices& services,
-                                   platform::CommonDialog& dialog, editor::EditorView& view)
+                                   platform::FileDialog& dialog, editor::EditorView& view)
     : state_{state}, services_{services}, dialog_{dialog}, view_{view}
 {
     Reading = new QTimer(this);
@@ -150,16 +150,15 @@ void DocumentCommands::Open()
         return; // one read at a time; the window is locked meanwhile
     askBeforeLosingStamps();
     resetProgressBar();
-    dialog_.DialogTitle = QStringLiteral("Open LRC file...");
-    dialog_.Filter = OpenFilter;
-    dialog_.DefaultExt.clear();
-    dialog_.ShowOpen(view_.dialogParent());
-    const QString path = dialog_.FileName;
+    dialog_.setWindowTitle(QStringLiteral("Open LRC file..."));
+    dialog_.setNameFilter(OpenFilter);
+    dialog_.setDefaultSuffix({});
+    const QString path = dialog_.getOpenFileName(view_.dialogParent());
     if (path.isEmpty() || path == state_.documentPart) {
-        dialog_.FileName.clear();
+        dialog_.selectFile({});
         return;
     }
-    openFile(path, dialog_.FileTitle());
+    openFile(path, dialog_.selectedFileName());
 }
 
 void DocumentCommands::openFile(const QString& path, const QString& title)
@@ -168,7 +167,7 @@ void DocumentCommands::openFile(const QString& path, const QString& title)
         return;
     auto& files = services_.files;
     auto& messages = services_.messages;
-    const auto done = [&] { dialog_.FileName.clear(); };
+    const auto done = [&] { dialog_.selectFile({}); };
 
     const QDateTime changed = files.lastModified(path);
     if (!changed.isValid()) {
@@ -251,7 +250,7 @@ void DocumentCommands::finishOpen()
             services_.files.lastModified(open->path).isValid()
                 ? editor_messages::cannotRead(services_.settings, open->path, read.error)
                 : editor_messages::fileNotFound(services_.settings, open->path));
-        dialog_.FileName.clear();
+        dialog_.selectFile({});
         return;
     }
     const bool notEmpty = takeText(std::move(read.stored));
@@ -269,7 +268,7 @@ void DocumentCommands::finishOpen()
     state_.scanCharacter.clear();
     state_.textStatus = TextStatus::Loaded;
     view_.showState();
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
 }
 
 void DocumentCommands::abandonOpen()
@@ -286,24 +285,25 @@ void DocumentCommands::abandonOpen()
         state_.enabled = dropped_->before;
         resetProgressBar();
     }
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
     view_.showState();
 }
 
 QString DocumentCommands::askWhereToSave()
 {
-    dialog_.DialogTitle = SaveTitle;
-    dialog_.Filter = SaveFilter;
-    dialog_.DefaultExt = lrc::LyricExtension.sliced(1).toString();
-    if (!dialog_.ShowSave(view_.dialogParent()))
+    dialog_.setWindowTitle(SaveTitle);
+    dialog_.setNameFilter(SaveFilter);
+    dialog_.setDefaultSuffix(lrc::LyricExtension.sliced(1).toString());
+    const QString path = dialog_.getSaveFileName(view_.dialogParent());
+    if (path.isEmpty())
         return {};
-    return lrc::withLyricExtension(dialog_.FileName);
+    return lrc::withLyricExtension(path);
 }
 
 void DocumentCommands::Save()
 {
     if (state_.documentPart == NewDocumentName)
-        dialog_.FileName = NewDocumentName;
+        dialog_.selectFile(NewDocumentName);
     const QString path = askWhereToSave();
     if (!path.isEmpty()) {
         const QByteArray bytes = encoded(lrc::withFinalLineBreak(view_.lyricText()));
@@ -315,7 +315,7 @@ void DocumentCommands::Save()
         else
             state_.unwrittenStamps = false;
     }
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
 }
 
 void DocumentCommands::Clear()
@@ -328,7 +328,7 @@ void DocumentCommands::Clear()
     state_.scanPosition = 1;
     state_.enabled = editor::afterClear(state_.enabled);
     resetProgressBar();
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
     view_.showState();
 }
 
@@ -337,7 +337,7 @@ void DocumentCommands::resetAfterDemonstration()
     emptyDocument();
     state_.enabled = editor::afterDemonstration(state_.enabled);
     resetProgressBar();
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
     view_.showState();
 }
 

@@ -12,7 +12,7 @@
 class QTimer;
 struct EditorServices;
 namespace platform {
-class CommonDialog;
+class FileDialog;
 }
 namespace editor {
 struct EditorState;
@@ -37,7 +37,7 @@ class DocumentCommands : public QObject {
     Q_OBJECT
 public:
     DocumentCommands(editor::EditorState& state, const EditorServices& services,
-                     platform::CommonDialog& dialog, editor::EditorView& view);
+                     platform::FileDialog& dialog, editor::EditorView& view);
     ~DocumentCommands() override;
 
     // Open's long read: each tick moves the busy sign and looks whether the
@@ -117,7 +117,7 @@ private:
 
     editor::EditorState& state_;
     const EditorServices& services_;
-    platform::CommonDialog& dialog_;
+    platform::FileDialog& dialog_;
     editor::EditorView& view_;
     lrc::StoredText stored_; // encoding and mark of the document; text unused
     bool workCopyPending_ = false;

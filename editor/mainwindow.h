@@ -126,7 +126,7 @@ public:
     QAction* restoreAction = nullptr; // `restwin`: brings the editor back
 
     // The open/save dialog shared by Open, Save, the offered saves and Attach.
-    platform::CommonDialog fileDialog; // `Dialogo`
+    platform::FileDialog fileDialog;
 
     // ---- State ----
     [[nodiscard]] editor::EditorState& state() { return state_; }

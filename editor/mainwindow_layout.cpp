@@ -161,8 +161,8 @@ void EditorWindow::buildLayout()
     // Bottom.
     loadBar = named(new ProgressBar(this), "loadBar");
     loadBar->setFixedHeight(14);
-    loadBar->setMax(10);
-    loadBar->setStyle(1);
+    loadBar->setMaximum(10);
+    loadBar->setFillStyle(1);
     loadBar->setProgressLook(1);
     statusBar = named(new StatusBar(services.clock, services.capsLock, this), "statusBar");
 

@@ -67,10 +67,10 @@ private:
 
     platform::MessageBoxes& messages_;
     platform::FileSystem& files_;
-    platform::CommonDialog fileDialog_; // `Dialogo`: the open and save dialog
-    QTimer runTimer_;                   // `Timer1`: drives the run, a batch of lines per tick
-    QString heldText_;   // `Text1`: the file's text during a run, the result after it
-    Spelling spelling_;  // how the opened file was encoded; the result keeps it
+    platform::FileDialog fileDialog_; // the open and save dialog
+    QTimer runTimer_;                 // `Timer1`: drives the run, a batch of lines per tick
+    QString heldText_;                // `Text1`: the file's text during a run, the result after it
+    Spelling spelling_;               // how the opened file was encoded; the result keeps it
     lrc::ImportJob job_; // the normaliser's buffers: work copy, normalised text, last line
     lrc::SlicePace pace_{512, 8};
     bool centred_ = false;

@@ -25,8 +25,8 @@ CopyProgressWindow::CopyProgressWindow(const platform::SettingsStore& settings,
         pleaseWaitLabel->setText(lookup(Caption::PleaseWait, locale));
         setWindowTitle(lookup(Caption::CopyingTitle, locale));
     }
-    marquee->setMin(0);
-    marquee->setMax(Steps);
+    marquee->setMinimum(0);
+    marquee->setMaximum(Steps);
 
     marqueeTimer.setObjectName(QStringLiteral("marqueeTimer"));
     marqueeTimer.setInterval(MarqueeIntervalMs);
@@ -48,7 +48,7 @@ void CopyProgressWindow::buildControls()
     fullPercentLabel->setObjectName(QStringLiteral("fullPercentLabel"));
     marquee = new ProgressBar(this);
     marquee->setObjectName(QStringLiteral("marquee"));
-    marquee->setStyle(1);
+    marquee->setFillStyle(1);
     marquee->setProgressLook(1);
     marquee->setFixedSize(220, 17);
 

@@ -155,10 +155,10 @@ OpenTimes timeOpen(Editor& e, const QString& path)
     int busy = 0;
     int fill = 0;
     const auto connection =
-        QObject::connect(e.w.loadBar, &ProgressBar::propertyChanged, [&](const QString& name) {
-            if (name != u"Value" || e.w.loadBar->Value() == 0)
+        QObject::connect(e.w.loadBar, &ProgressBar::valueChanged, [&](int value) {
+            if (value == 0)
                 return;
-            ++(e.w.loadBar->Style() == 0 ? fill : busy);
+            ++(e.w.loadBar->fillStyle() == 0 ? fill : busy);
         });
     // A fine timer: the gaps between its ticks are the stretches in which
     // nothing, painting included, could happen.

@@ -39,8 +39,8 @@ BENCHMARK(BM_PlasmaBuildFrame);
 void BM_MarqueeWrite(benchmark::State& state)
 {
     ProgressBar bar;
-    bar.setMax(10);
-    bar.setStyle(1);
+    bar.setMaximum(10);
+    bar.setFillStyle(1);
     bar.setProgressLook(1);
     bar.resize(static_cast<int>(state.range(0)), 17);
     int value = 0;

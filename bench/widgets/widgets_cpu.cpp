@@ -50,9 +50,9 @@ void addShowcase(QGridLayout* grid, QWidget* window)
         for (int style = 0; style < 2; ++style) {
             auto* bar = new ProgressBar;
             bar->setFixedSize(220, 17);
-            bar->setStyle(style);
+            bar->setFillStyle(style);
             bar->setProgressLook(look);
-            bar->setMax(style == 0 ? 100 : 10);
+            bar->setMaximum(style == 0 ? 100 : 10);
             grid->addWidget(bar, look + 1, style + 1);
             auto counter = std::make_shared<int>(look * 9);
             QObject::connect(driver, &QTimer::timeout, bar, [bar, counter, style] {

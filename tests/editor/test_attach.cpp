@@ -76,7 +76,7 @@ void TestAttach::dialogAndCancel()
     AudioEditor e;
     openText(e, Lyrics.toLatin1());
     const QString before = snapshot(e);
-    e.w->fileDialog.FileName = QStringLiteral("left over");
+    e.w->fileDialog.selectFile(QStringLiteral("left over"));
     e.dialogs.cancel();
     e.w->attachCommand().Attach();
 
@@ -88,7 +88,7 @@ void TestAttach::dialogAndCancel()
     QCOMPARE(snapshot(e), before);
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.audio.commands.isEmpty());
-    QCOMPARE(e.w->fileDialog.FileName, QString());
+    QCOMPARE(e.w->fileDialog.selectedFile(), QString());
 }
 
 void TestAttach::commandAndMenuItem()
@@ -149,7 +149,7 @@ void TestAttach::states()
     QCOMPARE(s.audioFolder, e.folder(QStringLiteral("music")) + u'/');
     QCOMPARE(s.audioAttachedText(), QStringLiteral("1"));
     QCOMPARE(s.textStatus, ok);
-    QCOMPARE(e.w->fileDialog.FileName, QString());
+    QCOMPARE(e.w->fileDialog.selectedFile(), QString());
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.read(QStringLiteral("music/") + lrcName), Lyrics.toLatin1());
 
@@ -323,7 +323,7 @@ void TestAttach::refused()
     QCOMPARE(QDir(e.folder(QStringLiteral("music"))).entryList(QDir::Files),
              exists ? QStringList{name} : QStringList{});
     QVERIFY(e.audio.commands.isEmpty());
-    QCOMPARE(e.w->fileDialog.FileName, QString());
+    QCOMPARE(e.w->fileDialog.selectedFile(), QString());
 }
 
 // A lyric file that cannot be written is reported as such, with the

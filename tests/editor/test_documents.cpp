@@ -264,7 +264,7 @@ void TestDocuments::openRefused()
     QCOMPARE(m.buttons, MessageButtons::Ok);
     QCOMPARE(w.textBox->lyricText(), QStringLiteral("before\r\n"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
     QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open LRC file..."));
     QCOMPARE(e.dialogs.shown.last().request.filter,
              QStringLiteral("Songlade or text file (*.lrc;*.txt)|*.lrc;*.txt|"
@@ -296,10 +296,7 @@ void TestDocuments::longRead()
     w.showState();
     const editor::Enablement enabledBefore = w.state().enabled;
     QList<int> values;
-    connect(w.loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
-        if (name == u"Value")
-            values << w.loadBar->Value();
-    });
+    connect(w.loadBar, &ProgressBar::valueChanged, this, [&](int value) { values << value; });
 
     e.files.shutGate();
     e.dialogs.answer(e.path(file));
@@ -315,7 +312,7 @@ void TestDocuments::longRead()
     QCOMPARE(w.panelText(2), QString());
     QCOMPARE(w.textBox->lyricText(), before);
     QVERIFY(w.documents().Reading->isActive());
-    QCOMPARE(w.loadBar->Max(), 10);
+    QCOMPARE(w.loadBar->maximum(), 10);
     values.clear();
     for (int i = 0; i < 3; ++i)
         w.documents().readingTick();
@@ -335,9 +332,9 @@ void TestDocuments::longRead()
     QTRY_VERIFY(!w.documents().isOpening());
     QVERIFY(!w.documents().Reading->isActive());
     QCOMPARE(w.state().job, editor::Job::None);
-    QCOMPARE(w.loadBar->Max(), 0);
-    QCOMPARE(w.loadBar->Value(), 0);
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QCOMPARE(w.loadBar->maximum(), 0);
+    QCOMPARE(w.loadBar->value(), 0);
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
     QCOMPARE(w.panelText(2), QString());
     if (file == u"song.lrc") {
         QVERIFY(e.messages.shown.isEmpty());
@@ -394,7 +391,7 @@ void TestDocuments::openSamePathAsTitle()
     w.state().documentPart = e.path(QStringLiteral("song.lrc"));
     w.showState();
     w.textBox->setLyricText(QStringLiteral("kept"));
-    w.loadBar->setMax(10);
+    w.loadBar->setMaximum(10);
     w.loadBar->setValue(3);
 
     e.open(QStringLiteral("song.lrc"));
@@ -402,9 +399,9 @@ void TestDocuments::openSamePathAsTitle()
     QCOMPARE(w.textBox->lyricText(), QStringLiteral("kept"));
     QCOMPARE(w.state().textStatusText(), QStringLiteral("3"));
     QVERIFY(e.messages.shown.isEmpty());
-    QCOMPARE(w.loadBar->Max(), 0);
-    QCOMPARE(w.loadBar->Value(), 0);
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QCOMPARE(w.loadBar->maximum(), 0);
+    QCOMPARE(w.loadBar->value(), 0);
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
 }
 
 void TestDocuments::saveBytes_data()
@@ -496,7 +493,7 @@ void TestDocuments::saveDialogAndTitle()
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - New KaraOKe file.lrc"));
     QCOMPARE(w.panelText(1), QStringLiteral("New KaraOKe file.lrc"));
     QCOMPARE(w.state().textStatusText(), QStringLiteral("3"));
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
     QCOMPARE(e.read(QStringLiteral("mine.lrc")), QByteArray("x\r\n"));
 
     // An opened document offers no name.
@@ -544,7 +541,7 @@ void TestDocuments::saveCannotWrite()
     QCOMPARE(e.messages.last().title, title);
     QCOMPARE(e.messages.last().icon, MessageIcon::Error);
     QVERIFY(!e.exists(QStringLiteral("no-such-folder/out.lrc")));
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
 }
 
 void TestDocuments::saveTypedName_data()
@@ -814,8 +811,8 @@ void TestDocuments::clearOnEmptyAsksNothing()
 {
     DocumentsEditor e;
     EditorWindow& w = *e.w;
-    w.loadBar->setMax(10);
-    w.fileDialog.FileName = QStringLiteral("left over");
+    w.loadBar->setMaximum(10);
+    w.fileDialog.selectFile(QStringLiteral("left over"));
     editor::EditorState& state = w.state();
     state.lastTextCodes = state.lastTimeCodes = state.scanCharacter = state.textCodes =
         state.timeCodes = QStringLiteral("x");
@@ -825,11 +822,12 @@ void TestDocuments::clearOnEmptyAsksNothing()
     w.clearButton->click();
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.dialogs.shown.isEmpty());
-    for (const QString* field : {&state.lastTextCodes, &state.lastTimeCodes, &state.scanCharacter,
-                                 &state.textCodes, &state.timeCodes, &w.fileDialog.FileName})
+    for (const QString* field : std::initializer_list<const QString*>{
+             &state.lastTextCodes, &state.lastTimeCodes, &state.scanCharacter, &state.textCodes,
+             &state.timeCodes, &w.fileDialog.selectedFile()})
         QVERIFY(field->isEmpty());
     QCOMPARE(state.scanPosition, 1);
-    QCOMPARE(w.loadBar->Max(), 0);
+    QCOMPARE(w.loadBar->maximum(), 0);
     QCOMPARE(state.audioAttachedText(),
              QStringLiteral("1")); // Clear leaves the attached audio alone
     QCOMPARE(state.audioFolder, QStringLiteral("/music/"));

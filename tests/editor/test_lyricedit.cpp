@@ -416,11 +416,11 @@ void TestLyricEdit::openShowsProgress()
     platform::LocalFileSystem files;
     EditorWindow w(doubles.services(files, folder.path()));
     w.show();
-    const int style = w.loadBar->Style();
+    const int style = w.loadBar->fillStyle();
     QList<int> shown; // the values of the filling bar
-    connect(w.loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
-        if (name == u"Value" && w.loadBar->Style() == 0)
-            shown.append(w.loadBar->Value());
+    connect(w.loadBar, &ProgressBar::valueChanged, this, [&](int value) {
+        if (w.loadBar->fillStyle() == 0)
+            shown.append(value);
     });
     bool loadingWhenOpened = false;
     connect(w.textBox, &LyricEdit::lyricTextChanged, this,
@@ -435,9 +435,9 @@ void TestLyricEdit::openShowsProgress()
 
     QVERIFY(doubles.messages.shown.isEmpty());
     QVERIFY(std::any_of(shown.begin(), shown.end(), [](int v) { return v > 0 && v < 100; }));
-    QCOMPARE(w.loadBar->Max(), 0);
-    QCOMPARE(w.loadBar->Value(), 0);
-    QCOMPARE(w.loadBar->Style(), style);
+    QCOMPARE(w.loadBar->maximum(), 0);
+    QCOMPARE(w.loadBar->value(), 0);
+    QCOMPARE(w.loadBar->fillStyle(), style);
     QCOMPARE(copiedBack(*w.textBox), text);
 }
 

@@ -85,8 +85,8 @@ class TestTextJobs : public QObject {
     void verifyIdleBar() const
     {
         QVERIFY(!jobs->Loading->isActive());
-        QCOMPARE(w->loadBar->Max(), 0);
-        QCOMPARE(w->loadBar->Value(), 0);
+        QCOMPARE(w->loadBar->maximum(), 0);
+        QCOMPARE(w->loadBar->value(), 0);
     }
 
 private slots:
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(!w->textBox->isEnabled());
         QVERIFY(jobs->autoCheckTimer->isActive());
         QVERIFY(jobs->Loading->isActive());
-        QCOMPARE(w->loadBar->Max(), 10);
+        QCOMPARE(w->loadBar->maximum(), 10);
         QCOMPARE(state().nextLinePosition, 0);
         QCOMPARE(state().normalisedText, QString());
         QCOMPARE(state().lastNormalisedLine, QString());
@@ -469,7 +469,7 @@ private slots:
         QVERIFY(!w->textBox->isEnabled());
         QVERIFY(jobs->srcVal->isActive());
         QVERIFY(jobs->Loading->isActive());
-        QCOMPARE(w->loadBar->Max(), 10);
+        QCOMPARE(w->loadBar->maximum(), 10);
         QCOMPARE(state().lastTextCodes, QString());
         QCOMPARE(state().lastTimeCodes, QString());
         QCOMPARE(state().scanPosition, 1);
@@ -538,7 +538,7 @@ private slots:
         const QStringList before = e->enabledCommands();
         jobs->startScan();
         QVERIFY(jobs->Loading->isActive());
-        QCOMPARE(w->loadBar->Max(), 10);
+        QCOMPARE(w->loadBar->maximum(), 10);
         QCOMPARE(e->enabledCommands(), before);
         QTRY_VERIFY(!jobs->Loading->isActive());
         QCOMPARE(state().lastTimeCodes, QStringLiteral("00:0100:05"));
@@ -588,10 +588,7 @@ private slots:
     void loadingLoopsOnItsOwn()
     {
         QList<int> written;
-        connect(w->loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
-            if (name == u"Value")
-                written << w->loadBar->Value();
-        });
+        connect(w->loadBar, &ProgressBar::valueChanged, this, [&](int value) { written << value; });
         setText(QStringLiteral("abc\rX")); // stalls until cancelled
         w->autoCheckButton->click();
         QTRY_VERIFY(written.size() >= 12);
@@ -604,10 +601,7 @@ private slots:
     void loadingAnimation()
     {
         QList<int> written;
-        connect(w->loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
-            if (name == u"Value")
-                written << w->loadBar->Value();
-        });
+        connect(w->loadBar, &ProgressBar::valueChanged, this, [&](int value) { written << value; });
         setText(manyLines(20));
         jobs->setSlice(0, 1);
         w->autoCheckButton->click();
