@@ -62,10 +62,10 @@ DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServi
                                    platform::FileDialog& dialog, editor::EditorView& view)
     : state_{state}, services_{services}, dialog_{dialog}, view_{view}
 {
-    Reading = new QTimer(this);
-    Reading->setObjectName(QStringLiteral("Reading"));
-    Reading->setInterval(editor::BusyIntervalMs);
-    connect(Reading, &QTimer::timeout, this, &DocumentCommands::readingTick);
+    openWaitTimer = new QTimer(this);
+    openWaitTimer->setObjectName(QStringLiteral("openWaitTimer"));
+    openWaitTimer->setInterval(editor::BusyIntervalMs);
+    connect(openWaitTimer, &QTimer::timeout, this, &DocumentCommands::readingTick);
 }
 
 // A read under way, or an abandoned one, ends before the window and its
@@ -198,7 +198,7 @@ void DocumentCommands::openFile(const QString& path, const QString& title)
     state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::Open);
     view_.showState();
     view_.setLoadBarMax(editor::BusySteps);
-    Reading->start();
+    openWaitTimer->start();
 }
 
 void DocumentCommands::openDroppedFile(const QString& path)
@@ -221,7 +221,7 @@ void DocumentCommands::askBeforeLosingStamps()
 void DocumentCommands::readingTick()
 {
     if (!opening_) {
-        Reading->stop(); // a late tick
+        openWaitTimer->stop(); // a late tick
         return;
     }
     if (!opening_->read.waitFor(std::chrono::milliseconds{0})) {
@@ -235,7 +235,7 @@ void DocumentCommands::finishOpen()
 {
     const std::unique_ptr<PendingOpen> open = std::move(opening_);
     if (state_.job == Job::Open) {
-        Reading->stop();
+        openWaitTimer->stop();
         state_.job = Job::None;
         state_.enabled = open->before;
         resetProgressBar();
@@ -279,7 +279,7 @@ void DocumentCommands::abandonOpen()
     // the file is in: the read is told to stop and left to end.
     opening_->read.cancel();
     dropped_ = std::move(opening_);
-    Reading->stop();
+    openWaitTimer->stop();
     if (state_.job == Job::Open) {
         state_.job = Job::None;
         state_.enabled = dropped_->before;

@@ -42,7 +42,7 @@ public:
 
     // Open's long read: each tick moves the busy sign and looks whether the
     // file is in.
-    QTimer* Reading = nullptr;
+    QTimer* openWaitTimer = nullptr;
 
     // The template New loads from the program folder.
     static inline const QString TemplateName = QStringLiteral("Normal.lrcm");
@@ -74,7 +74,7 @@ public:
 
     // Open is reading a file; the window is locked meanwhile.
     [[nodiscard]] bool isOpening() const { return opening_ != nullptr; }
-    // The tick of Reading; tests may drive it by hand.
+    // The tick of openWaitTimer; tests may drive it by hand.
     void readingTick();
     // A lyric file that a start read (the welcome demonstration, a file on
     // the command line) replaces the editor text, and Save keeps its

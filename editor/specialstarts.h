@@ -41,7 +41,7 @@ struct CommandLineFiles {
 // demonstration of the first start after installation, and a start with a
 // file named on the command line. Both load a lyric text, let the
 // recogniser run over it without locking anything, and leave the rest to
-// the hand-over timer `first`, which opens the test player once the
+// the hand-over timer, which opens the test player once the
 // recogniser has finished.
 //
 // The installation leaves four empty marker files in the program folder.
@@ -79,7 +79,7 @@ public:
     static inline const QString WelcomeLyrics = QStringLiteral("Welcome.lrc");
     static inline const QString WelcomeAudio = QStringLiteral("Welcome.MP3");
 
-    // `first`: the hand-over, which waits for the recogniser, then opens
+    // The hand-over, which waits for the recogniser, then opens
     // the test player.
     QTimer* handOverTimer = nullptr;
 

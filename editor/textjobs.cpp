@@ -33,11 +33,11 @@ TextJobs::TextJobs(editor::EditorState& state, const EditorServices& services,
     : state_{state}, services_{services}, view_{view}
 {
     autoCheckTimer = namedTimer(this, "autoCheckTimer", 0);
-    srcVal = namedTimer(this, "srcVal", 0);
-    Loading = namedTimer(this, "Loading", editor::BusyIntervalMs);
+    recogniserTimer = namedTimer(this, "recogniserTimer", 0);
+    busyTimer = namedTimer(this, "busyTimer", editor::BusyIntervalMs);
     connect(autoCheckTimer, &QTimer::timeout, this, &TextJobs::autoCheckTick);
-    connect(srcVal, &QTimer::timeout, this, &TextJobs::recogniserTick);
-    connect(Loading, &QTimer::timeout, this, &TextJobs::loadingTick);
+    connect(recogniserTimer, &QTimer::timeout, this, &TextJobs::recogniserTick);
+    connect(busyTimer, &QTimer::timeout, this, &TextJobs::loadingTick);
 }
 
 // A slice works about 8 ms before the timer hands the thread back to the
@@ -66,12 +66,12 @@ void TextJobs::stopNormaliser()
 void TextJobs::startLoading()
 {
     view_.setLoadBarMax(editor::BusySteps);
-    Loading->start();
+    busyTimer->start();
 }
 
 void TextJobs::stopLoading()
 {
-    Loading->stop();
+    busyTimer->stop();
     view_.setLoadBarMax(0);
     view_.setLoadBarValue(0);
 }
@@ -219,7 +219,7 @@ void TextJobs::startPass(Job job)
     state_.job = job;
     recogniser_.start(view_.lyricText());
     syncRecogniserFields();
-    srcVal->start();
+    recogniserTimer->start();
     startLoading();
     view_.showState();
 }
@@ -228,7 +228,7 @@ void TextJobs::recogniserTick()
 {
     using Outcome = lrc::Recogniser::Outcome;
     if (recogniser_.outcome() != Outcome::Running) {
-        srcVal->stop(); // a late tick after the pass ended
+        recogniserTimer->stop(); // a late tick after the pass ended
         return;
     }
     // As in autoCheckTick: the scan appends to its columns in place.
@@ -243,7 +243,7 @@ void TextJobs::recogniserTick()
         return;
 
     // The pass is over: no further tick may run while a warning is open.
-    srcVal->stop();
+    recogniserTimer->stop();
     switch (outcome) {
     case Outcome::RefusedNotStandard:
         showNotStandard(false);
@@ -279,7 +279,7 @@ void TextJobs::endScan(bool completed)
     state_.enabled = editor::afterScan(
         state_.enabled, {completed, state_.demonstrationRunning, state_.audioAttached});
     state_.job = Job::None;
-    srcVal->stop();
+    recogniserTimer->stop();
     view_.showState();
     emit scanEnded();
 }

@@ -30,9 +30,9 @@ class TextJobs : public QObject {
 public:
     TextJobs(editor::EditorState& state, const EditorServices& services, editor::EditorView& view);
 
-    QTimer* autoCheckTimer = nullptr; // AutoCheck: one slice of lines per tick
-    QTimer* srcVal = nullptr;         // Recognize Text: one slice of tags per tick
-    QTimer* Loading = nullptr;        // the looping animation of loadBar
+    QTimer* autoCheckTimer = nullptr;  // AutoCheck: one slice of lines per tick
+    QTimer* recogniserTimer = nullptr; // Recognize Text: one slice of tags per tick
+    QTimer* busyTimer = nullptr;       // the looping animation of loadBar
 
     // A click on the toggle: starts AutoCheck when no job runs, cancels the
     // run under way, and is dropped while the result goes into the editor
@@ -48,7 +48,7 @@ public:
     // A scan that the program starts by itself (the welcome demonstration,
     // a file on the command line): the columns are emptied and the scan
     // and the animation start, without locking anything. The caller waits
-    // for Loading to stop, or for scanEnded().
+    // for busyTimer to stop, or for scanEnded().
     void startScan();
 
     [[nodiscard]] bool autoCheckRunning() const;

@@ -18,7 +18,7 @@ class MessageBoxes;
 
 namespace importer {
 
-// The window of lyrimport (the form `TXT_LRC`): open a plain text file,
+// The window of lyrimport: open a plain text file,
 // convert it in steps, save the result as a lyric file.
 class ImportWindow : public QWidget {
     Q_OBJECT
@@ -35,18 +35,18 @@ public:
     [[nodiscard]] const lrc::Normaliser& normaliser() const { return job_.normaliser(); }
     [[nodiscard]] const QString& workCopy() const { return normaliser().workCopy(); }
     [[nodiscard]] const QString& normalisedText() const { return normaliser().normalisedText(); }
-    // `stringa1`: the line the last step produced.
+    // the line the last step produced.
     [[nodiscard]] QString lastLine() const { return normaliser().stringa1(); }
-    // `line_pos`: where the next line starts in the work copy (1-based; 0
+    // where the next line starts in the work copy (1-based; 0
     // before the first step).
     [[nodiscard]] qsizetype linePosition() const { return normaliser().line_pos(); }
 
-    QPushButton* openButton = nullptr;   // `Command2`: "Open TXT text file", starts a run
-    QPushButton* importButton = nullptr; // `Command1`: "Import to LRC KaraOKe file", saves it
-    QPushButton* exitButton = nullptr;   // `Command3`: "Exit"; also the Escape key
-    QLabel* idlePicture = nullptr;       // `Image1`: hidden, the green lamp
-    QLabel* busyPicture = nullptr;       // `Image2`: hidden, the red lamp
-    QLabel* statusPicture = nullptr;     // `Image3`: the status picture on show
+    QPushButton* openButton = nullptr;   // "Open TXT text file", starts a run
+    QPushButton* importButton = nullptr; // "Import to LRC KaraOKe file", saves it
+    QPushButton* exitButton = nullptr;   // "Exit"; also the Escape key
+    QLabel* idlePicture = nullptr;       // hidden, the green lamp
+    QLabel* busyPicture = nullptr;       // hidden, the red lamp
+    QLabel* statusPicture = nullptr;     // the status picture on show
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,17 +59,17 @@ private:
     void setCommandsEnabled(bool enabled);
     void showError(const QString& title, const QString& text);
 
-    void importLyrics(); // `Command1_Click`
-    void openText();     // `Command2_Click`
-    void exitProgram();  // `Command3_Click`
-    void runStep();      // `Timer1_Timer`
+    void importLyrics();
+    void openText();
+    void exitProgram();
+    void runStep();
     void finishRun();
 
     platform::MessageBoxes& messages_;
     platform::FileSystem& files_;
     platform::FileDialog fileDialog_; // the open and save dialog
-    QTimer runTimer_;                 // `Timer1`: drives the run, a batch of lines per tick
-    QString heldText_;                // `Text1`: the file's text during a run, the result after it
+    QTimer runTimer_;                 // drives the run, a batch of lines per tick
+    QString heldText_;                // the file's text during a run, the result after it
     Spelling spelling_;               // how the opened file was encoded; the result keeps it
     lrc::ImportJob job_; // the normaliser's buffers: work copy, normalised text, last line
     lrc::SlicePace pace_{512, 8};

@@ -14,13 +14,13 @@ namespace pendrive {
 struct TransferState {
     QString songName = QStringLiteral("file_name");     // `Label6`
     QString sourceFolder = QStringLiteral("file_path"); // `Label7`, with its trailing separator
-    QString audioKind = QStringLiteral("est");     // `est001`: the attached kind, "MP3" or "WMA"
-    int stepsDone = 0;                             // `x`: copy steps done
-    int stepsInAll = 2;                            // `y`: copy steps in all
-    QString lastFile = QStringLiteral("-");        // `Label4`: the name of the file copied last
-    SourceList lyricList{QStringLiteral("*.lrc")}; // `CopFile1`: the song's lyric file
-    SourceList mp3List{QStringLiteral("*.mp3")};   // `CopFile2`: its MP3 file
-    SourceList wmaList{QStringLiteral("*.wma")};   // `CopFile3`: its WMA file
+    QString audioKind;  // the attached song's kind, "MP3" or "WMA"; empty until a song is taken
+    int stepsDone = 0;  // copy steps done
+    int stepsInAll = 2; // copy steps in all
+    QString lastFile = QStringLiteral("-");        // the name of the file copied last
+    SourceList lyricList{QStringLiteral("*.lrc")}; // the song's lyric file
+    SourceList mp3List{QStringLiteral("*.mp3")};   // its MP3 file
+    SourceList wmaList{QStringLiteral("*.wma")};   // its WMA file
 };
 
 // The copy as a resumable job, one tick of the window's step timer at a

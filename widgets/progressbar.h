@@ -77,9 +77,9 @@ private:
     int look_ = 0;
     QImage surface_;
 
-    progresspictures::Look pictures_; // `pc`: the working pictures, filled from a look
-    int next_x = 4;                   // `next_x`: left edge of the next segment
-    double threshold = 0;             // `threshold`: part of the range already stepped through
-    int seg_count = 0;                // `seg_count`: segment steps taken
-    int marquee_x = 4;                // `marquee_x`: left edge of the marquee's first block
+    progresspictures::Look pictures_; // the working pictures, filled from a look
+    int next_x = 4;                   // left edge of the next segment
+    double threshold = 0;             // part of the range already stepped through
+    int seg_count = 0;                // segment steps taken
+    int marquee_x = 4;                // left edge of the marquee's first block
 };

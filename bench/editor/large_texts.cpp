@@ -326,7 +326,7 @@ void memory()
     e.spinUntil([&] { return !e.w.autoCheckButton->isChecked() && !e.w.textBox->isLoading(); });
     const double afterCheck = heapMB();
     e.w.recognizeButton->click();
-    e.spinUntil([&] { return !e.w.jobs().srcVal->isActive(); });
+    e.spinUntil([&] { return !e.w.jobs().recogniserTimer->isActive(); });
     const double afterBoth = heapMB();
     std::printf("  held by the window's fields after both (MB):\n");
     heldBy(e.w);

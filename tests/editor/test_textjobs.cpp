@@ -80,11 +80,11 @@ class TestTextJobs : public QObject {
     }
     void runRecognizer()
     {
-        drain(jobs->srcVal, [this] { jobs->recogniserTick(); });
+        drain(jobs->recogniserTimer, [this] { jobs->recogniserTick(); });
     }
     void verifyIdleBar() const
     {
-        QVERIFY(!jobs->Loading->isActive());
+        QVERIFY(!jobs->busyTimer->isActive());
         QCOMPARE(w->loadBar->maximum(), 0);
         QCOMPARE(w->loadBar->value(), 0);
     }
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->textBox->isEnabled());
         QVERIFY(jobs->autoCheckTimer->isActive());
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QCOMPARE(w->loadBar->maximum(), 10);
         QCOMPARE(state().nextLinePosition, 0);
         QCOMPARE(state().normalisedText, QString());
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!jobs->autoCheckRunning());
         QVERIFY(!w->autoCheckButton->isChecked());
         QVERIFY(!jobs->autoCheckTimer->isActive());
-        QVERIFY(!jobs->Loading->isActive());
+        QVERIFY(!jobs->busyTimer->isActive());
         QCOMPARE(e->enabledCommands(), AllButTestAndTransfer);
         QVERIFY(w->autoCheckButton->isEnabled());
 
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(w->autoCheckButton->isChecked());
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->textBox->isEnabled());
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QCOMPARE(w->textBox->lyricText(), text);
         QCOMPARE(state().nextLinePosition, 0);
         QVERIFY(!jobs->autoCheckTimer->isActive()); // nothing left to step
@@ -318,7 +318,7 @@ private slots:
         jobs->stopNormaliser();
         QVERIFY(!jobs->autoCheckTimer->isActive());
         QVERIFY(w->autoCheckButton->isChecked());
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QVERIFY(e->enabledCommands().isEmpty());
     }
 
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(w->transferAction->isEnabled(), open);
         QVERIFY(w->autoCheckButton->isEnabled());
         QVERIFY(w->textBox->isEnabled());
-        QVERIFY(!jobs->srcVal->isActive());
+        QVERIFY(!jobs->recogniserTimer->isActive());
         verifyIdleBar();
         QVERIFY(e->messages.shown.isEmpty());
     }
@@ -421,7 +421,7 @@ private slots:
         // While the warning is open no further tick may come.
         bool scanningWhileShown = true;
         e->messages.onShow(
-            [&](const platform::Message&) { scanningWhileShown = jobs->srcVal->isActive(); });
+            [&](const platform::Message&) { scanningWhileShown = jobs->recogniserTimer->isActive(); });
         recognize();
         runRecognizer();
         jobs->recogniserTick(); // a late tick shows nothing more
@@ -439,7 +439,7 @@ private slots:
         QVERIFY(!w->testAction->isEnabled());
         QVERIFY(w->autoCheckButton->isEnabled());
         QVERIFY(w->textBox->isEnabled());
-        QVERIFY(!jobs->srcVal->isActive());
+        QVERIFY(!jobs->recogniserTimer->isActive());
         verifyIdleBar();
     }
 
@@ -467,8 +467,8 @@ private slots:
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->autoCheckButton->isEnabled());
         QVERIFY(!w->textBox->isEnabled());
-        QVERIFY(jobs->srcVal->isActive());
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->recogniserTimer->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QCOMPARE(w->loadBar->maximum(), 10);
         QCOMPARE(state().lastTextCodes, QString());
         QCOMPARE(state().lastTimeCodes, QString());
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(state().scanCharacter, QStringLiteral("]"));
         QCOMPARE(state().textCodes, QStringLiteral("A\r\n"));
         QVERIFY(e->enabledCommands().isEmpty());
-        QVERIFY(jobs->srcVal->isActive());
+        QVERIFY(jobs->recogniserTimer->isActive());
     }
 
     // The menu item could still be open when AutoCheck starts.
@@ -493,7 +493,7 @@ private slots:
         w->autoCheckButton->click();
         w->recognizeAction->setEnabled(true);
         w->recognizeAction->trigger();
-        QVERIFY(!jobs->srcVal->isActive());
+        QVERIFY(!jobs->recogniserTimer->isActive());
         QVERIFY(w->autoCheckButton->isChecked());
         QVERIFY(w->autoCheckButton->isEnabled());
         QVERIFY(jobs->autoCheckTimer->isActive());
@@ -524,23 +524,23 @@ private slots:
             text += QStringLiteral("[00:%1]x\r\n").arg(i % 60, 2, 10, QLatin1Char('0'));
         setText(text);
         recognize();
-        QTRY_VERIFY(!jobs->srcVal->isActive());
+        QTRY_VERIFY(!jobs->recogniserTimer->isActive());
         QCOMPARE(state().textCodesLengthText(), QString::number(2000 * 3));
         QCOMPARE(state().textStatusText(), QStringLiteral("1"));
     }
 
     // The welcome demonstration and the command-line start scan without
-    // locking anything and wait for Loading to stop.
+    // locking anything and wait for busyTimer to stop.
     void scanStartedByTheProgram()
     {
         setText(QStringLiteral("[00:01]A\r\n[00:05]B\r\n"));
         state().demonstrationRunning = true;
         const QStringList before = e->enabledCommands();
         jobs->startScan();
-        QVERIFY(jobs->Loading->isActive());
+        QVERIFY(jobs->busyTimer->isActive());
         QCOMPARE(w->loadBar->maximum(), 10);
         QCOMPARE(e->enabledCommands(), before);
-        QTRY_VERIFY(!jobs->Loading->isActive());
+        QTRY_VERIFY(!jobs->busyTimer->isActive());
         QCOMPARE(state().lastTimeCodes, QStringLiteral("00:0100:05"));
         QCOMPARE(state().textCodesLengthText(), QStringLiteral("6"));
         QCOMPARE(e->enabledCommands(), before);

@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(w.formatLabel->text(), "---");
         QCOMPARE(w.lineLabel->text(), "---");
         QVERIFY(!w.playing);
-        QCOMPARE(w.audioFileName, "file_play");
-        QCOMPARE(w.audioFolder, "path_file");
+        QVERIFY(w.audioFileName.isEmpty());
+        QVERIFY(w.audioFolder.isEmpty());
         // The button lies at the left of the body, the display to its right.
         QVERIFY(w.button->geometry().right() < w.display->geometry().left());
         QCOMPARE(QColor(player::PlayerDisplay::Colour), QColor(0xC0, 0xFF, 0xFF));
