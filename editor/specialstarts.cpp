@@ -6,7 +6,6 @@
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
 #include "editor/filedate.h"
-#include "platform/filecase.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 
@@ -31,11 +30,11 @@ CommandLineFiles commandLineFiles(const QString& commandLine, const QString& sta
     return files;
 }
 
-QString songBesideLyrics(const QString& lyrics)
+QString songBesideLyrics(platform::FileSystem& files, const QString& lyrics)
 {
     const QString base = lyrics.chopped(4); // ".lrc"
     for (const char* extension : {".mp3", ".wma"}) {
-        const QString song = platform::findFileIgnoringCase(base + QLatin1String(extension));
+        const QString song = files.findIgnoringCase(base + QLatin1String(extension));
         if (!song.isEmpty())
             return song;
     }
@@ -139,7 +138,7 @@ void SpecialStarts::commandLineOpen()
     bool withSong = true;
     const bool lyricsNamed = named.format.compare(u"lrc", Qt::CaseInsensitive) == 0;
     if (lyricsNamed) {
-        const QString song = editor::songBesideLyrics(named.audio);
+        const QString song = editor::songBesideLyrics(files, named.audio);
         withSong = !song.isEmpty();
         if (withSong) {
             const QString lyrics = named.audio;

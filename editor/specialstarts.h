@@ -7,6 +7,9 @@
 
 class QTimer;
 struct EditorServices;
+namespace platform {
+class FileSystem;
+}
 namespace editor {
 struct EditorState;
 class EditorView;
@@ -33,7 +36,7 @@ struct CommandLineFiles {
 
 // The song of a lyric file's name beside it (song.lrc: song.mp3, else
 // song.wma, in any letter case), a full path; empty when there is none.
-[[nodiscard]] QString songBesideLyrics(const QString& lyrics);
+[[nodiscard]] QString songBesideLyrics(platform::FileSystem& files, const QString& lyrics);
 
 } // namespace editor
 

@@ -2,6 +2,7 @@
 
 #include "platform/drives.h"
 #include "platform/filecopy.h"
+#include "platform/filesystem.h"
 #include "transfer/sourcelist.h"
 #include "transfer/transferrules.h"
 
@@ -48,7 +49,8 @@ public:
         TooLarge, // a file of 4 GiB or more for a FAT drive
     };
 
-    TransferJob(platform::FileCopier& copier, const platform::Drives& drives);
+    TransferJob(platform::FileSystem& files, platform::FileCopier& copier,
+                const platform::Drives& drives);
     ~TransferJob();
     TransferJob(const TransferJob&) = delete;
     TransferJob& operator=(const TransferJob&) = delete;
@@ -104,6 +106,7 @@ private:
     Outcome fail(Failure failure, platform::FileError error, QString subject);
     [[nodiscard]] QList<SongFile> filesFrom(int step) const;
 
+    platform::FileSystem& files_;
     platform::FileCopier& copier_;
     const platform::Drives& drives_;
     TransferState state_;

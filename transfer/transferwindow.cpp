@@ -21,7 +21,7 @@ namespace pendrive {
 TransferWindow::TransferWindow(TransferHost& host, const TransferServices& services,
                                QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_{host},
-      services_{services}, job_{services.copier, services.drives}
+      services_{services}, job_{services.files, services.copier, services.drives}
 {
     buildControls();
     applyLanguage();

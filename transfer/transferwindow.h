@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace platform {
 class DriveList;
+class FileSystem;
 struct Message;
 class MessageBoxes;
 class SettingsStore;
@@ -27,6 +28,7 @@ class TransferHost;
 struct TransferServices {
     platform::MessageBoxes& messages;
     platform::SettingsStore& settings;
+    platform::FileSystem& files;          // the song's files, found in any letter case
     const platform::SystemLocale& locale; // the desktop's language, for the catalogue
     platform::Drives& drives;
     platform::FileCopier& copier;

@@ -80,6 +80,7 @@ WindowRun windowRun(const QString& source, const QString& drive)
     host.folder = QFileInfo(source).absolutePath() + u'/';
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
+    platform::LocalFileSystem files;
     platform::testing::FakeSystemLocale locale;
     // The real drives: their look at the mount table every few seconds
     // counts too. The benchmark's FAT image counts as a pen drive.
@@ -92,7 +93,7 @@ WindowRun windowRun(const QString& source, const QString& drive)
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.lrc")));
 
     const QPointer<pendrive::TransferWindow> window =
-        pendrive::openTransfer(host, {messages, settings, locale, drives, copier});
+        pendrive::openTransfer(host, {messages, settings, files, locale, drives, copier});
     QEventLoop loop;
     QElapsedTimer clock;
     QElapsedTimer sinceLast;

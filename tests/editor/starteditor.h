@@ -42,6 +42,7 @@ public:
     }
     QString currentFolder() override { return local_.currentFolder(); }
     bool setCurrentFolder(const QString& path) override { return local_.setCurrentFolder(path); }
+    QString findIgnoringCase(const QString& path) override { return local_.findIgnoringCase(path); }
 
 private:
     platform::LocalFileSystem local_;

@@ -76,6 +76,7 @@ public:
     bool remove(const QString& path) override { return local_.remove(path); }
     QString currentFolder() override { return local_.currentFolder(); }
     bool setCurrentFolder(const QString& path) override { return local_.setCurrentFolder(path); }
+    QString findIgnoringCase(const QString& path) override { return local_.findIgnoringCase(path); }
 
 private:
     bool isUnwritable(const QString& path) const

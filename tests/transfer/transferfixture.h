@@ -34,6 +34,7 @@ struct TransferFixture {
     FakeTransferHost host;
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
+    platform::LocalFileSystem fileSystem;
     platform::testing::FakeSystemLocale locale;
     QPointer<pendrive::TransferWindow> w;
 
@@ -58,7 +59,7 @@ struct TransferFixture {
 
     void open(platform::Drives& drives, platform::FileCopier& copier)
     {
-        w = pendrive::openTransfer(host, {messages, settings, locale, drives, copier});
+        w = pendrive::openTransfer(host, {messages, settings, fileSystem, locale, drives, copier});
     }
 
     // Ticks the step timer by hand until the run ends.
