@@ -64,8 +64,13 @@ QString SpecialStarts::marker(const char* name) const
 
 void SpecialStarts::firstRunCheck()
 {
-    if (services_.files.remove(marker("frst000.tmp")))
-        welcomeDemonstration();
+    if (!services_.files.remove(marker("frst000.tmp")))
+        return;
+    // The other markers are used up with it: from here on the state says
+    // whether the demonstration runs.
+    for (const char* name : {"frst001.tmp", "frst002.tmp", "frst003.tmp"})
+        services_.files.remove(marker(name));
+    welcomeDemonstration();
 }
 
 void SpecialStarts::welcomeDemonstration()
@@ -107,8 +112,6 @@ void SpecialStarts::emptyDocumentNamed(const QString& name, const QString& forma
 
 void SpecialStarts::abandonDemonstration()
 {
-    for (const char* name : {"frst001.tmp", "frst002.tmp", "frst003.tmp"})
-        services_.files.remove(marker(name));
     state_.demonstrationRunning = false;
     hooks_.endDemonstration();
 }
@@ -201,7 +204,6 @@ void SpecialStarts::scanEnded()
 
 void SpecialStarts::handOverTick()
 {
-    services_.files.remove(marker("frst001.tmp"));
     if (!pending_ || hooks_.scanRunning())
         return; // scanEnded() ticks again
     // Stopped before the test player opens: its own start waits for the

@@ -48,12 +48,12 @@ struct CommandLineFiles {
 // recogniser has finished.
 //
 // The installation leaves four empty marker files in the program folder.
-// The program never makes one; it only deletes them, and whether each was
-// there when it was deleted decides a step: "frst000.tmp" (the start: run
-// the demonstration), "frst001.tmp" (the hand-over: nothing),
-// "frst002.tmp" (the test player: start playing by itself) and
-// "frst003.tmp" (the test player closing: the demonstration is over). A
-// marker that cannot be deleted counts as absent. The program's files keep
+// The program never makes one; it only deletes them. Whether "frst000.tmp"
+// was there when the start deleted it decides whether the demonstration
+// runs; the other three ("frst001.tmp" to "frst003.tmp") go with it. From
+// then on the editor state says that the demonstration runs: the test
+// player plays by itself, and its close ends the demonstration. A marker
+// that cannot be deleted counts as absent. The program's files keep
 // the markers of a folder the user cannot write per user instead
 // (editor/welcomestate.h), so each user of a system installation is
 // welcomed once.

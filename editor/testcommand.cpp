@@ -73,9 +73,9 @@ QString TestCommand::audioPath() const
     return state_.audioPath;
 }
 
-QString TestCommand::programFolder() const
+bool TestCommand::demonstrationRunning() const
 {
-    return services_.programFolder;
+    return state_.demonstrationRunning;
 }
 
 QList<lrc::SheetLine> TestCommand::lyricLines() const

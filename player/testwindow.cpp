@@ -14,7 +14,6 @@
 #include "songlade_version.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -138,11 +137,6 @@ QString TestPlayerWindow::lyricBaseName() const
     return name.endsWith(Lrc) ? name.chopped(Lrc.size()) : name;
 }
 
-QString TestPlayerWindow::markerPath(const char* name) const
-{
-    return QDir(services_.host.programFolder()).filePath(QLatin1String(name));
-}
-
 void TestPlayerWindow::takeNames(const QString& title)
 {
     const QString audio = services_.host.audioPath();
@@ -157,10 +151,9 @@ void TestPlayerWindow::takeNames(const QString& title)
 
 void TestPlayerWindow::openWindow()
 {
-    // A start with a file plays at once; so does the welcome
-    // demonstration, which leaves this marker for the window.
+    // A start with a file plays at once; so does the welcome demonstration.
     const bool automatic =
-        services_.host.takeCommandLineFile() || services_.files.remove(markerPath("frst002.tmp"));
+        services_.host.takeCommandLineFile() || services_.host.demonstrationRunning();
 
     // The lines are ready before anything plays.
     lines_.start(services_.host.lyricLines());
@@ -330,8 +323,8 @@ void TestPlayerWindow::closeWindow()
     stopFollowing();
     audioPlayer_->stop();
     audioPlayer_->close();
-    // The welcome demonstration leaves this marker to be reset at its end.
-    if (services_.files.remove(markerPath("frst003.tmp")))
+    // Closing the welcome demonstration's window ends the demonstration.
+    if (services_.host.demonstrationRunning())
         services_.host.resetAfterDemonstration();
     else
         services_.host.enableTestMenuItems();

@@ -106,7 +106,6 @@ private:
     void stopAll();
     // The lyric file's name without its extension ".lrc".
     [[nodiscard]] QString lyricBaseName() const;
-    [[nodiscard]] QString markerPath(const char* name) const;
 
     TestServices services_;
     std::unique_ptr<platform::AudioPlayer> audioPlayer_;

@@ -99,7 +99,7 @@ public:
     }
     QString lyricName() const override { return lyrics_; }
     QString audioPath() const override { return audio_; }
-    QString programFolder() const override { return program_; }
+    bool demonstrationRunning() const override { return false; }
     QList<lrc::SheetLine> lyricLines() const override
     {
         return lrc::lyricSheet(timeCodes_, textCodes_, QString::number(textCodes_.size()));

@@ -151,12 +151,12 @@ void TestSpecialStarts::welcomeDemonstration()
         QStringLiteral("saveButton autoCheckButton newAction openAction saveAction clearAction "
                        "attachAction recognizeAction minimizeAction infoAction exitAction"));
     QVERIFY(!e.w->textBox->isEnabled() && !e.w->fileMenu->isEnabled());
-    QCOMPARE(e.markersLeft(), (QStringList{"frst001.tmp", "frst002.tmp", "frst003.tmp"}));
+    QVERIFY(e.markersLeft().isEmpty()); // all used up by the start
 
     // The recogniser runs, then the test player opens and plays by itself.
     QVERIFY(e.waitForTestPlayer());
     player::TestPlayerWindow& t = *e.testPlayer();
-    QCOMPARE(e.markersLeft(), QStringList{"frst003.tmp"});
+    QVERIFY(e.w->state().demonstrationRunning);
     QVERIFY(!e.w->isVisible() && !e.w->isEnabled());
     QVERIFY(!e.w->testAction->isEnabled() && !e.w->transferAction->isEnabled());
     QCOMPARE(t.windowTitle(),

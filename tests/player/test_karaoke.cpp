@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -67,7 +66,6 @@ private slots:
     // ticks every millisecond. Clicks pause and resume at random times.
     void windowAgainstTheModel()
     {
-        QTemporaryDir program;
         platform::LocalFileSystem files;
         platform::testing::MemorySettingsStore settings;
         platform::testing::FakeSystemLocale locale;
@@ -78,7 +76,6 @@ private slots:
             platform::testing::FakeAudioPlayers players(clock);
             players.addFile(QStringLiteral("/music/song.mp3"), 600'000);
             TestHostDouble host;
-            host.program = program.path();
             host.timeCodesColumn = c.timeCodes;
             host.textCodesColumn = c.textCodes;
             host.carColumn = c.car;

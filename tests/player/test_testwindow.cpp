@@ -14,7 +14,6 @@
 #include "testhostdouble.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -35,22 +34,12 @@ const QString Song = QStringLiteral("/music/song.mp3"); // as it lies on disk
 struct Rig {
     Rig()
     {
-        host.program = program.path();
         players.addFile(Song, 65'000);
         players.addFile(QStringLiteral("/music/short.mp3"), 3'000);
         players.addFile(QDir(program.path()).filePath(QStringLiteral("Welcome.mp3")), 30'000);
     }
     ~Rig() { delete window; }
 
-    void marker(const char* name)
-    {
-        QVERIFY(
-            QFile(QDir(program.path()).filePath(QLatin1String(name))).open(QIODevice::WriteOnly));
-    }
-    [[nodiscard]] bool hasMarker(const char* name) const
-    {
-        return QFile::exists(QDir(program.path()).filePath(QLatin1String(name)));
-    }
     void lines(const QString& timeCodes, const QString& textCodes)
     {
         host.timeCodesColumn = timeCodes;
@@ -269,15 +258,13 @@ private slots:
     void welcomeDemonstrationStartsAndEnds()
     {
         Rig r;
-        r.marker("frst002.tmp");
-        r.marker("frst003.tmp");
+        r.host.demonstration = true;
         r.host.lyrics = QStringLiteral("Welcome.lrc");
         r.host.audio = QDir(r.program.path()).filePath(QStringLiteral("Welcome.MP3"));
         r.lines(QStringLiteral("00:00"), QStringLiteral("Hello\r\n"));
         r.window =
             new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         TestPlayerWindow& w = *r.window;
-        QVERIFY(!r.hasMarker("frst002.tmp"));
         QCOMPARE(w.audioFileName, "Welcome.MP3");
         QCOMPARE(w.formatLabel->text(), "MP3");
         QCOMPARE(w.audioFolder, r.program.path() + u'/');
@@ -293,7 +280,7 @@ private slots:
         QCOMPARE(r.run(5), (Shown{{1, "Hello"}})); // "[00:00]Hello"
 
         w.doubleClickPlayer();
-        QVERIFY(!r.hasMarker("frst003.tmp"));
+        QVERIFY(!r.host.demonstration);
         QCOMPARE(r.host.told, (QStringList{"reset", "bring back"}));
     }
 
@@ -321,14 +308,12 @@ private slots:
         QFETCH(QString, shown);
         Rig r;
         r.players.addFile(audio, 4'000);
-        r.marker("frst002.tmp");
         r.host.commandLineFile = true;
         r.host.lyrics = lyrics;
         r.host.audio = audio;
         r.window =
             new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
-        QVERIFY(!r.host.commandLineFile);    // taken
-        QVERIFY(r.hasMarker("frst002.tmp")); // not looked for
+        QVERIFY(!r.host.commandLineFile); // taken
         QCOMPARE(r.player().openFile(), audio);
         QVERIFY(r.player().isPlaying());
         r.window->setUpForHandOver();
@@ -452,8 +437,7 @@ private slots:
         r.host.audio = audio;
         r.lines(QStringLiteral("00:0000:01"), QStringLiteral("Start\r\nNever\r\n"));
         if (automatic) {
-            r.marker("frst002.tmp");
-            r.marker("frst003.tmp");
+            r.host.demonstration = true;
             r.window =
                 new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
             r.window->setUpForHandOver();
@@ -484,14 +468,12 @@ private slots:
     // The real player: a three-second tone whose name asks for capitals.
     void playsARealFileToItsEnd()
     {
-        QTemporaryDir program;
         platform::LocalFileSystem files;
         platform::testing::MemorySettingsStore settings;
         platform::testing::FakeSystemLocale locale;
         platform::QtTimers timers;
         platform::QtAudioPlayers players(QCoreApplication::applicationDirPath());
         TestHostDouble host;
-        host.program = program.path();
         host.lyrics = QStringLiteral("tone.lrc");
         host.audio = QStringLiteral(SONGLADE_TEST_DATA "/tone.MP3");
         host.timeCodesColumn = QStringLiteral("00:0000:0100:02");
@@ -519,14 +501,12 @@ private slots:
     // itself, and the backend's reason reaches the editor.
     void realUnplayableFileCloses()
     {
-        QTemporaryDir program;
         platform::LocalFileSystem files;
         platform::testing::MemorySettingsStore settings;
         platform::testing::FakeSystemLocale locale;
         platform::QtTimers timers;
         platform::QtAudioPlayers players(QCoreApplication::applicationDirPath());
         TestHostDouble host;
-        host.program = program.path();
         host.lyrics = QStringLiteral("notaudio.lrc");
         host.audio = QStringLiteral(SONGLADE_TEST_DATA "/notaudio.mp3");
         QPointer window = new TestPlayerWindow({players, timers, files, settings, locale, host});
