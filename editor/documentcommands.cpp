@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 using editor::Job;
 using editor::TextStatus;
@@ -60,12 +59,9 @@ struct DocumentCommands::PendingOpen {
 
 DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServices& services,
                                    platform::FileDialog& dialog, editor::EditorView& view)
-    : state_{state}, services_{services}, dialog_{dialog}, view_{view}
+    : openWaitTimer{services.timers, editor::BusyIntervalMs, [this] { readingTick(); }},
+      state_{state}, services_{services}, dialog_{dialog}, view_{view}
 {
-    openWaitTimer = new QTimer(this);
-    openWaitTimer->setObjectName(QStringLiteral("openWaitTimer"));
-    openWaitTimer->setInterval(editor::BusyIntervalMs);
-    connect(openWaitTimer, &QTimer::timeout, this, &DocumentCommands::readingTick);
 }
 
 // A read under way, or an abandoned one, ends before the window and its
@@ -198,7 +194,7 @@ void DocumentCommands::openFile(const QString& path, const QString& title)
     state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::Open);
     view_.showState();
     view_.setLoadBarMax(editor::BusySteps);
-    openWaitTimer->start();
+    openWaitTimer.start();
 }
 
 void DocumentCommands::openDroppedFile(const QString& path)
@@ -221,7 +217,7 @@ void DocumentCommands::askBeforeLosingStamps()
 void DocumentCommands::readingTick()
 {
     if (!opening_) {
-        openWaitTimer->stop(); // a late tick
+        openWaitTimer.stop(); // a late tick
         return;
     }
     if (!opening_->read.waitFor(std::chrono::milliseconds{0})) {
@@ -235,7 +231,7 @@ void DocumentCommands::finishOpen()
 {
     const std::unique_ptr<PendingOpen> open = std::move(opening_);
     if (state_.job == Job::Open) {
-        openWaitTimer->stop();
+        openWaitTimer.stop();
         state_.job = Job::None;
         state_.enabled = open->before;
         resetProgressBar();
@@ -279,7 +275,7 @@ void DocumentCommands::abandonOpen()
     // the file is in: the read is told to stop and left to end.
     opening_->read.cancel();
     dropped_ = std::move(opening_);
-    openWaitTimer->stop();
+    openWaitTimer.stop();
     if (state_.job == Job::Open) {
         state_.job = Job::None;
         state_.enabled = dropped_->before;

@@ -3,13 +3,13 @@
 #include "core/storedtext.h"
 
 #include "editor/commandstates.h"
+#include "platform/timer.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QTimer;
 struct EditorServices;
 namespace platform {
 class FileDialog;
@@ -42,7 +42,7 @@ public:
 
     // Open's long read: each tick moves the busy sign and looks whether the
     // file is in.
-    QTimer* openWaitTimer = nullptr;
+    platform::RepeatingTimer openWaitTimer;
 
     // The template New loads from the program folder.
     static inline const QString TemplateName = QStringLiteral("Normal.lrcm");

@@ -10,7 +10,6 @@
 #include "platform/messagebox.h"
 
 #include <QDir>
-#include <QTimer>
 
 #include <utility>
 
@@ -50,11 +49,8 @@ SpecialStarts::SpecialStarts(editor::EditorState& state, const EditorServices& s
 {
     // Rather than looking at the recogniser every millisecond, the hand-over
     // ticks once when it starts and once more when the recogniser is done.
-    handOverTimer = new QTimer(this);
-    handOverTimer->setObjectName(QStringLiteral("handOverTimer"));
-    handOverTimer->setSingleShot(true);
-    handOverTimer->setInterval(0);
-    connect(handOverTimer, &QTimer::timeout, this, &SpecialStarts::handOverTick);
+    handOverTimer = services.timers.create();
+    handOverTimer->setHandler([this] { handOverTick(); });
 }
 
 QString SpecialStarts::marker(const char* name) const
@@ -193,13 +189,13 @@ void SpecialStarts::commandLineOpen()
 void SpecialStarts::startHandOver()
 {
     pending_ = true;
-    handOverTimer->start();
+    handOverTimer->start(0);
 }
 
 void SpecialStarts::scanEnded()
 {
     if (pending_)
-        handOverTimer->start();
+        handOverTimer->start(0);
 }
 
 void SpecialStarts::handOverTick()

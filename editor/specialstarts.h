@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/timer.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class QTimer;
 struct EditorServices;
 namespace platform {
 class FileSystem;
@@ -84,7 +85,7 @@ public:
 
     // The hand-over, which waits for the recogniser, then opens
     // the test player.
-    QTimer* handOverTimer = nullptr;
+    std::unique_ptr<platform::Timer> handOverTimer;
 
     // The start's first-run check: deletes "frst000.tmp" from the program
     // folder and, when it was there, runs the welcome demonstration.

@@ -12,17 +12,15 @@
 namespace importer {
 
 ImportWindow::ImportWindow(platform::FileDialogs& dialogs, platform::MessageBoxes& messages,
-                           platform::FileSystem& files, QWidget* parent)
+                           platform::FileSystem& files, platform::Timers& timers, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      messages_{messages}, files_{files}, fileDialog_{dialogs}
+      messages_{messages}, files_{files}, fileDialog_{dialogs}, runTimer_{timers, 0,
+                                                                          [this] { runStep(); }}
 {
     buildControls();
 
-    runTimer_.setObjectName(QStringLiteral("runTimer"));
-    runTimer_.setInterval(0);
-    connect(&runTimer_, &QTimer::timeout, this, &ImportWindow::runStep);
     connect(importButton, &QPushButton::clicked, this, &ImportWindow::importLyrics);
     connect(openButton, &QPushButton::clicked, this, &ImportWindow::openText);
     connect(exitButton, &QPushButton::clicked, this, &ImportWindow::exitProgram);

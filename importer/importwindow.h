@@ -4,8 +4,8 @@
 #include "core/slice.h"
 #include "importer/importrules.h"
 #include "platform/filedialog.h"
+#include "platform/timer.h"
 
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -24,7 +24,7 @@ class ImportWindow : public QWidget {
     Q_OBJECT
 public:
     ImportWindow(platform::FileDialogs& dialogs, platform::MessageBoxes& messages,
-                 platform::FileSystem& files, QWidget* parent = nullptr);
+                 platform::FileSystem& files, platform::Timers& timers, QWidget* parent = nullptr);
 
     // How much of a run one tick of the run timer does.
     void setPace(lrc::SlicePace pace) { pace_ = pace; }
@@ -67,10 +67,10 @@ private:
 
     platform::MessageBoxes& messages_;
     platform::FileSystem& files_;
-    platform::FileDialog fileDialog_; // the open and save dialog
-    QTimer runTimer_;                 // drives the run, a batch of lines per tick
-    QString heldText_;                // the file's text during a run, the result after it
-    Spelling spelling_;               // how the opened file was encoded; the result keeps it
+    platform::FileDialog fileDialog_;   // the open and save dialog
+    platform::RepeatingTimer runTimer_; // drives the run, a batch of lines per tick
+    QString heldText_;                  // the file's text during a run, the result after it
+    Spelling spelling_;                 // how the opened file was encoded; the result keeps it
     lrc::ImportJob job_; // the normaliser's buffers: work copy, normalised text, last line
     lrc::SlicePace pace_{512, 8};
     bool centred_ = false;

@@ -14,8 +14,10 @@
 namespace pendrive {
 
 CopyProgressWindow::CopyProgressWindow(const platform::SettingsStore& settings,
-                                       const platform::SystemLocale& locale, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                                       const platform::SystemLocale& locale,
+                                       platform::Timers& timers, QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      marqueeTimer{timers, MarqueeIntervalMs, [this] { marqueeTick(); }}
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -28,9 +30,6 @@ CopyProgressWindow::CopyProgressWindow(const platform::SettingsStore& settings,
     marquee->setMinimum(0);
     marquee->setMaximum(Steps);
 
-    marqueeTimer.setObjectName(QStringLiteral("marqueeTimer"));
-    marqueeTimer.setInterval(MarqueeIntervalMs);
-    connect(&marqueeTimer, &QTimer::timeout, this, &CopyProgressWindow::marqueeTick);
     marqueeTimer.start();
 }
 

@@ -344,7 +344,8 @@ void memory()
     const double boxBefore = heapMB();
     double box = 0;
     {
-        LyricEdit alone;
+        platform::QtTimers timers;
+        LyricEdit alone(timers);
         alone.setLyricText(text);
         alone.finishLoading();
         box = heapMB() - boxBefore;

@@ -81,6 +81,7 @@ WindowRun windowRun(const QString& source, const QString& drive)
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
     platform::LocalFileSystem files;
+    platform::QtTimers timers;
     platform::testing::FakeSystemLocale locale;
     // The real drives: their look at the mount table every few seconds
     // counts too. The benchmark's FAT image counts as a pen drive.
@@ -93,7 +94,7 @@ WindowRun windowRun(const QString& source, const QString& drive)
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.lrc")));
 
     const QPointer<pendrive::TransferWindow> window =
-        pendrive::openTransfer(host, {messages, settings, files, locale, drives, copier});
+        pendrive::openTransfer(host, {messages, settings, files, locale, drives, copier, timers});
     QEventLoop loop;
     QElapsedTimer clock;
     QElapsedTimer sinceLast;

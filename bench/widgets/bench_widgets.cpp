@@ -12,7 +12,8 @@ namespace {
 // would, into an image.
 void BM_PlasmaTick(benchmark::State& state)
 {
-    AnimatedEmblem plasma;
+    platform::QtTimers timers;
+    AnimatedEmblem plasma(timers);
     plasma.resize(41, 41);
     QImage target(41, 41, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

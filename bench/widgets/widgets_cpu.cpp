@@ -75,14 +75,15 @@ int main(int argc, char** argv)
         seconds = args.at(i + 1).toInt();
     const bool showcase = args.contains("--showcase");
 
+    platform::QtTimers timers;
     QWidget window;
     window.setWindowTitle(QStringLiteral("Widgets"));
     auto* grid = new QGridLayout(&window);
-    auto* emblem = new AnimatedEmblem;
+    auto* emblem = new AnimatedEmblem(timers);
     emblem->setFixedSize(41, 41);
     grid->addWidget(emblem, 0, 0);
     if (showcase) {
-        auto* still = new AnimatedEmblem;
+        auto* still = new AnimatedEmblem(timers);
         still->setFixedSize(41, 41);
         still->setEnabled(false);
         grid->addWidget(still, 0, 1, Qt::AlignLeft);

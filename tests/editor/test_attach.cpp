@@ -432,6 +432,8 @@ void TestAttach::audioThatCannotPlay()
         e.audio.addUnplayableFile(e.music(song), failure.mid(9));
     e.audio.setModuleMissing(failure == u"no module");
     e.w->show();
+    // The window's own wake-ups (the date, the emblem) stay; no other may.
+    const int resting = e.audioClock.activeTimers();
     e.attach(song);
     QCOMPARE(e.read(QStringLiteral("music/song.lrc")), Lyrics.toLatin1());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
@@ -455,7 +457,7 @@ void TestAttach::audioThatCannotPlay()
     QCOMPARE(e.w->positionSlider->value(), 0);
     e.advance(5'000);
     QCOMPARE(e.messages.shown.size(), 1);
-    QCOMPARE(e.audioClock.activeTimers(), 0);
+    QCOMPARE(e.audioClock.activeTimers(), resting);
 }
 
 // What ffmpeg's LRC reader makes of the lyric file: each line at its time,

@@ -311,7 +311,7 @@ void TestDocuments::longRead()
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
     QCOMPARE(w.panelText(2), QString());
     QCOMPARE(w.textBox->lyricText(), before);
-    QVERIFY(w.documents().openWaitTimer->isActive());
+    QVERIFY(w.documents().openWaitTimer.isActive());
     QCOMPARE(w.loadBar->maximum(), 10);
     values.clear();
     for (int i = 0; i < 3; ++i)
@@ -329,8 +329,8 @@ void TestDocuments::longRead()
     QCOMPARE(w.textBox->lyricText(), before);
 
     e.files.openGate();
-    QTRY_VERIFY(!w.documents().isOpening());
-    QVERIFY(!w.documents().openWaitTimer->isActive());
+    QVERIFY(e.waitMovingClock([&] { return !w.documents().isOpening(); }));
+    QVERIFY(!w.documents().openWaitTimer.isActive());
     QCOMPARE(w.state().job, editor::Job::None);
     QCOMPARE(w.loadBar->maximum(), 0);
     QCOMPARE(w.loadBar->value(), 0);

@@ -145,7 +145,7 @@ struct DocumentsEditor : EditorDoubles {
     {
         dialogs.answer(path(name));
         w->openButton->click();
-        QTRY_VERIFY(!w->documents().isOpening());
+        QVERIFY(waitMovingClock([this] { return !w->documents().isOpening(); }));
     }
 
     // "Save+ Check- ..." for the controls the document commands switch.

@@ -1,8 +1,8 @@
 // The two starts that end in the test player, on the scripted player: the
 // welcome demonstration of a first start (its markers, the locked window,
-// the hand-over, the reset at its end, `example`), a read-only first
-// start, and the start with a file named on the command line (found, and
-// not found in both message forms).
+// the hand-over, the reset at its end, the demonstration flag), a
+// read-only first start, and the start with a file named on the command
+// line (found, and not found in both message forms).
 
 #include "starteditor.h"
 
@@ -176,7 +176,7 @@ void TestSpecialStarts::welcomeDemonstration()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!e.testPlayer());
 
-    // The end: an empty document, ready for work, and `example` back at 0.
+    // The end: an empty document, ready for work, and the demonstration over.
     QVERIFY(e.markersLeft().isEmpty());
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));

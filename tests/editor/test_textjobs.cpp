@@ -420,8 +420,9 @@ private slots:
         state().lastTextCodes = QStringLiteral("old");
         // While the warning is open no further tick may come.
         bool scanningWhileShown = true;
-        e->messages.onShow(
-            [&](const platform::Message&) { scanningWhileShown = jobs->recogniserTimer->isActive(); });
+        e->messages.onShow([&](const platform::Message&) {
+            scanningWhileShown = jobs->recogniserTimer->isActive();
+        });
         recognize();
         runRecognizer();
         jobs->recogniserTick(); // a late tick shows nothing more

@@ -35,6 +35,7 @@ struct TransferFixture {
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
     platform::LocalFileSystem fileSystem;
+    platform::QtTimers timers;
     platform::testing::FakeSystemLocale locale;
     QPointer<pendrive::TransferWindow> w;
 
@@ -59,7 +60,8 @@ struct TransferFixture {
 
     void open(platform::Drives& drives, platform::FileCopier& copier)
     {
-        w = pendrive::openTransfer(host, {messages, settings, fileSystem, locale, drives, copier});
+        w = pendrive::openTransfer(
+            host, {messages, settings, fileSystem, locale, drives, copier, timers});
     }
 
     // Ticks the step timer by hand until the run ends.
