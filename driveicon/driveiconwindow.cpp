@@ -183,10 +183,9 @@ QString DriveIconWindow::readyRoot()
 void DriveIconWindow::chooseIcon()
 {
     showPicture(busyPicture);
-    iconDialog_.DialogTitle = QStringLiteral("Open ICO file...");
-    iconDialog_.Filter = QStringLiteral("ICO file (*.ico)|*.ico");
-    if (iconDialog_.ShowOpen(this)) {
-        const QString path = iconDialog_.FileName;
+    iconDialog_.setWindowTitle(QStringLiteral("Open ICO file..."));
+    iconDialog_.setNameFilter(QStringLiteral("ICO file (*.ico)|*.ico"));
+    if (const QString path = iconDialog_.getOpenFileName(this); !path.isEmpty()) {
         if (!isIcoPath(path)) {
             showMessage(formatUnsupportedText(path), QStringLiteral("Format unsupported"),
                         MessageIcon::Error);
@@ -197,7 +196,7 @@ void DriveIconWindow::chooseIcon()
             iconPath_ = path;
         }
     }
-    iconDialog_.FileName.clear();
+    iconDialog_.selectFile({});
     showPicture(idlePicture);
 }
 
@@ -234,7 +233,7 @@ void DriveIconWindow::transferIcon()
     } else if (const auto failure = writeIcon(root, autorun)) {
         showDriveFailure(*failure);
     } else {
-        iconDialog_.FileName.clear();
+        iconDialog_.selectFile({});
         iconPath_.clear();
         showMessage(QStringLiteral(
                         "Operation complete! Remove and reconnect your Pen Drive for apply icon."),

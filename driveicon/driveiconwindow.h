@@ -32,7 +32,7 @@ struct DriveIconServices {
     const platform::HomeFolder& home; // where the icon dialog starts before any choice
 };
 
-// penmark's window (the form `SET_ICON`): choose an icon file, write it to
+// penmark's window: choose an icon file, write it to
 // a drive's root folder as ICON.ICO with an AUTORUN.INF naming it, or
 // remove both. The status picture shows the red lamp while a command runs.
 class DriveIconWindow : public QWidget {
@@ -40,18 +40,18 @@ class DriveIconWindow : public QWidget {
 public:
     explicit DriveIconWindow(const DriveIconServices& services, QWidget* parent = nullptr);
 
-    QPushButton* openButton = nullptr;        // `Command2`: "Open ICO icon file"
-    QPushButton* transferButton = nullptr;    // `Command1`: "Transfer to Pen Drive"
-    QPushButton* removeButton = nullptr;      // `Command4`: "Remove icon"
-    QPushButton* exitButton = nullptr;        // `Command3`: "Exit"; also the Escape key
-    platform::DriveList* driveList = nullptr; // `PenDrive`: the target drive
-    QLabel* statusPicture = nullptr;          // `Image3`: the status picture on show
-    QLabel* idlePicture = nullptr;            // `Image1`: hidden, the green lamp
-    QLabel* busyPicture = nullptr;            // `Image2`: hidden, the red lamp
+    QPushButton* openButton = nullptr;        // "Open ICO icon file"
+    QPushButton* transferButton = nullptr;    // "Transfer to Pen Drive"
+    QPushButton* removeButton = nullptr;      // "Remove icon"
+    QPushButton* exitButton = nullptr;        // "Exit"; also the Escape key
+    platform::DriveList* driveList = nullptr; // the target drive
+    QLabel* statusPicture = nullptr;          // the status picture on show
+    QLabel* idlePicture = nullptr;            // hidden, the green lamp
+    QLabel* busyPicture = nullptr;            // hidden, the red lamp
 
     [[nodiscard]] const QString& chosenIcon() const { return iconPath_; }
     [[nodiscard]] const QString& autorun() const { return autorunText_; }
-    [[nodiscard]] const platform::CommonDialog& dialog() const { return iconDialog_; }
+    [[nodiscard]] const platform::FileDialog& dialog() const { return iconDialog_; }
     [[nodiscard]] bool showsBusyPicture() const;
 
 protected:
@@ -93,16 +93,16 @@ private:
     [[nodiscard]] std::optional<platform::Message>
     removeAutorunEntry(const AutorunOnDrive& autorun);
 
-    void chooseIcon();    // `Command2_Click`
-    void transferIcon();  // `Command1_Click`
-    void exitProgram();   // `Command3_Click`
-    void removeIcon();    // `Command4_Click`
-    void checkNewDrive(); // `PenDrive_Change`
+    void chooseIcon();
+    void transferIcon();
+    void exitProgram();
+    void removeIcon();
+    void checkNewDrive();
 
     DriveIconServices services_;
-    platform::CommonDialog iconDialog_; // `Dialogo`: the open-file dialog
-    QString iconPath_;                  // `Label1`: full path of the chosen icon file; "" when none
-    QString autorunText_;               // `Text1`: the text of AUTORUN.INF
+    platform::FileDialog iconDialog_; // the open-file dialog
+    QString iconPath_;                // full path of the chosen icon file; "" when none
+    QString autorunText_;             // the text of AUTORUN.INF
     CommandStates commands_;
     bool centred_ = false;
 };

@@ -18,7 +18,7 @@
 #include <QFileInfo>
 
 AttachCommand::AttachCommand(editor::EditorState& state, const EditorServices& services,
-                             platform::CommonDialog& dialog, editor::EditorView& view,
+                             platform::FileDialog& dialog, editor::EditorView& view,
                              player::Transport& transport)
     : state_{state}, services_{services}, dialog_{dialog}, view_{view}, transport_{transport}
 {
@@ -43,20 +43,19 @@ bool AttachCommand::Attach()
 bool AttachCommand::AttachToAnotherSong()
 {
     auto& messages = services_.messages;
-    dialog_.DialogTitle = QStringLiteral("Open MP3-WMA file...");
-    dialog_.FileName = songBesideDocument();
-    dialog_.Filter = QStringLiteral("MP3-WMA file (*.mp3;*.wma)|*.mp3;*.wma");
-    dialog_.DefaultExt.clear();
-    dialog_.ShowOpen(view_.dialogParent());
-    const QString path = dialog_.FileName;
+    dialog_.setWindowTitle(QStringLiteral("Open MP3-WMA file..."));
+    dialog_.selectFile(songBesideDocument());
+    dialog_.setNameFilter(QStringLiteral("MP3-WMA file (*.mp3;*.wma)|*.mp3;*.wma"));
+    dialog_.setDefaultSuffix({});
+    const QString path = dialog_.getOpenFileName(view_.dialogParent());
     const auto show = [&](const platform::Message& message) {
         messages.show(view_.dialogParent(), message);
-        dialog_.FileName.clear();
+        dialog_.selectFile({});
         return false;
     };
 
     if (path.isEmpty()) {
-        dialog_.FileName.clear();
+        dialog_.selectFile({});
         return false;
     }
     if (!services_.files.lastModified(path).isValid())
@@ -91,7 +90,7 @@ bool AttachCommand::writeBeside(const lrc::Song& song, bool again)
     const QString lyricName = song.lyricFileName();
     const QString lyricPath = song.folder() + lyricName;
     const auto done = [&](bool written) {
-        dialog_.FileName.clear();
+        dialog_.selectFile({});
         return written;
     };
 

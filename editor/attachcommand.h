@@ -12,7 +12,7 @@ struct EditorState;
 class EditorView;
 } // namespace editor
 namespace platform {
-class CommonDialog;
+class FileDialog;
 }
 namespace player {
 class Transport;
@@ -36,7 +36,7 @@ class AttachCommand : public QObject {
     Q_OBJECT
 public:
     AttachCommand(editor::EditorState& state, const EditorServices& services,
-                  platform::CommonDialog& dialog, editor::EditorView& view,
+                  platform::FileDialog& dialog, editor::EditorView& view,
                   player::Transport& transport);
 
     // The song the document was attached to before, if it is still there;
@@ -56,7 +56,7 @@ private:
 
     editor::EditorState& state_;
     const EditorServices& services_;
-    platform::CommonDialog& dialog_;
+    platform::FileDialog& dialog_;
     editor::EditorView& view_;
     player::Transport& transport_;
 };

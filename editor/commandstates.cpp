@@ -105,7 +105,7 @@ Enablement afterScan(Enablement now, ScanEnd end)
 {
     if (end.demonstrationRunning)
         return now;
-    if (end.completed && end.audioAttached)
+    if (end.completed && end.songAttached)
         now = now.with({Test, Transfer, TransferItem, TestItem});
     return now.with(AfterJob).with({AutoCheck});
 }

@@ -121,8 +121,7 @@ enum class AutoCheckEnd {
 struct ScanEnd {
     bool completed = false;            // false: refused with a warning
     bool demonstrationRunning = false; // the welcome demonstration runs: nothing is unlocked
-    bool audioAttached =
-        false; // an audio file is attached: a completed pass opens Test and Transfer
+    bool songAttached = false; // the text has a song: a completed pass opens Test and Transfer
 };
 [[nodiscard]] Enablement afterScan(Enablement now, ScanEnd end);
 

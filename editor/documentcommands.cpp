@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 using editor::Job;
 using editor::TextStatus;
@@ -59,13 +58,10 @@ struct DocumentCommands::PendingOpen {
 };
 
 DocumentCommands::DocumentCommands(editor::EditorState& state, const EditorServices& services,
-                                   platform::CommonDialog& dialog, editor::EditorView& view)
-    : state_{state}, services_{services}, dialog_{dialog}, view_{view}
+                                   platform::FileDialog& dialog, editor::EditorView& view)
+    : openWaitTimer{services.timers, editor::BusyIntervalMs, [this] { readingTick(); }},
+      state_{state}, services_{services}, dialog_{dialog}, view_{view}
 {
-    Reading = new QTimer(this);
-    Reading->setObjectName(QStringLiteral("Reading"));
-    Reading->setInterval(editor::BusyIntervalMs);
-    connect(Reading, &QTimer::timeout, this, &DocumentCommands::readingTick);
 }
 
 // A read under way, or an abandoned one, ends before the window and its
@@ -149,16 +145,15 @@ void DocumentCommands::Open()
         return; // one read at a time; the window is locked meanwhile
     askBeforeLosingStamps();
     resetProgressBar();
-    dialog_.DialogTitle = QStringLiteral("Open LRC file...");
-    dialog_.Filter = OpenFilter;
-    dialog_.DefaultExt.clear();
-    dialog_.ShowOpen(view_.dialogParent());
-    const QString path = dialog_.FileName;
+    dialog_.setWindowTitle(QStringLiteral("Open LRC file..."));
+    dialog_.setNameFilter(OpenFilter);
+    dialog_.setDefaultSuffix({});
+    const QString path = dialog_.getOpenFileName(view_.dialogParent());
     if (path.isEmpty() || path == state_.documentTitle) {
-        dialog_.FileName.clear();
+        dialog_.selectFile({});
         return;
     }
-    openFile(path, dialog_.FileTitle());
+    openFile(path, dialog_.selectedFileName());
 }
 
 void DocumentCommands::openFile(const QString& path, const QString& title)
@@ -167,7 +162,7 @@ void DocumentCommands::openFile(const QString& path, const QString& title)
         return;
     auto& files = services_.files;
     auto& messages = services_.messages;
-    const auto done = [&] { dialog_.FileName.clear(); };
+    const auto done = [&] { dialog_.selectFile({}); };
 
     const QDateTime changed = files.lastModified(path);
     if (!changed.isValid()) {
@@ -198,7 +193,7 @@ void DocumentCommands::openFile(const QString& path, const QString& title)
     state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::Open);
     view_.showState();
     view_.setLoadBarMax(editor::BusySteps);
-    Reading->start();
+    openWaitTimer.start();
 }
 
 void DocumentCommands::openDroppedFile(const QString& path)
@@ -221,7 +216,7 @@ void DocumentCommands::askBeforeLosingStamps()
 void DocumentCommands::readingTick()
 {
     if (!opening_) {
-        Reading->stop(); // a late tick
+        openWaitTimer.stop(); // a late tick
         return;
     }
     if (!opening_->read.waitFor(std::chrono::milliseconds{0})) {
@@ -235,7 +230,7 @@ void DocumentCommands::finishOpen()
 {
     const std::unique_ptr<PendingOpen> open = std::move(opening_);
     if (state_.job == Job::Open) {
-        Reading->stop();
+        openWaitTimer.stop();
         state_.job = Job::None;
         state_.enabled = open->before;
         resetProgressBar();
@@ -250,7 +245,7 @@ void DocumentCommands::finishOpen()
             services_.files.lastModified(open->path).isValid()
                 ? editor_messages::cannotRead(services_.settings, open->path, read.error)
                 : editor_messages::fileNotFound(services_.settings, open->path));
-        dialog_.FileName.clear();
+        dialog_.selectFile({});
         return;
     }
     const bool notEmpty = takeText(std::move(read.stored));
@@ -265,7 +260,7 @@ void DocumentCommands::finishOpen()
     state_.enabled = editor::afterOpen(open->before, notEmpty);
     state_.textStatus = TextStatus::Loaded;
     view_.showState();
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
 }
 
 void DocumentCommands::abandonOpen()
@@ -276,30 +271,31 @@ void DocumentCommands::abandonOpen()
     // the file is in: the read is told to stop and left to end.
     opening_->read.cancel();
     dropped_ = std::move(opening_);
-    Reading->stop();
+    openWaitTimer.stop();
     if (state_.job == Job::Open) {
         state_.job = Job::None;
         state_.enabled = dropped_->before;
         resetProgressBar();
     }
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
     view_.showState();
 }
 
 QString DocumentCommands::askWhereToSave()
 {
-    dialog_.DialogTitle = SaveTitle;
-    dialog_.Filter = SaveFilter;
-    dialog_.DefaultExt = lrc::LyricExtension.sliced(1).toString();
-    if (!dialog_.ShowSave(view_.dialogParent()))
+    dialog_.setWindowTitle(SaveTitle);
+    dialog_.setNameFilter(SaveFilter);
+    dialog_.setDefaultSuffix(lrc::LyricExtension.sliced(1).toString());
+    const QString path = dialog_.getSaveFileName(view_.dialogParent());
+    if (path.isEmpty())
         return {};
-    return lrc::withLyricExtension(dialog_.FileName);
+    return lrc::withLyricExtension(path);
 }
 
 void DocumentCommands::Save()
 {
     if (state_.documentTitle == NewDocumentName)
-        dialog_.FileName = NewDocumentName;
+        dialog_.selectFile(NewDocumentName);
     const QString path = askWhereToSave();
     if (!path.isEmpty()) {
         const QByteArray bytes = encoded(lrc::withFinalLineBreak(view_.lyricText()));
@@ -311,7 +307,7 @@ void DocumentCommands::Save()
         else
             state_.unwrittenStamps = false;
     }
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
 }
 
 void DocumentCommands::Clear()
@@ -323,7 +319,7 @@ void DocumentCommands::Clear()
     emptyDocument();
     state_.enabled = editor::afterClear(state_.enabled);
     resetProgressBar();
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
     view_.showState();
 }
 
@@ -332,7 +328,7 @@ void DocumentCommands::resetAfterDemonstration()
     emptyDocument();
     state_.enabled = editor::afterDemonstration(state_.enabled);
     resetProgressBar();
-    dialog_.FileName.clear();
+    dialog_.selectFile({});
     view_.showState();
 }
 

@@ -3,16 +3,16 @@
 #include "core/storedtext.h"
 
 #include "editor/commandstates.h"
+#include "platform/timer.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QTimer;
 struct EditorServices;
 namespace platform {
-class CommonDialog;
+class FileDialog;
 }
 namespace editor {
 struct EditorState;
@@ -37,12 +37,12 @@ class DocumentCommands : public QObject {
     Q_OBJECT
 public:
     DocumentCommands(editor::EditorState& state, const EditorServices& services,
-                     platform::CommonDialog& dialog, editor::EditorView& view);
+                     platform::FileDialog& dialog, editor::EditorView& view);
     ~DocumentCommands() override;
 
     // Open's long read: each tick moves the busy sign and looks whether the
     // file is in.
-    QTimer* Reading = nullptr;
+    platform::RepeatingTimer openWaitTimer;
 
     // The template New loads from the program folder.
     static inline const QString TemplateName = QStringLiteral("Normal.lrcm");
@@ -74,7 +74,7 @@ public:
 
     // Open is reading a file; the window is locked meanwhile.
     [[nodiscard]] bool isOpening() const { return opening_ != nullptr; }
-    // The tick of Reading; tests may drive it by hand.
+    // The tick of openWaitTimer; tests may drive it by hand.
     void readingTick();
     // A lyric file that a start read (the welcome demonstration, a file on
     // the command line) replaces the editor text, and Save keeps its
@@ -117,7 +117,7 @@ private:
 
     editor::EditorState& state_;
     const EditorServices& services_;
-    platform::CommonDialog& dialog_;
+    platform::FileDialog& dialog_;
     editor::EditorView& view_;
     lrc::StoredText stored_; // encoding and mark of the document; text unused
     bool workCopyPending_ = false;

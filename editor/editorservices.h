@@ -35,7 +35,7 @@ struct EditorServices {
     platform::SystemLocale& locale;
     platform::Quitter& quitter;
     platform::AudioPlayers& audio; // the editor's player and the test player's
-    platform::Timers& timers;      // their wake-ups
+    platform::Timers& timers;      // every wake-up of the editor and its windows
     QString programFolder;         // the folder of the program file
     QString commandLine;           // the command-line text, empty for a plain start
 

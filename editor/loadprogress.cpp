@@ -19,19 +19,19 @@ void showLoadProgress(LyricEdit& edit, ProgressBar& bar)
     QObject::connect(&edit, &LyricEdit::loadProgress, &bar, [&bar, styleBefore](int percent) {
         if (percent >= 100) {
             if (*styleBefore >= 0)
-                bar.setStyle(std::exchange(*styleBefore, -1));
-            bar.setMax(0);
+                bar.setFillStyle(std::exchange(*styleBefore, -1));
+            bar.setMaximum(0);
             bar.setValue(0);
             return;
         }
         if (*styleBefore < 0) {
-            *styleBefore = bar.Style();
-            bar.setStyle(Filling);
-            bar.setMax(100);
+            *styleBefore = bar.fillStyle();
+            bar.setFillStyle(Filling);
+            bar.setMaximum(100);
             bar.setValue(0);
         }
         // The bar grows one step for each value written.
-        for (int value = bar.Value() + 1; value <= percent; ++value)
+        for (int value = bar.value() + 1; value <= percent; ++value)
             bar.setValue(value);
     });
 }

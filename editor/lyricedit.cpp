@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 #include <cstring>
 #include <utility>
 
@@ -74,13 +73,11 @@ struct LyricEdit::Load {
     bool sliced = false; // takes more than one turn
 };
 
-LyricEdit::LyricEdit(QWidget* parent) : QPlainTextEdit(parent)
+LyricEdit::LyricEdit(platform::Timers& timers, QWidget* parent)
+    : QPlainTextEdit(parent), loadTimer_{timers, 0, [this] { loadSlice(); }}
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(document(), &QTextDocument::contentsChange, this, &LyricEdit::onContentsChange);
-    loadTimer_ = new QTimer(this);
-    loadTimer_->setInterval(0);
-    connect(loadTimer_, &QTimer::timeout, this, &LyricEdit::loadSlice);
 }
 
 LyricEdit::~LyricEdit() = default;
@@ -117,7 +114,7 @@ void LyricEdit::setLyricText(const QString& text)
     if (load_ && load_->sliced)
         setReadOnly(load_->wasReadOnly); // a text still going in is dropped
     const bool wasReadOnly = isReadOnly();
-    loadTimer_->stop();
+    loadTimer_.stop();
     load_.reset();
     {
         const FlagScope quiet(programmatic_, true);
@@ -137,7 +134,7 @@ void LyricEdit::setLyricText(const QString& text)
     if (load_) {
         load_->sliced = true;
         setReadOnly(true);
-        loadTimer_->start();
+        loadTimer_.start();
         emit loadProgress(int(load_->done * 100 / load_->text.size()));
     }
     emit lyricTextChanged();
@@ -182,7 +179,7 @@ void LyricEdit::loadSlice()
 void LyricEdit::endLoad()
 {
     const bool sliced = load_->sliced;
-    loadTimer_->stop();
+    loadTimer_.stop();
     if (sliced)
         setReadOnly(load_->wasReadOnly);
     load_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/lyricdocument.h"
+#include "platform/timer.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -10,7 +11,6 @@
 
 class QAction;
 class QTextBlock;
-class QTimer;
 
 // The lyric text box. It shows the lyric text exactly: CR LF is a line
 // break (Enter inserts CR LF), and a lone CR or LF is kept and shown as a
@@ -19,13 +19,14 @@ class QTimer;
 // line of the text. editor/lyricdocument.h says how the text lies in the
 // document.
 //
-// A large text goes in over several turns of the event loop, so the window
-// shows its start at once and stays painted: loadProgress reports how much
-// is in, and lyricText() is the whole new text from the first moment.
+// A large text goes in over several ticks of the timers it is given (turns
+// of the event loop on the desktop), so the window shows its start at once
+// and stays painted: loadProgress reports how much is in, and lyricText()
+// is the whole new text from the first moment. The timers must outlive it.
 class LyricEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit LyricEdit(QWidget* parent = nullptr);
+    explicit LyricEdit(platform::Timers& timers, QWidget* parent = nullptr);
     ~LyricEdit() override;
 
     // The lyric text, built when first asked for after a change and kept
@@ -106,7 +107,7 @@ private:
     mutable QString cache_;
     mutable bool cacheValid_ = false;
     std::unique_ptr<Load> load_;
-    QTimer* loadTimer_ = nullptr;
+    platform::RepeatingTimer loadTimer_;
     bool grouped_ = false;      // some paragraph holds a group of lines
     bool rows_ = false;         // some line is shown in rows
     bool programmatic_ = false; // our own edits of the document are no change of text

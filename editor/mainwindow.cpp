@@ -430,7 +430,7 @@ void EditorWindow::dropEvent(QDropEvent* event)
 
 void EditorWindow::setLoadBarMax(int max)
 {
-    loadBar->setMax(max);
+    loadBar->setMaximum(max);
 }
 
 void EditorWindow::setLoadBarValue(int value)

@@ -128,7 +128,7 @@ public:
     QAction* restoreAction = nullptr; // brings the editor back
 
     // The open/save dialog shared by Open, Save, the offered saves and Attach.
-    platform::CommonDialog fileDialog;
+    platform::FileDialog fileDialog;
 
     // ---- State ----
     [[nodiscard]] editor::EditorState& state() { return state_; }

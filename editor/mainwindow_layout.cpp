@@ -103,7 +103,7 @@ void EditorWindow::buildLayout()
     transport->addWidget(makerLabel);
 
     // Editor.
-    textBox = named(new LyricEdit(this), "textBox");
+    textBox = named(new LyricEdit(services.timers, this), "textBox");
     textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -136,7 +136,7 @@ void EditorWindow::buildLayout()
                                QStringLiteral("About this software"));
     exitButton = commandButton(this, "exitButton", QStringLiteral("Exit"),
                                QStringLiteral("Exit to Windows"));
-    emblem = named(new AnimatedEmblem(this), "emblem");
+    emblem = named(new AnimatedEmblem(services.timers, this), "emblem");
     emblem->setFixedSize(41, 41);
 
     auto* column = new QVBoxLayout;
@@ -161,10 +161,11 @@ void EditorWindow::buildLayout()
     // Bottom.
     loadBar = named(new ProgressBar(this), "loadBar");
     loadBar->setFixedHeight(14);
-    loadBar->setMax(10);
-    loadBar->setStyle(1);
+    loadBar->setMaximum(10);
+    loadBar->setFillStyle(1);
     loadBar->setProgressLook(1);
-    statusBar = named(new StatusBar(services.clock, services.capsLock, this), "statusBar");
+    statusBar =
+        named(new StatusBar(services.clock, services.capsLock, services.timers, this), "statusBar");
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 4, 6, 2);

@@ -6,12 +6,10 @@
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
 #include "editor/filedate.h"
-#include "platform/filecase.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 
 #include <QDir>
-#include <QTimer>
 
 #include <utility>
 
@@ -31,11 +29,11 @@ CommandLineFiles commandLineFiles(const QString& commandLine, const QString& sta
     return files;
 }
 
-QString songBesideLyrics(const QString& lyrics)
+QString songBesideLyrics(platform::FileSystem& files, const QString& lyrics)
 {
     const QString base = lyrics.chopped(4); // ".lrc"
     for (const char* extension : {".mp3", ".wma"}) {
-        const QString song = platform::findFileIgnoringCase(base + QLatin1String(extension));
+        const QString song = files.findIgnoringCase(base + QLatin1String(extension));
         if (!song.isEmpty())
             return song;
     }
@@ -51,11 +49,8 @@ SpecialStarts::SpecialStarts(editor::EditorState& state, const EditorServices& s
 {
     // Rather than looking at the recogniser every millisecond, the hand-over
     // ticks once when it starts and once more when the recogniser is done.
-    handOverTimer = new QTimer(this);
-    handOverTimer->setObjectName(QStringLiteral("handOverTimer"));
-    handOverTimer->setSingleShot(true);
-    handOverTimer->setInterval(0);
-    connect(handOverTimer, &QTimer::timeout, this, &SpecialStarts::handOverTick);
+    handOverTimer = services.timers.create();
+    handOverTimer->setHandler([this] { handOverTick(); });
 }
 
 QString SpecialStarts::marker(const char* name) const
@@ -65,8 +60,13 @@ QString SpecialStarts::marker(const char* name) const
 
 void SpecialStarts::firstRunCheck()
 {
-    if (services_.files.remove(marker("frst000.tmp")))
-        welcomeDemonstration();
+    if (!services_.files.remove(marker("frst000.tmp")))
+        return;
+    // The other markers are used up with it: from here on the state says
+    // whether the demonstration runs.
+    for (const char* name : {"frst001.tmp", "frst002.tmp", "frst003.tmp"})
+        services_.files.remove(marker(name));
+    welcomeDemonstration();
 }
 
 void SpecialStarts::welcomeDemonstration()
@@ -108,8 +108,6 @@ void SpecialStarts::emptyDocumentNamed(const QString& name, const QString& forma
 
 void SpecialStarts::abandonDemonstration()
 {
-    for (const char* name : {"frst001.tmp", "frst002.tmp", "frst003.tmp"})
-        services_.files.remove(marker(name));
     state_.demonstrationRunning = false;
     hooks_.endDemonstration();
 }
@@ -139,7 +137,7 @@ void SpecialStarts::commandLineOpen()
     bool withSong = true;
     const bool lyricsNamed = named.format.compare(u"lrc", Qt::CaseInsensitive) == 0;
     if (lyricsNamed) {
-        const QString song = editor::songBesideLyrics(named.audio);
+        const QString song = editor::songBesideLyrics(files, named.audio);
         withSong = !song.isEmpty();
         if (withSong) {
             const QString lyrics = named.audio;
@@ -202,18 +200,17 @@ void SpecialStarts::commandLineOpen()
 void SpecialStarts::startHandOver()
 {
     pending_ = true;
-    handOverTimer->start();
+    handOverTimer->start(0);
 }
 
 void SpecialStarts::scanEnded()
 {
     if (pending_)
-        handOverTimer->start();
+        handOverTimer->start(0);
 }
 
 void SpecialStarts::handOverTick()
 {
-    services_.files.remove(marker("frst001.tmp"));
     if (!pending_ || hooks_.scanRunning())
         return; // scanEnded() ticks again
     // Stopped before the test player opens: its own start waits for the

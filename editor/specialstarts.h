@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/timer.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class QTimer;
 struct EditorServices;
+namespace platform {
+class FileSystem;
+}
 namespace editor {
 struct EditorState;
 class EditorView;
@@ -33,7 +37,7 @@ struct CommandLineFiles {
 
 // The song of a lyric file's name beside it (song.lrc: song.mp3, else
 // song.wma, in any letter case), a full path; empty when there is none.
-[[nodiscard]] QString songBesideLyrics(const QString& lyrics);
+[[nodiscard]] QString songBesideLyrics(platform::FileSystem& files, const QString& lyrics);
 
 } // namespace editor
 
@@ -41,16 +45,16 @@ struct CommandLineFiles {
 // demonstration of the first start after installation, and a start with a
 // file named on the command line. Both load a lyric text, let the
 // recogniser run over it without locking anything, and leave the rest to
-// the hand-over timer `first`, which opens the test player once the
+// the hand-over timer, which opens the test player once the
 // recogniser has finished.
 //
 // The installation leaves four empty marker files in the program folder.
-// The program never makes one; it only deletes them, and whether each was
-// there when it was deleted decides a step: "frst000.tmp" (the start: run
-// the demonstration), "frst001.tmp" (the hand-over: nothing),
-// "frst002.tmp" (the test player: start playing by itself) and
-// "frst003.tmp" (the test player closing: the demonstration is over). A
-// marker that cannot be deleted counts as absent. The program's files keep
+// The program never makes one; it only deletes them. Whether "frst000.tmp"
+// was there when the start deleted it decides whether the demonstration
+// runs; the other three ("frst001.tmp" to "frst003.tmp") go with it. From
+// then on the editor state says that the demonstration runs: the test
+// player plays by itself, and its close ends the demonstration. A marker
+// that cannot be deleted counts as absent. The program's files keep
 // the markers of a folder the user cannot write per user instead
 // (editor/welcomestate.h), so each user of a system installation is
 // welcomed once.
@@ -79,9 +83,9 @@ public:
     static inline const QString WelcomeLyrics = QStringLiteral("Welcome.lrc");
     static inline const QString WelcomeAudio = QStringLiteral("Welcome.MP3");
 
-    // `first`: the hand-over, which waits for the recogniser, then opens
+    // The hand-over, which waits for the recogniser, then opens
     // the test player.
-    QTimer* handOverTimer = nullptr;
+    std::unique_ptr<platform::Timer> handOverTimer;
 
     // The start's first-run check: deletes "frst000.tmp" from the program
     // folder and, when it was there, runs the welcome demonstration.

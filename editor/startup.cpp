@@ -85,9 +85,7 @@ void startUp(EditorWindow& w)
     registerInRoster(settings);
     // The captions of the chosen language before anything is shown over
     // the window (the welcome).
-    if (settings.get(localisation::SettingsApplication, localisation::SettingsSection,
-                     localisation::LangKey)
-        == u"Italian")
+    if (localisation::messageLanguage(settings) == localisation::MessageLanguage::Italian)
         applyCatalogueCaptions(w);
 
     // The rest of loading the window.

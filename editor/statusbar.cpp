@@ -18,8 +18,9 @@ constexpr quint32 NativeLockMask = 0x2;
 } // namespace
 
 StatusBar::StatusBar(const platform::Clock& clock, const platform::CapsLock& capsLock,
-                     QWidget* parent)
-    : QWidget(parent), clock_{clock}, capsLock_{capsLock}
+                     platform::Timers& timers, QWidget* parent)
+    : QWidget(parent), clock_{clock}, capsLock_{capsLock}, dateTimer_{timers.create()},
+      noteTimer_{timers.create()}
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 1, 2, 1);
@@ -56,9 +57,7 @@ StatusBar::StatusBar(const platform::Clock& clock, const platform::CapsLock& cap
         layout->setStretch(layout->indexOf(fixed), 0);
     }
 
-    dateTimer_.setSingleShot(true);
-    dateTimer_.setTimerType(Qt::VeryCoarseTimer);
-    connect(&dateTimer_, &QTimer::timeout, this, &StatusBar::showTodayAndWaitForMidnight);
+    dateTimer_->setHandler([this] { showTodayAndWaitForMidnight(); });
     showTodayAndWaitForMidnight();
 
     note_ = new QLabel(this);
@@ -68,8 +67,7 @@ StatusBar::StatusBar(const platform::Clock& clock, const platform::CapsLock& cap
     note_->setContentsMargins(4, 0, 4, 0);
     note_->setAutoFillBackground(true);
     note_->hide();
-    noteTimer_.setSingleShot(true);
-    connect(&noteTimer_, &QTimer::timeout, note_, &QLabel::hide);
+    noteTimer_->setHandler([this] { note_->hide(); });
 
     queryCapsLock();
     qApp->installEventFilter(this);
@@ -103,7 +101,8 @@ void StatusBar::showTodayAndWaitForMidnight()
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
     // A second past midnight, so the new day has surely begun.
     const qint64 wait = now.msecsTo(midnight) + 1000;
-    dateTimer_.start(int(std::clamp<qint64>(wait, 1000, 25LL * 3600 * 1000)));
+    dateWait_ = int(std::clamp<qint64>(wait, 1000, 25LL * 3600 * 1000));
+    dateTimer_->start(dateWait_);
 }
 
 void StatusBar::showNote(const QString& text)
@@ -112,7 +111,7 @@ void StatusBar::showNote(const QString& text)
     placeNote();
     note_->show();
     note_->raise();
-    noteTimer_.start(NoteMs);
+    noteTimer_->start(NoteMs);
 }
 
 void StatusBar::placeNote()

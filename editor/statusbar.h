@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/timer.h"
+
 #include <QDate>
-#include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QLabel;
 namespace platform {
@@ -13,13 +15,13 @@ class Clock;
 
 // The editor's status bar: five sunken panels. 1: the document's name,
 // 2: the audio format, 3: the document's date, 4: caps lock, 5: today.
-// The keyboard and the date come from the desktop's seams, which must
-// outlive the bar.
+// The keyboard, the date and the timers come from the desktop's seams,
+// which must outlive the bar.
 class StatusBar : public QWidget {
     Q_OBJECT
 public:
     StatusBar(const platform::Clock& clock, const platform::CapsLock& capsLock,
-              QWidget* parent = nullptr);
+              platform::Timers& timers, QWidget* parent = nullptr);
     ~StatusBar() override;
 
     // panel: 1 to 5.
@@ -31,7 +33,8 @@ public:
     void showCapsLock(bool on);
     // Panel 5 shows this date as dd/MM/yyyy.
     void showDate(const QDate& date);
-    [[nodiscard]] int msecsToDateChange() const { return dateTimer_.remainingTime(); }
+    // The wait for the next day, as the last look at the date armed it.
+    [[nodiscard]] int msecsToDateChange() const { return dateWait_; }
     // Shows today's date by the clock and waits for the next day.
     void showTodayAndWaitForMidnight();
 
@@ -56,6 +59,7 @@ private:
 
     std::array<QLabel*, 5> panels_{};
     QLabel* note_ = nullptr;
-    QTimer dateTimer_;
-    QTimer noteTimer_;
+    std::unique_ptr<platform::Timer> dateTimer_;
+    int dateWait_ = 0;
+    std::unique_ptr<platform::Timer> noteTimer_;
 };

@@ -73,9 +73,9 @@ QString TestCommand::audioPath() const
     return state_.song ? state_.song->path : QString();
 }
 
-QString TestCommand::programFolder() const
+bool TestCommand::demonstrationRunning() const
 {
-    return services_.programFolder;
+    return state_.demonstrationRunning;
 }
 
 lrc::LyricSheet TestCommand::lyricSheet() const

@@ -43,7 +43,7 @@ public:
     // ---- TestHost ----
     [[nodiscard]] QString lyricName() const override;
     [[nodiscard]] QString audioPath() const override;
-    [[nodiscard]] QString programFolder() const override;
+    [[nodiscard]] bool demonstrationRunning() const override;
     [[nodiscard]] lrc::LyricSheet lyricSheet() const override;
     [[nodiscard]] bool takeCommandLineFile() override;
     void enableTestMenuItems() override;

@@ -33,10 +33,10 @@ TextJobs::TextJobs(editor::EditorState& state, const EditorServices& services,
     : state_{state}, services_{services}, view_{view}
 {
     autoCheckTimer = namedTimer(this, "autoCheckTimer", 0);
-    recognizeTimer = namedTimer(this, "recognizeTimer", 0);
+    recogniserTimer = namedTimer(this, "recogniserTimer", 0);
     busyTimer = namedTimer(this, "busyTimer", editor::BusyIntervalMs);
     connect(autoCheckTimer, &QTimer::timeout, this, &TextJobs::autoCheckTick);
-    connect(recognizeTimer, &QTimer::timeout, this, &TextJobs::recogniserTick);
+    connect(recogniserTimer, &QTimer::timeout, this, &TextJobs::recogniserTick);
     connect(busyTimer, &QTimer::timeout, this, &TextJobs::loadingTick);
 }
 
@@ -215,7 +215,7 @@ void TextJobs::startPass(Job job)
 {
     state_.job = job;
     recogniser_.start(view_.lyricText());
-    recognizeTimer->start();
+    recogniserTimer->start();
     startLoading();
     view_.showState();
 }
@@ -224,7 +224,7 @@ void TextJobs::recogniserTick()
 {
     using Outcome = lrc::Recogniser::Outcome;
     if (recogniser_.outcome() != Outcome::Running) {
-        recognizeTimer->stop(); // a late tick after the pass ended
+        recogniserTimer->stop(); // a late tick after the pass ended
         return;
     }
     const Outcome outcome = lrc::runSlice(
@@ -234,7 +234,7 @@ void TextJobs::recogniserTick()
         return;
 
     // The pass is over: no further tick may run while a warning is open.
-    recognizeTimer->stop();
+    recogniserTimer->stop();
     switch (outcome) {
     case Outcome::RefusedNotStandard:
         showNotStandard(false);
@@ -268,7 +268,7 @@ void TextJobs::endScan(bool completed)
     state_.enabled = editor::afterScan(
         state_.enabled, {completed, state_.demonstrationRunning, state_.song.has_value()});
     state_.job = Job::None;
-    recognizeTimer->stop();
+    recogniserTimer->stop();
     view_.showState();
     emit scanEnded();
 }

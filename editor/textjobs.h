@@ -30,9 +30,9 @@ class TextJobs : public QObject {
 public:
     TextJobs(editor::EditorState& state, const EditorServices& services, editor::EditorView& view);
 
-    QTimer* autoCheckTimer = nullptr; // AutoCheck: one slice of lines per tick
-    QTimer* recognizeTimer = nullptr; // Recognize Text: one slice of tags per tick
-    QTimer* busyTimer = nullptr;      // the looping animation of the load bar
+    QTimer* autoCheckTimer = nullptr;  // AutoCheck: one slice of lines per tick
+    QTimer* recogniserTimer = nullptr; // Recognize Text: one slice of tags per tick
+    QTimer* busyTimer = nullptr;       // the looping animation of the load bar
 
     // A click on the toggle: starts AutoCheck when no job runs, cancels the
     // run under way, and is dropped while the result goes into the editor
@@ -47,8 +47,8 @@ public:
     void recognizeText();
     // A scan that the program starts by itself (the welcome demonstration,
     // a file on the command line): the scan and the animation start,
-    // without locking anything. The caller waits
-    // for the busy animation to stop, or for scanEnded().
+    // without locking anything. The caller waits for the busy animation to
+    // stop, or for scanEnded().
     void startScan();
 
     [[nodiscard]] bool autoCheckRunning() const;

@@ -26,8 +26,8 @@ void TransferCommand::Transfer()
     view_.stepAside(editor::SideWindow::Transfer);
     const EditorServices& s = services_;
     std::unique_ptr<platform::Drives> drives = s.openDrives();
-    transfer_ =
-        pendrive::openTransfer(*this, {s.messages, s.settings, s.locale, *drives, s.copier});
+    transfer_ = pendrive::openTransfer(
+        *this, {s.messages, s.settings, s.files, s.locale, *drives, s.copier, s.timers});
     // Children go after the window's own parts, its drive list among them.
     drives.release()->setParent(transfer_);
 }

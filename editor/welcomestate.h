@@ -62,6 +62,10 @@ public:
     bool remove(const QString& path) override;
     [[nodiscard]] QString currentFolder() override { return files_.currentFolder(); }
     bool setCurrentFolder(const QString& path) override { return files_.setCurrentFolder(path); }
+    [[nodiscard]] QString findIgnoringCase(const QString& path) override
+    {
+        return files_.findIgnoringCase(path);
+    }
 
 private:
     // Notes the marker as used by this user; false when it already was, or

@@ -12,17 +12,15 @@
 namespace importer {
 
 ImportWindow::ImportWindow(platform::FileDialogs& dialogs, platform::MessageBoxes& messages,
-                           platform::FileSystem& files, QWidget* parent)
+                           platform::FileSystem& files, platform::Timers& timers, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      messages_{messages}, files_{files}, fileDialog_{dialogs}
+      messages_{messages}, files_{files}, fileDialog_{dialogs}, runTimer_{timers, 0,
+                                                                          [this] { runStep(); }}
 {
     buildControls();
 
-    runTimer_.setObjectName(QStringLiteral("runTimer"));
-    runTimer_.setInterval(0);
-    connect(&runTimer_, &QTimer::timeout, this, &ImportWindow::runStep);
     connect(importButton, &QPushButton::clicked, this, &ImportWindow::importLyrics);
     connect(openButton, &QPushButton::clicked, this, &ImportWindow::openText);
     connect(exitButton, &QPushButton::clicked, this, &ImportWindow::exitProgram);
@@ -49,10 +47,9 @@ void ImportWindow::showError(const QString& title, const QString& text)
 void ImportWindow::openText()
 {
     showPicture(busyPicture);
-    fileDialog_.DialogTitle = QStringLiteral("Open TXT file...");
-    fileDialog_.Filter = QStringLiteral("TXT file (*.txt)|*.txt");
-    if (fileDialog_.ShowOpen(this)) {
-        const QString path = fileDialog_.FileName;
+    fileDialog_.setWindowTitle(QStringLiteral("Open TXT file..."));
+    fileDialog_.setNameFilter(QStringLiteral("TXT file (*.txt)|*.txt"));
+    if (const QString path = fileDialog_.getOpenFileName(this); !path.isEmpty()) {
         if (!isTxtPath(path)) {
             showError(QStringLiteral("Format unsupported"), formatUnsupportedText(path));
         } else if (platform::ReadResult read = files_.readAll(path); !read.ok) {
@@ -69,7 +66,7 @@ void ImportWindow::openText()
             runTimer_.start();
         }
     }
-    fileDialog_.FileName.clear();
+    fileDialog_.selectFile({});
     showPicture(idlePicture);
 }
 
@@ -77,10 +74,9 @@ void ImportWindow::openText()
 void ImportWindow::importLyrics()
 {
     showPicture(busyPicture);
-    fileDialog_.DialogTitle = QStringLiteral("Save LRC KaraOKe file...");
-    fileDialog_.Filter = QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc");
-    if (fileDialog_.ShowSave(this)) {
-        const QString path = fileDialog_.FileName;
+    fileDialog_.setWindowTitle(QStringLiteral("Save LRC KaraOKe file..."));
+    fileDialog_.setNameFilter(QStringLiteral("LRC KaraOKe file (*.lrc)|*.lrc"));
+    if (const QString path = fileDialog_.getSaveFileName(this); !path.isEmpty()) {
         // The held text goes out with exactly one final CR LF, so Import
         // writes the same bytes every time.
         const platform::WriteResult written =
@@ -90,7 +86,7 @@ void ImportWindow::importLyrics()
                       QStringLiteral("The file \"%1\" cannot be written.\r\n%2")
                           .arg(path, written.error));
         }
-        fileDialog_.FileName.clear();
+        fileDialog_.selectFile({});
     }
     showPicture(idlePicture);
 }

@@ -4,8 +4,8 @@
 #include "core/slice.h"
 #include "importer/importrules.h"
 #include "platform/filedialog.h"
+#include "platform/timer.h"
 
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -18,13 +18,13 @@ class MessageBoxes;
 
 namespace importer {
 
-// The window of lyrimport (the form `TXT_LRC`): open a plain text file,
+// The window of lyrimport: open a plain text file,
 // convert it in steps, save the result as a lyric file.
 class ImportWindow : public QWidget {
     Q_OBJECT
 public:
     ImportWindow(platform::FileDialogs& dialogs, platform::MessageBoxes& messages,
-                 platform::FileSystem& files, QWidget* parent = nullptr);
+                 platform::FileSystem& files, platform::Timers& timers, QWidget* parent = nullptr);
 
     // How much of a run one tick of the run timer does.
     void setPace(lrc::SlicePace pace) { pace_ = pace; }
@@ -35,18 +35,18 @@ public:
     [[nodiscard]] const lrc::Normaliser& normaliser() const { return job_.normaliser(); }
     [[nodiscard]] const QString& workCopy() const { return normaliser().workCopy(); }
     [[nodiscard]] const QString& normalisedText() const { return normaliser().normalisedText(); }
-    // `stringa1`: the line the last step produced.
+    // the line the last step produced.
     [[nodiscard]] QString lastLine() const { return normaliser().lastLine(); }
-    // `line_pos`: where the next line starts in the work copy (1-based; 0
+    // where the next line starts in the work copy (1-based; 0
     // before the first step).
     [[nodiscard]] qsizetype linePosition() const { return normaliser().nextLinePosition(); }
 
-    QPushButton* openButton = nullptr;   // `Command2`: "Open TXT text file", starts a run
-    QPushButton* importButton = nullptr; // `Command1`: "Import to LRC KaraOKe file", saves it
-    QPushButton* exitButton = nullptr;   // `Command3`: "Exit"; also the Escape key
-    QLabel* idlePicture = nullptr;       // `Image1`: hidden, the green lamp
-    QLabel* busyPicture = nullptr;       // `Image2`: hidden, the red lamp
-    QLabel* statusPicture = nullptr;     // `Image3`: the status picture on show
+    QPushButton* openButton = nullptr;   // "Open TXT text file", starts a run
+    QPushButton* importButton = nullptr; // "Import to LRC KaraOKe file", saves it
+    QPushButton* exitButton = nullptr;   // "Exit"; also the Escape key
+    QLabel* idlePicture = nullptr;       // hidden, the green lamp
+    QLabel* busyPicture = nullptr;       // hidden, the red lamp
+    QLabel* statusPicture = nullptr;     // the status picture on show
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,18 +59,18 @@ private:
     void setCommandsEnabled(bool enabled);
     void showError(const QString& title, const QString& text);
 
-    void importLyrics(); // `Command1_Click`
-    void openText();     // `Command2_Click`
-    void exitProgram();  // `Command3_Click`
-    void runStep();      // `Timer1_Timer`
+    void importLyrics();
+    void openText();
+    void exitProgram();
+    void runStep();
     void finishRun();
 
     platform::MessageBoxes& messages_;
     platform::FileSystem& files_;
-    platform::CommonDialog fileDialog_; // `Dialogo`: the open and save dialog
-    QTimer runTimer_;                   // `Timer1`: drives the run, a batch of lines per tick
-    QString heldText_;   // `Text1`: the file's text during a run, the result after it
-    Spelling spelling_;  // how the opened file was encoded; the result keeps it
+    platform::FileDialog fileDialog_;   // the open and save dialog
+    platform::RepeatingTimer runTimer_; // drives the run, a batch of lines per tick
+    QString heldText_;                  // the file's text during a run, the result after it
+    Spelling spelling_;                 // how the opened file was encoded; the result keeps it
     lrc::ImportJob job_; // the normaliser's buffers: work copy, normalised text, last line
     lrc::SlicePace pace_{512, 8};
     bool centred_ = false;

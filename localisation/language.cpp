@@ -5,9 +5,19 @@
 
 namespace localisation {
 
+namespace {
+
+// "Lang" as stored, empty when absent: the one place that reads it.
+QString langSetting(const platform::SettingsStore& settings)
+{
+    return settings.get(SettingsApplication, SettingsSection, LangKey);
+}
+
+} // namespace
+
 MessageLanguage messageLanguage(const platform::SettingsStore& settings)
 {
-    const QString lang = settings.get(SettingsApplication, SettingsSection, LangKey);
+    const QString lang = langSetting(settings);
     if (lang.isEmpty())
         return MessageLanguage::English;
     if (lang == u"Italian")
@@ -18,7 +28,7 @@ MessageLanguage messageLanguage(const platform::SettingsStore& settings)
 bool takeDesktopLanguage(platform::SettingsStore& settings, const platform::SystemLocale& desktop)
 {
     if (!settings.get(SettingsApplication, SettingsSection, VerKey).isEmpty()
-        || !settings.get(SettingsApplication, SettingsSection, LangKey).isEmpty()
+        || !langSetting(settings).isEmpty()
         || catalogueLanguage(desktop) != CatalogueLanguage::Italian)
         return false;
     settings.save(SettingsApplication, SettingsSection, LangKey, QStringLiteral("Italian"));

@@ -6,40 +6,39 @@
 
 namespace platform {
 
-QString CommonDialog::FileTitle() const
+QString FileDialog::selectedFileName() const
 {
-    return FileName.isEmpty() ? QString() : QFileInfo(FileName).fileName();
+    return selectedFile_.isEmpty() ? QString() : QFileInfo(selectedFile_).fileName();
 }
 
-QString CommonDialog::startFolder() const
+QString FileDialog::startFolder() const
 {
     if (!lastFolder_.isEmpty())
         return lastFolder_;
     return home_ ? home_->path() : QString();
 }
 
-FileDialogRequest CommonDialog::request() const
+FileDialogRequest FileDialog::request() const
 {
-    return {DialogTitle, Filter, FileName, startFolder(), DefaultExt};
+    return {title_, filter_, selectedFile_, startFolder(), defaultSuffix_};
 }
 
-void CommonDialog::chosen(const QString& path)
+const QString& FileDialog::chosen(const QString& path)
 {
-    FileName = path;
+    selectedFile_ = path;
     if (!path.isEmpty())
         lastFolder_ = QFileInfo(path).absolutePath();
+    return selectedFile_;
 }
 
-bool CommonDialog::ShowOpen(QWidget* parent)
+QString FileDialog::getOpenFileName(QWidget* parent)
 {
-    chosen(dialogs_.getOpenFileName(parent, request()));
-    return !FileName.isEmpty();
+    return chosen(dialogs_.getOpenFileName(parent, request()));
 }
 
-bool CommonDialog::ShowSave(QWidget* parent)
+QString FileDialog::getSaveFileName(QWidget* parent)
 {
-    chosen(dialogs_.getSaveFileName(parent, request()));
-    return !FileName.isEmpty();
+    return chosen(dialogs_.getSaveFileName(parent, request()));
 }
 
 } // namespace platform

@@ -28,35 +28,47 @@ public:
 };
 
 // The file dialog a window keeps between uses: title and filter are set
-// before each use, and the chosen file name stays until it is set back.
+// before each use, and the selected file stays until it is set back.
 // Every use starts in the folder of the last file chosen in it, or in the
 // user's home folder before any: never wherever the program happens to run.
-class CommonDialog {
+class FileDialog {
 public:
-    CommonDialog(FileDialogs& dialogs, const HomeFolder& home) : dialogs_{dialogs}, home_{&home} {}
+    FileDialog(FileDialogs& dialogs, const HomeFolder& home) : dialogs_{dialogs}, home_{&home} {}
     // Without a home folder the first use starts where the desktop chooses.
-    explicit CommonDialog(FileDialogs& dialogs) : dialogs_{dialogs} {}
+    explicit FileDialog(FileDialogs& dialogs) : dialogs_{dialogs} {}
 
-    QString DialogTitle;
-    QString Filter;
-    QString FileName;
-    QString DefaultExt; // for saving: the extension, without its ".", of a name typed without one
+    void setWindowTitle(const QString& title) { title_ = title; }
+    // A description and a pattern separated by "|": "TXT file (*.txt)|*.txt".
+    void setNameFilter(const QString& filter) { filter_ = filter; }
+    // For saving: the extension, without its ".", of a name typed without
+    // one; empty for none.
+    void setDefaultSuffix(const QString& suffix) { defaultSuffix_ = suffix; }
+    // The file the next use presets; empty for none.
+    void selectFile(const QString& path) { selectedFile_ = path; }
 
-    // The chosen file's name without its folder.
-    [[nodiscard]] QString FileTitle() const;
+    // The preset file, or after a use the file chosen in it (empty when
+    // the user cancelled).
+    [[nodiscard]] const QString& selectedFile() const { return selectedFile_; }
+    // The selected file's name without its folder.
+    [[nodiscard]] QString selectedFileName() const;
     // The folder the next use starts in.
     [[nodiscard]] QString startFolder() const;
 
-    // Both return true when a path was chosen; FileName then holds it.
-    bool ShowOpen(QWidget* parent);
-    bool ShowSave(QWidget* parent);
+    // Both show the dialog and return the chosen path, empty when the user
+    // cancels; selectedFile() then holds the same.
+    QString getOpenFileName(QWidget* parent);
+    QString getSaveFileName(QWidget* parent);
 
 private:
     [[nodiscard]] FileDialogRequest request() const;
-    void chosen(const QString& path);
+    const QString& chosen(const QString& path);
 
     FileDialogs& dialogs_;
     const HomeFolder* home_ = nullptr;
+    QString title_;
+    QString filter_;
+    QString defaultSuffix_;
+    QString selectedFile_;
     QString lastFolder_;
 };
 

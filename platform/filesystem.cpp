@@ -1,5 +1,6 @@
 #include "platform/filesystem.h"
 
+#include "platform/filecase.h"
 #include "platform/localfile.h"
 
 #include <QDir>
@@ -70,6 +71,11 @@ bool LocalFileSystem::setCurrentFolder(const QString& path)
         return false;
     current_ = QDir::cleanPath(folder.absoluteFilePath());
     return true;
+}
+
+QString LocalFileSystem::findIgnoringCase(const QString& path)
+{
+    return findFileIgnoringCase(resolved(path));
 }
 
 } // namespace platform

@@ -42,6 +42,11 @@ public:
     [[nodiscard]] virtual QString currentFolder() = 0;
     // Fails, keeping the current folder, when path is not a folder.
     virtual bool setCurrentFolder(const QString& path) = 0;
+    // The file a name means, its letter case ignored as on the drives songs
+    // come from (see platform/filecase.h): the file itself when it exists,
+    // else the one file of its folder whose name differs only in case; empty
+    // when there is none, or several.
+    [[nodiscard]] virtual QString findIgnoringCase(const QString& path) = 0;
 };
 
 class LocalFileSystem final : public FileSystem {
@@ -56,6 +61,7 @@ public:
     bool remove(const QString& path) override;
     [[nodiscard]] QString currentFolder() override;
     bool setCurrentFolder(const QString& path) override;
+    [[nodiscard]] QString findIgnoringCase(const QString& path) override;
 
 private:
     // path, taken in the current folder when it is relative.

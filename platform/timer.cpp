@@ -30,6 +30,20 @@ private:
 
 } // namespace
 
+RepeatingTimer::RepeatingTimer(Timers& timers, int interval, std::function<void()> handler)
+    : timer_{timers.create()}, interval_{interval}
+{
+    timer_->setHandler([this, handler = std::move(handler)] {
+        start();
+        handler();
+    });
+}
+
+void RepeatingTimer::start()
+{
+    timer_->start(interval_);
+}
+
 std::unique_ptr<Timer> QtTimers::create()
 {
     return std::make_unique<QtTimer>();

@@ -24,6 +24,23 @@ public:
     [[nodiscard]] virtual std::unique_ptr<Timer> create() = 0;
 };
 
+// Calls its handler every interval until stopped: a one-shot timer armed
+// again just before each call, so that a handler may stop it. An interval
+// of 0 calls it whenever the event loop (or a scripted clock) runs.
+class RepeatingTimer {
+public:
+    RepeatingTimer(Timers& timers, int interval, std::function<void()> handler);
+
+    void start();
+    void stop() { timer_->stop(); }
+    [[nodiscard]] bool isActive() const { return timer_->isActive(); }
+    [[nodiscard]] int interval() const { return interval_; }
+
+private:
+    std::unique_ptr<Timer> timer_;
+    int interval_;
+};
+
 // Timers on Qt's event loop, accurate to the millisecond.
 class QtTimers final : public Timers {
 public:

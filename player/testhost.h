@@ -27,8 +27,9 @@ public:
     [[nodiscard]] virtual QString lyricName() const = 0;
     // The audio file to play, a full path: "/music/song.mp3".
     [[nodiscard]] virtual QString audioPath() const = 0;
-    // The folder of the program file, where the marker files lie.
-    [[nodiscard]] virtual QString programFolder() const = 0;
+    // Whether the welcome demonstration runs: the window then plays at
+    // once, and its close ends the demonstration.
+    [[nodiscard]] virtual bool demonstrationRunning() const = 0;
     // The lines to show at their times: the text as Recognize Text read it.
     [[nodiscard]] virtual lrc::LyricSheet lyricSheet() const = 0;
     // Whether a file named on the command line waits for this

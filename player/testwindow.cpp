@@ -14,7 +14,6 @@
 #include "songlade_version.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <algorithm>
@@ -65,7 +64,7 @@ QLabel* displayLabel(QWidget* parent, const char* name, const QString& text, con
 } // namespace
 
 TestPlayerWindow::TestPlayerWindow(TestServices services, QWidget* parent)
-    : QWidget{parent, WindowFlags}, s{services},
+    : QWidget{parent, WindowFlags}, services_{services},
       audioPlayer_{services.audio.create()}, wake_{services.timers.create()}
 {
     setObjectName(QStringLiteral("test"));
@@ -135,18 +134,13 @@ void TestPlayerWindow::buildLayout()
 QString TestPlayerWindow::lyricBaseName() const
 {
     // Only the file's own extension goes: a folder may be named old.lrc.
-    const QString name = s.host.lyricName();
+    const QString name = services_.host.lyricName();
     return name.endsWith(Lrc) ? name.chopped(Lrc.size()) : name;
-}
-
-QString TestPlayerWindow::markerPath(const char* name) const
-{
-    return QDir(s.host.programFolder()).filePath(QLatin1String(name));
 }
 
 void TestPlayerWindow::takeNames(const QString& title)
 {
-    const QString audio = s.host.audioPath();
+    const QString audio = services_.host.audioPath();
     audioFileName = QFileInfo(audio).fileName();
     audioFolder = audio.chopped(audioFileName.size());
     lineLabel->setText(lyricBaseName());
@@ -158,29 +152,28 @@ void TestPlayerWindow::takeNames(const QString& title)
 
 void TestPlayerWindow::openWindow()
 {
-    // A start with a file plays at once; so does the welcome
-    // demonstration, which leaves this marker for the window.
+    // A start with a file plays at once; so does the welcome demonstration.
     const bool automatic =
-        s.host.takeCommandLineFile() || s.files.remove(markerPath("frst002.tmp"));
+        services_.host.takeCommandLineFile() || services_.host.demonstrationRunning();
 
     // The lines are ready before anything plays.
-    lines_.start(s.host.lyricSheet());
+    lines_.start(services_.host.lyricSheet());
     if (!automatic)
         return;
-    takeNames(versionedTitleStart() + s.host.lyricName());
+    takeNames(versionedTitleStart() + services_.host.lyricName());
     startPlaying();
 }
 
 void TestPlayerWindow::setUpForTestCommand()
 {
     QString title;
-    switch (localisation::messageLanguage(s.settings)) {
+    switch (localisation::messageLanguage(services_.settings)) {
     case localisation::MessageLanguage::English:
-        title = TitleStart + s.host.lyricName();
+        title = TitleStart + services_.host.lyricName();
         break;
     case localisation::MessageLanguage::Italian:
-        title =
-            localisation::lookup(localisation::Caption::TestTitle, s.locale) + s.host.lyricName();
+        title = localisation::lookup(localisation::Caption::TestTitle, services_.locale)
+                + services_.host.lyricName();
         break;
     case localisation::MessageLanguage::Neither:
         break; // the caption stays
@@ -191,7 +184,7 @@ void TestPlayerWindow::setUpForTestCommand()
 
 void TestPlayerWindow::setUpForHandOver()
 {
-    takeNames(versionedTitleStart() + s.host.lyricName());
+    takeNames(versionedTitleStart() + services_.host.lyricName());
     closeIfNothingCanPlay();
 }
 
@@ -202,13 +195,13 @@ void TestPlayerWindow::closeIfNothingCanPlay()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            const platform::AudioError why = s.audio.unavailable();
+            const platform::AudioError why = services_.audio.unavailable();
             if (!why.failed() || unloaded_)
                 return;
             const QString audio = audioPlayer_->fileName();
             stopAll();
             close(); // the editor comes back
-            s.host.audioFailed(audio, why);
+            services_.host.audioFailed(audio, why);
         },
         Qt::QueuedConnection);
 }
@@ -264,7 +257,7 @@ void TestPlayerWindow::onPlayerError()
     const QString audio = audioPlayer_->fileName();
     stopAll();
     close(); // the editor comes back
-    s.host.audioFailed(audio, error);
+    services_.host.audioFailed(audio, error);
 }
 
 void TestPlayerWindow::stopAll()
@@ -326,12 +319,12 @@ void TestPlayerWindow::closeWindow()
     stopFollowing();
     audioPlayer_->stop();
     audioPlayer_->close();
-    // The welcome demonstration leaves this marker to be reset at its end.
-    if (s.files.remove(markerPath("frst003.tmp")))
-        s.host.resetAfterDemonstration();
+    // Closing the welcome demonstration's window ends the demonstration.
+    if (services_.host.demonstrationRunning())
+        services_.host.resetAfterDemonstration();
     else
-        s.host.enableTestMenuItems();
-    s.host.bringBack();
+        services_.host.enableTestMenuItems();
+    services_.host.bringBack();
 }
 
 void TestPlayerWindow::closeEvent(QCloseEvent* event)

@@ -33,12 +33,12 @@ class PlayerDisplay;
 // The opener then sets it up with setUpForTestCommand() or
 // setUpForHandOver() and shows it.
 //
-// Its two timers, the position display (`Timer`) and the line step
-// (`karaoke`), are on from a click that plays to the next pause or close.
+// Its two timers, the position display and the line step, are on from a
+// click that plays to the next pause or close.
 // While on they wake together when the display is due to change (at each
 // whole second of the position) and, after a line was shown, a moment
 // later for the line after it; nothing ticks in between or while paused.
-class TestPlayerWindow : public QWidget { // the form `test`
+class TestPlayerWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TestPlayerWindow(TestServices services, QWidget* parent = nullptr);
@@ -53,24 +53,24 @@ public:
     void setUpForHandOver();
 
     // ---- Visible parts ----
-    PlayerBody* body = nullptr;       // `Picture1`: the player's body
-    PlayerButton* button = nullptr;   // `Picture2`: the player's one button
-    PlayerDisplay* display = nullptr; // `Frame1`: the light-cyan display
-    QLabel* statusLabel = nullptr;    // `STATUS`: "Play", "Pause" or "Stop"
-    QLabel* positionLabel = nullptr;  // `Label1`: playing position "MM:SS"
-    QLabel* formatLabel = nullptr;    // `EST_FILE`: audio format, "MP3" or "WMA"
-    QLabel* lineLabel = nullptr;      // `NOME_FILE`: the file's base name, then the line sung
+    PlayerBody* body = nullptr;       // the player's body
+    PlayerButton* button = nullptr;   // the player's one button
+    PlayerDisplay* display = nullptr; // the light-cyan display
+    QLabel* statusLabel = nullptr;    // "Play", "Pause" or "Stop"
+    QLabel* positionLabel = nullptr;  // playing position "MM:SS"
+    QLabel* formatLabel = nullptr;    // audio format, "MP3" or "WMA"
+    QLabel* lineLabel = nullptr;      // the file's base name, then the line sung
 
     // ---- Hidden fields ----
-    bool playing = false;                                // `Label5`: playing now
-    QString audioFileName = QStringLiteral("file_play"); // `Label3`: audio file name, song.mp3
-    QString audioFolder = QStringLiteral("path_file");   // `Label4`: its folder
+    bool playing = false;  // playing now
+    QString audioFileName; // audio file name, song.mp3; empty until a song is taken
+    QString audioFolder;   // its folder
 
-    // `MMC`: the test player's own player.
+    // The test player's own player.
     [[nodiscard]] platform::AudioPlayer& audioPlayer() { return *audioPlayer_; }
     [[nodiscard]] const KaraokeStep& lines() const { return lines_; }
-    // Whether the position display (`Timer`) and the line step (`karaoke`)
-    // run; they start and stop together.
+    // Whether the position display and the line step run; they start and
+    // stop together.
     [[nodiscard]] bool following() const { return following_; }
     // Whether a wake-up of the two is pending.
     [[nodiscard]] bool awake() const;
@@ -106,9 +106,8 @@ private:
     void stopAll();
     // The lyric file's name without its extension ".lrc".
     [[nodiscard]] QString lyricBaseName() const;
-    [[nodiscard]] QString markerPath(const char* name) const;
 
-    TestServices s;
+    TestServices services_;
     std::unique_ptr<platform::AudioPlayer> audioPlayer_;
     std::unique_ptr<platform::Timer> wake_; // the wake-ups of the display and the line step
     KaraokeStep lines_;

@@ -14,8 +14,10 @@
 namespace pendrive {
 
 CopyProgressWindow::CopyProgressWindow(const platform::SettingsStore& settings,
-                                       const platform::SystemLocale& locale, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                                       const platform::SystemLocale& locale,
+                                       platform::Timers& timers, QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      marqueeTimer{timers, MarqueeIntervalMs, [this] { marqueeTick(); }}
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -25,12 +27,9 @@ CopyProgressWindow::CopyProgressWindow(const platform::SettingsStore& settings,
         pleaseWaitLabel->setText(lookup(Caption::PleaseWait, locale));
         setWindowTitle(lookup(Caption::CopyingTitle, locale));
     }
-    marquee->setMin(0);
-    marquee->setMax(Steps);
+    marquee->setMinimum(0);
+    marquee->setMaximum(Steps);
 
-    marqueeTimer.setObjectName(QStringLiteral("marqueeTimer"));
-    marqueeTimer.setInterval(MarqueeIntervalMs);
-    connect(&marqueeTimer, &QTimer::timeout, this, &CopyProgressWindow::marqueeTick);
     marqueeTimer.start();
 }
 
@@ -48,7 +47,7 @@ void CopyProgressWindow::buildControls()
     fullPercentLabel->setObjectName(QStringLiteral("fullPercentLabel"));
     marquee = new ProgressBar(this);
     marquee->setObjectName(QStringLiteral("marquee"));
-    marquee->setStyle(1);
+    marquee->setFillStyle(1);
     marquee->setProgressLook(1);
     marquee->setFixedSize(220, 17);
 

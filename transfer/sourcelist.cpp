@@ -1,26 +1,20 @@
 #include "transfer/sourcelist.h"
 
+#include "platform/filesystem.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace pendrive {
 
-void SourceList::refresh()
+void SourceList::refresh(platform::FileSystem& files)
 {
     names_.clear();
     if (folder_.isEmpty() || pattern_.isEmpty())
         return;
-    const QStringList files = QDir(folder_).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    QString found;
-    for (const QString& file : files) {
-        if (file == pattern_) {
-            found = file;
-            break;
-        }
-        if (found.isEmpty() && file.compare(pattern_, Qt::CaseInsensitive) == 0)
-            found = file;
-    }
+    const QString found = files.findIgnoringCase(QDir(folder_).filePath(pattern_));
     if (!found.isEmpty())
-        names_.append(found);
+        names_.append(QFileInfo(found).fileName());
 }
 
 } // namespace pendrive

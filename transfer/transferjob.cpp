@@ -7,8 +7,9 @@
 
 namespace pendrive {
 
-TransferJob::TransferJob(platform::FileCopier& copier, const platform::Drives& drives)
-    : copier_{copier}, drives_{drives}
+TransferJob::TransferJob(platform::FileSystem& files, platform::FileCopier& copier,
+                         const platform::Drives& drives)
+    : files_{files}, copier_{copier}, drives_{drives}
 {
 }
 
@@ -25,7 +26,7 @@ void TransferJob::scanSource()
     for (const auto& [list, file] : lists) {
         list->setFolder(state_.sourceFolder);
         list->setPattern(state_.songName + extensionOf(file));
-        list->refresh();
+        list->refresh(files_);
     }
 }
 

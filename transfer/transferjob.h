@@ -2,6 +2,7 @@
 
 #include "platform/drives.h"
 #include "platform/filecopy.h"
+#include "platform/filesystem.h"
 #include "transfer/sourcelist.h"
 #include "transfer/transferrules.h"
 
@@ -14,13 +15,13 @@ namespace pendrive {
 struct TransferState {
     QString songName = QStringLiteral("file_name");     // `Label6`
     QString sourceFolder = QStringLiteral("file_path"); // `Label7`, with its trailing separator
-    std::optional<lrc::AudioKind> audioKind;            // the attached song's kind
-    int stepsDone = 0;                                  // `x`: copy steps done
-    int stepsInAll = 2;                                 // `y`: copy steps in all
-    QString lastFile = QStringLiteral("-");        // `Label4`: the name of the file copied last
-    SourceList lyricList{QStringLiteral("*.lrc")}; // `CopFile1`: the song's lyric file
-    SourceList mp3List{QStringLiteral("*.mp3")};   // `CopFile2`: its MP3 file
-    SourceList wmaList{QStringLiteral("*.wma")};   // `CopFile3`: its WMA file
+    std::optional<lrc::AudioKind> audioKind; // the attached song's kind; none until a song is taken
+    int stepsDone = 0;                       // copy steps done
+    int stepsInAll = 2;                      // copy steps in all
+    QString lastFile = QStringLiteral("-");  // the name of the file copied last
+    SourceList lyricList{QStringLiteral("*.lrc")}; // the song's lyric file
+    SourceList mp3List{QStringLiteral("*.mp3")};   // its MP3 file
+    SourceList wmaList{QStringLiteral("*.wma")};   // its WMA file
 };
 
 // The copy as a resumable job, one tick of the window's step timer at a
@@ -48,7 +49,8 @@ public:
         TooLarge, // a file of 4 GiB or more for a FAT drive
     };
 
-    TransferJob(platform::FileCopier& copier, const platform::Drives& drives);
+    TransferJob(platform::FileSystem& files, platform::FileCopier& copier,
+                const platform::Drives& drives);
     ~TransferJob();
     TransferJob(const TransferJob&) = delete;
     TransferJob& operator=(const TransferJob&) = delete;
@@ -104,6 +106,7 @@ private:
     Outcome fail(Failure failure, platform::FileError error, QString subject);
     [[nodiscard]] QList<SongFile> filesFrom(int step) const;
 
+    platform::FileSystem& files_;
     platform::FileCopier& copier_;
     const platform::Drives& drives_;
     TransferState state_;

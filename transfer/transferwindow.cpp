@@ -20,8 +20,9 @@ namespace pendrive {
 
 TransferWindow::TransferWindow(TransferHost& host, const TransferServices& services,
                                QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_{host},
-      services_{services}, job_{services.copier, services.drives}
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      stepTimer{services.timers, StepIntervalMs, [this] { stepTick(); }}, host_{host},
+      services_{services}, job_{services.files, services.copier, services.drives}
 {
     buildControls();
     applyLanguage();
@@ -29,9 +30,6 @@ TransferWindow::TransferWindow(TransferHost& host, const TransferServices& servi
     setPhase(TransferPhase::Ready);
     showState();
 
-    stepTimer.setObjectName(QStringLiteral("stepTimer"));
-    stepTimer.setInterval(StepIntervalMs);
-    connect(&stepTimer, &QTimer::timeout, this, &TransferWindow::stepTick);
     connect(startButton, &QPushButton::clicked, this, &TransferWindow::startClicked);
     connect(closeButton, &QPushButton::clicked, this, &TransferWindow::closeClicked);
     connect(driveList, &platform::DriveList::driveChanged, this, &TransferWindow::driveChosen);
@@ -96,7 +94,8 @@ void TransferWindow::startClicked()
     job_.scanSource();
     job_.begin(driveList->current());
     stepTimer.start();
-    progress_ = new CopyProgressWindow(services_.settings, services_.locale, this);
+    progress_ =
+        new CopyProgressWindow(services_.settings, services_.locale, services_.timers, this);
     placeProgress();
     progress_->show();
 }

@@ -4,8 +4,9 @@
 #include "transfer/transferjob.h"
 #include "transfer/transferphase.h"
 
+#include "platform/timer.h"
+
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -13,6 +14,7 @@ class QPushButton;
 
 namespace platform {
 class DriveList;
+class FileSystem;
 struct Message;
 class MessageBoxes;
 class SettingsStore;
@@ -27,12 +29,14 @@ class TransferHost;
 struct TransferServices {
     platform::MessageBoxes& messages;
     platform::SettingsStore& settings;
+    platform::FileSystem& files;          // the song's files, found in any letter case
     const platform::SystemLocale& locale; // the desktop's language, for the catalogue
     platform::Drives& drives;
     platform::FileCopier& copier;
+    platform::Timers& timers; // the copy steps' and the marquee's
 };
 
-// The transfer window `transfer`: the user picks a drive and starts the
+// The transfer window: the user picks a drive and starts the
 // copy of the song's lyric and audio files to its root folder. While it is
 // open the editor is disabled and hidden; closing it brings the editor
 // back. It cannot be closed while a run is under way.
@@ -49,15 +53,15 @@ public:
     // lists look at the folder and the counter starts at 0.
     void takeSong();
 
-    QLabel* currentFileHeading = nullptr;     // `Label3`: "Current file:"
-    QLabel* lastFileLabel = nullptr;          // `Label4`: the file copied last
-    QLabel* counterLabel = nullptr;           // `Label5`: "File      of", the numbers in its gaps
-    QLabel* stepsDoneLabel = nullptr;         // `x`: copy steps done
-    QLabel* stepsTotalLabel = nullptr;        // `y`: copy steps in all
-    platform::DriveList* driveList = nullptr; // `PenDrive`: the destination drive
-    QPushButton* startButton = nullptr;       // `Command1`: "Start"
-    QPushButton* closeButton = nullptr;       // `Command2`: "Close"
-    QTimer stepTimer;                         // `Time`: one copy step per tick
+    QLabel* currentFileHeading = nullptr;     // "Current file:"
+    QLabel* lastFileLabel = nullptr;          // the file copied last
+    QLabel* counterLabel = nullptr;           // "File      of", the numbers in its gaps
+    QLabel* stepsDoneLabel = nullptr;         // copy steps done
+    QLabel* stepsTotalLabel = nullptr;        // copy steps in all
+    platform::DriveList* driveList = nullptr; // the destination drive
+    QPushButton* startButton = nullptr;       // "Start"
+    QPushButton* closeButton = nullptr;       // "Close"
+    platform::RepeatingTimer stepTimer;       // one copy step per tick
 
     [[nodiscard]] const TransferState& state() const { return job_.state(); }
     [[nodiscard]] TransferPhase phase() const { return phase_; }
@@ -65,7 +69,7 @@ public:
     // The progress window while it is open.
     [[nodiscard]] CopyProgressWindow* progress() const { return progress_; }
 
-    void stepTick(); // `Time_Timer`
+    void stepTick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,9 +88,9 @@ private:
     [[nodiscard]] platform::Message failureMessage() const;
     void askReplace();
 
-    void startClicked(); // `Command1_Click`
-    void closeClicked(); // `Command2_Click`
-    void driveChosen();  // `PenDrive_Change`
+    void startClicked();
+    void closeClicked();
+    void driveChosen();
 
     TransferHost& host_;
     TransferServices services_;

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -38,12 +37,15 @@ const QImage& cachedColourFrame(int phase)
 
 } // namespace
 
-AnimatedEmblem::AnimatedEmblem(QWidget* parent) : QWidget(parent), frameTimer(new QTimer(this))
+AnimatedEmblem::AnimatedEmblem(platform::Timers& timers, QWidget* parent)
+    : QWidget(parent), frameTimer_(timers.create())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMaximumSize(MaxSide, MaxSide);
-    frameTimer->setObjectName(QStringLiteral("frameTimer"));
-    connect(frameTimer, &QTimer::timeout, this, &AnimatedEmblem::tick);
+    frameTimer_->setHandler([this] {
+        frameTimer_->start(tickMs_);
+        tick();
+    });
     frame_ = cachedColourFrame(phase_);
     watchWindow();
 }
@@ -67,7 +69,7 @@ void AnimatedEmblem::tick()
 
 bool AnimatedEmblem::isAnimating() const
 {
-    return frameTimer->isActive();
+    return frameTimer_->isActive();
 }
 
 int AnimatedEmblem::tickInterval() const
@@ -102,7 +104,7 @@ void AnimatedEmblem::showEvent(QShowEvent* event)
 void AnimatedEmblem::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    frameTimer->stop();
+    frameTimer_->stop();
 }
 
 void AnimatedEmblem::changeEvent(QEvent* event)
@@ -156,9 +158,11 @@ void AnimatedEmblem::updateTimer()
     const bool run =
         ownEnabled() && isVisible() && !(window()->windowState() & Qt::WindowMinimized);
     if (!run) {
-        frameTimer->stop();
+        frameTimer_->stop();
         return;
     }
-    if (!frameTimer->isActive())
-        frameTimer->start(tickInterval());
+    if (!frameTimer_->isActive()) {
+        tickMs_ = tickInterval();
+        frameTimer_->start(tickMs_);
+    }
 }

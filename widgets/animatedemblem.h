@@ -1,24 +1,25 @@
 #pragma once
 
+#include "platform/timer.h"
 #include "widgets/emblemdata.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-
-class QTimer;
+#include <memory>
 
 // The animated emblem: a 50 x 50 cloud pattern whose colours cycle through
 // a blue, cyan and white palette. Disabled, it shows one still grey frame.
 // It ticks at the display's rate and stops while the window is hidden or
-// minimised.
+// minimised. Its ticks come from the timers it is given, which must outlive
+// it.
 class AnimatedEmblem : public QWidget {
     Q_OBJECT
 public:
     // The emblem is never larger than this; a larger size is set back.
     static constexpr int MaxSide = 49;
 
-    explicit AnimatedEmblem(QWidget* parent = nullptr);
+    explicit AnimatedEmblem(platform::Timers& timers, QWidget* parent = nullptr);
 
     // The emblem's own Enabled switch (setEnabled on the emblem itself);
     // a disabled parent window does not turn it off.
@@ -61,7 +62,8 @@ private:
     void updateTimer();
     void watchWindow();
 
-    QTimer* frameTimer; // `Draw`: the colour-cycle tick
+    std::unique_ptr<platform::Timer> frameTimer_; // the colour-cycle tick
+    int tickMs_ = 0;                              // the tick's interval while it runs
     int phase_ = 0;
     QImage frame_;
     QPointer<QWidget> watchedWindow_;

@@ -19,26 +19,23 @@ ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent), pictures_(progressp
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ProgressBar::setMin(int v)
+void ProgressBar::setMinimum(int v)
 {
     if (v > max_)
         return;
     min_ = v;
-    emit propertyChanged(QStringLiteral("Min"));
 }
 
-void ProgressBar::setMax(int v)
+void ProgressBar::setMaximum(int v)
 {
     if (v < min_)
         return;
     max_ = v;
-    emit propertyChanged(QStringLiteral("Max"));
 }
 
-void ProgressBar::setStyle(int v)
+void ProgressBar::setFillStyle(int v)
 {
     style_ = v;
-    emit propertyChanged(QStringLiteral("Style"));
 }
 
 void ProgressBar::setProgressLook(int v)
@@ -46,7 +43,6 @@ void ProgressBar::setProgressLook(int v)
     look_ = v;
     if (v >= 0 && v < progresspictures::LookCount)
         pictures_ = progresspictures::look(v);
-    emit propertyChanged(QStringLiteral("ProgressLook"));
 }
 
 void ProgressBar::setValue(int v)
@@ -60,7 +56,7 @@ void ProgressBar::setValue(int v)
     else
         marqueeStep();
     update();
-    emit propertyChanged(QStringLiteral("Value"));
+    emit valueChanged(value_);
 }
 
 void ProgressBar::resizeEvent(QResizeEvent* event)

@@ -9,27 +9,29 @@
 
 class QPainter;
 
-// A progress bar drawn from small pictures, in two styles: a segmented fill
-// that grows with Value (Style 0), or a looping marquee of three blocks that
-// moves one place at every write of Value (any other Style). Callers that
-// only want to show activity feed it a wrapping counter.
+// A progress bar drawn from small pictures, in two fill styles: a segmented
+// fill that grows with the value (fill style 0), or a looping marquee of
+// three blocks that moves one place at every write of the value (any other
+// fill style). Callers that only want to show activity feed it a wrapping
+// counter.
 class ProgressBar : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressBar(QWidget* parent = nullptr);
 
-    [[nodiscard]] int Min() const { return min_; }
-    [[nodiscard]] int Max() const { return max_; }
-    [[nodiscard]] int Value() const { return value_; }
-    [[nodiscard]] int Style() const { return style_; }
-    [[nodiscard]] int ProgressLook() const { return look_; }
+    [[nodiscard]] int minimum() const { return min_; }
+    [[nodiscard]] int maximum() const { return max_; }
+    [[nodiscard]] int value() const { return value_; }
+    [[nodiscard]] int fillStyle() const { return style_; }
+    [[nodiscard]] int progressLook() const { return look_; }
 
-    // A Min above Max, or a Max below Min, is refused. A Value above Max is
-    // taken as Max, and draws one step.
-    void setMin(int v);
-    void setMax(int v);
+    // A minimum above the maximum, or a maximum below the minimum, is
+    // refused. A value above the maximum is taken as the maximum, and draws
+    // one step.
+    void setMinimum(int v);
+    void setMaximum(int v);
     void setValue(int v);
-    void setStyle(int v);
+    void setFillStyle(int v);
     // 0 to 7 choose a look; any other number keeps the current pictures.
     void setProgressLook(int v);
 
@@ -47,9 +49,9 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return {150, 17}; }
 
 signals:
-    // Every accepted write reports the property's name: "Min", "Max",
-    // "Value", "Style" or "ProgressLook".
-    void propertyChanged(const QString& name);
+    // Every write of the value, the same value again included: in the
+    // marquee each write is a step.
+    void valueChanged(int value);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,9 +77,9 @@ private:
     int look_ = 0;
     QImage surface_;
 
-    progresspictures::Look pictures_; // `pc`: the working pictures, filled from a look
-    int next_x = 4;                   // `next_x`: left edge of the next segment
-    double threshold = 0;             // `threshold`: part of the range already stepped through
-    int seg_count = 0;                // `seg_count`: segment steps taken
-    int marquee_x = 4;                // `marquee_x`: left edge of the marquee's first block
+    progresspictures::Look pictures_; // the working pictures, filled from a look
+    int next_x = 4;                   // left edge of the next segment
+    double threshold = 0;             // part of the range already stepped through
+    int seg_count = 0;                // segment steps taken
+    int marquee_x = 4;                // left edge of the marquee's first block
 };

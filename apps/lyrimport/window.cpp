@@ -25,7 +25,8 @@ extern "C" Q_DECL_EXPORT int lyrimport_window_main(int& argc, char** argv)
     platform::QtFileDialogs dialogs;
     platform::QtMessageBoxes messages;
     platform::LocalFileSystem files;
-    importer::ImportWindow window(dialogs, messages, files);
+    platform::QtTimers timers;
+    importer::ImportWindow window(dialogs, messages, files, timers);
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
     return app.exec();

@@ -81,7 +81,7 @@ void RecognizeTextInWindow(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         w.recognizeButton->click();
-        spinUntil([&] { return !w.jobs().recognizeTimer->isActive(); });
+        spinUntil([&] { return !w.jobs().recogniserTimer->isActive(); });
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
     state.SetBytesProcessed(state.iterations() * input.size());

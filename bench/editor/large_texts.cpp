@@ -155,10 +155,10 @@ OpenTimes timeOpen(Editor& e, const QString& path)
     int busy = 0;
     int fill = 0;
     const auto connection =
-        QObject::connect(e.w.loadBar, &ProgressBar::propertyChanged, [&](const QString& name) {
-            if (name != u"Value" || e.w.loadBar->Value() == 0)
+        QObject::connect(e.w.loadBar, &ProgressBar::valueChanged, [&](int value) {
+            if (value == 0)
                 return;
-            ++(e.w.loadBar->Style() == 0 ? fill : busy);
+            ++(e.w.loadBar->fillStyle() == 0 ? fill : busy);
         });
     // A fine timer: the gaps between its ticks are the stretches in which
     // nothing, painting included, could happen.
@@ -319,7 +319,7 @@ void memory()
     e.spinUntil([&] { return !e.w.autoCheckButton->isChecked() && !e.w.textBox->isLoading(); });
     const double afterCheck = heapMB();
     e.w.recognizeButton->click();
-    e.spinUntil([&] { return !e.w.jobs().recognizeTimer->isActive(); });
+    e.spinUntil([&] { return !e.w.jobs().recogniserTimer->isActive(); });
     const double afterBoth = heapMB();
     std::printf("  held by the window's fields after both (MB):\n");
     heldBy(e.w);
@@ -337,7 +337,8 @@ void memory()
     const double boxBefore = heapMB();
     double box = 0;
     {
-        LyricEdit alone;
+        platform::QtTimers timers;
+        LyricEdit alone(timers);
         alone.setLyricText(text);
         alone.finishLoading();
         box = heapMB() - boxBefore;

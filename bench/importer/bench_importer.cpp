@@ -91,7 +91,8 @@ void windowRun(benchmark::State& state)
     platform::testing::ScriptedFileDialogs dialogs;
     platform::testing::RecordingMessageBoxes messages;
     platform::LocalFileSystem files;
-    importer::ImportWindow window(dialogs, messages, files);
+    platform::QtTimers timers;
+    importer::ImportWindow window(dialogs, messages, files, timers);
     qint64 loops = 0;
     for (auto _ : state) {
         dialogs.answer(path);

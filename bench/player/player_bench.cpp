@@ -97,7 +97,7 @@ public:
     }
     QString lyricName() const override { return lyrics_; }
     QString audioPath() const override { return audio_; }
-    QString programFolder() const override { return program_; }
+    bool demonstrationRunning() const override { return false; }
     lrc::LyricSheet lyricSheet() const override { return sheet_; }
     bool takeCommandLineFile() override { return false; }
     void enableTestMenuItems() override {}

@@ -83,6 +83,8 @@ WindowRun windowRun(const QString& source, const QString& drive)
     host.folder = QFileInfo(source).absolutePath() + u'/';
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
+    platform::LocalFileSystem files;
+    platform::QtTimers timers;
     platform::testing::FakeSystemLocale locale;
     // The real drives: their look at the mount table every few seconds
     // counts too. The benchmark's FAT image counts as a pen drive.
@@ -95,7 +97,7 @@ WindowRun windowRun(const QString& source, const QString& drive)
     QFile::remove(QDir(drive).filePath(QStringLiteral("song.lrc")));
 
     const QPointer<pendrive::TransferWindow> window =
-        pendrive::openTransfer(host, {messages, settings, locale, drives, copier});
+        pendrive::openTransfer(host, {messages, settings, files, locale, drives, copier, timers});
     QEventLoop loop;
     QElapsedTimer clock;
     QElapsedTimer sinceLast;

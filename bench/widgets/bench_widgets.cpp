@@ -12,7 +12,8 @@ namespace {
 // would, into an image.
 void BM_PlasmaTick(benchmark::State& state)
 {
-    AnimatedEmblem plasma;
+    platform::QtTimers timers;
+    AnimatedEmblem plasma(timers);
     plasma.resize(41, 41);
     QImage target(41, 41, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -39,8 +40,8 @@ BENCHMARK(BM_PlasmaBuildFrame);
 void BM_MarqueeWrite(benchmark::State& state)
 {
     ProgressBar bar;
-    bar.setMax(10);
-    bar.setStyle(1);
+    bar.setMaximum(10);
+    bar.setFillStyle(1);
     bar.setProgressLook(1);
     bar.resize(static_cast<int>(state.range(0)), 17);
     int value = 0;

@@ -50,9 +50,9 @@ void addShowcase(QGridLayout* grid, QWidget* window)
         for (int style = 0; style < 2; ++style) {
             auto* bar = new ProgressBar;
             bar->setFixedSize(220, 17);
-            bar->setStyle(style);
+            bar->setFillStyle(style);
             bar->setProgressLook(look);
-            bar->setMax(style == 0 ? 100 : 10);
+            bar->setMaximum(style == 0 ? 100 : 10);
             grid->addWidget(bar, look + 1, style + 1);
             auto counter = std::make_shared<int>(look * 9);
             QObject::connect(driver, &QTimer::timeout, bar, [bar, counter, style] {
@@ -75,14 +75,15 @@ int main(int argc, char** argv)
         seconds = args.at(i + 1).toInt();
     const bool showcase = args.contains("--showcase");
 
+    platform::QtTimers timers;
     QWidget window;
     window.setWindowTitle(QStringLiteral("Widgets"));
     auto* grid = new QGridLayout(&window);
-    auto* emblem = new AnimatedEmblem;
+    auto* emblem = new AnimatedEmblem(timers);
     emblem->setFixedSize(41, 41);
     grid->addWidget(emblem, 0, 0);
     if (showcase) {
-        auto* still = new AnimatedEmblem;
+        auto* still = new AnimatedEmblem(timers);
         still->setFixedSize(41, 41);
         still->setEnabled(false);
         grid->addWidget(still, 0, 1, Qt::AlignLeft);

@@ -43,19 +43,37 @@ std::unique_ptr<Timer> ScriptedClock::create()
     return std::make_unique<ScriptedTimer>(*this);
 }
 
+ScriptedClock::ScriptedTimer* ScriptedClock::nextDue(qint64 until) const
+{
+    ScriptedTimer* next = nullptr;
+    for (ScriptedTimer* t : timers_) {
+        if (t->active_ && t->due_ <= until
+            && (!next || t->due_ < next->due_
+                || (t->due_ == next->due_ && t->order_ < next->order_)))
+            next = t;
+    }
+    return next;
+}
+
+bool ScriptedClock::fireNextDue()
+{
+    ScriptedTimer* next = nextDue(now_);
+    if (!next)
+        return false;
+    next->active_ = false;
+    ++firings_;
+    if (next->handler_)
+        next->handler_();
+    return true;
+}
+
 void ScriptedClock::advance(qint64 milliseconds)
 {
     const qint64 until = now_ + qMax<qint64>(0, milliseconds);
     // A handler that keeps re-arming for 0 ms would never let time pass.
     constexpr qint64 MaxFiringsPerCall = 10'000'000;
     for (qint64 fired = 0;; ++fired) {
-        ScriptedTimer* next = nullptr;
-        for (ScriptedTimer* t : timers_) {
-            if (t->active_ && t->due_ <= until
-                && (!next || t->due_ < next->due_
-                    || (t->due_ == next->due_ && t->order_ < next->order_)))
-                next = t;
-        }
+        ScriptedTimer* next = nextDue(until);
         if (!next)
             break;
         if (fired == MaxFiringsPerCall)

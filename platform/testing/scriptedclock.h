@@ -24,6 +24,10 @@ public:
     // Moves time on by the given milliseconds, firing what falls due; a
     // timer armed for 0 ms fires within the same call.
     void advance(qint64 milliseconds);
+    // Fires the one timer due first by now, if any, without moving time:
+    // to step through work armed for the same moment a piece at a time.
+    // Returns whether one fired.
+    bool fireNextDue();
 
     // Every timer firing so far: a window at rest adds none.
     [[nodiscard]] qint64 firings() const { return firings_; }
@@ -32,6 +36,8 @@ public:
 
 private:
     class ScriptedTimer;
+    // The timer due first by the given time, armed first among equals.
+    [[nodiscard]] ScriptedTimer* nextDue(qint64 until) const;
     friend class ScriptedTimer;
 
     qint64 now_ = 0;

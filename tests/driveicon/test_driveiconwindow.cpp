@@ -232,7 +232,7 @@ void TestDriveIconWindow::openIco()
     QCOMPARE(t.dialogs.shown[0].request.folder, t.home.folder);
     QVERIFY(busyWhileOpen);
     QVERIFY(!t.w->showsBusyPicture());
-    QCOMPARE(t.w->dialog().FileName, QString());
+    QCOMPARE(t.w->dialog().selectedFile(), QString());
     QCOMPARE(t.w->transferButton->isEnabled(), accepted);
     QCOMPARE(t.w->chosenIcon(), accepted ? t.dir.filePath(name) : QString());
     if (refused.isEmpty()) {

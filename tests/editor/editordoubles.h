@@ -14,6 +14,9 @@
 #include "platform/testing/scriptedclock.h"
 
 #include <QPointer>
+#include <QTest>
+
+#include <functional>
 
 struct EditorDoubles {
     platform::testing::ScriptedFileDialogs dialogs;
@@ -46,6 +49,19 @@ struct EditorDoubles {
     // a test hands it real ones.
     platform::AudioPlayers* players = &audio;
     platform::Timers* timers = &audioClock;
+
+    // Waits until done() holds, moving the scripted clock on by stepMs
+    // between looks: for work another thread finishes (a slow read, a copy)
+    // while the editor's timers look at it.
+    bool waitMovingClock(const std::function<bool()>& done, qint64 stepMs = 10)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                audioClock.advance(stepMs);
+                return done();
+            },
+            10'000);
+    }
 
     [[nodiscard]] EditorServices services(platform::FileSystem& files, const QString& programFolder,
                                           const QString& commandLine = {})

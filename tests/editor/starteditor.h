@@ -42,6 +42,7 @@ public:
     }
     QString currentFolder() override { return local_.currentFolder(); }
     bool setCurrentFolder(const QString& path) override { return local_.setCurrentFolder(path); }
+    QString findIgnoringCase(const QString& path) override { return local_.findIgnoringCase(path); }
 
 private:
     platform::LocalFileSystem local_;
@@ -124,9 +125,18 @@ struct StartEditor : EditorDoubles {
     [[nodiscard]] player::TestPlayerWindow* testPlayer() const { return w->testCommand().window(); }
     // Waits for the recogniser and the hand-over, which run on the
     // window's own timers.
-    [[nodiscard]] bool waitForTestPlayer() const
+    // The hand-over runs on the scripted clock: the wait fires what is due
+    // one timer at a time, so that nothing the test player arms for the
+    // same moment runs before the test looks.
+    [[nodiscard]] bool waitForTestPlayer()
     {
-        return QTest::qWaitFor([this] { return testPlayer() != nullptr; }, 10'000);
+        return QTest::qWaitFor(
+            [this] {
+                if (!testPlayer())
+                    audioClock.fireNextDue();
+                return testPlayer() != nullptr;
+            },
+            10'000);
     }
     // Plays on in scripted time, then lets a closed window go.
     void play(qint64 ms)

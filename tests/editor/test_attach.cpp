@@ -77,7 +77,7 @@ void TestAttach::dialogAndCancel()
     AudioEditor e;
     openText(e, Lyrics.toLatin1());
     const QString before = snapshot(e);
-    e.w->fileDialog.FileName = QStringLiteral("left over");
+    e.w->fileDialog.selectFile(QStringLiteral("left over"));
     e.dialogs.cancel();
     e.w->attachCommand().Attach();
 
@@ -89,7 +89,7 @@ void TestAttach::dialogAndCancel()
     QCOMPARE(snapshot(e), before);
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.audio.commands.isEmpty());
-    QCOMPARE(e.w->fileDialog.FileName, QString());
+    QCOMPARE(e.w->fileDialog.selectedFile(), QString());
 }
 
 void TestAttach::commandAndMenuItem()
@@ -150,7 +150,7 @@ void TestAttach::states()
     QVERIFY(s.song);
     QCOMPARE(s.song->folder(), e.folder(QStringLiteral("music")) + u'/');
     QCOMPARE(s.textStatus, ok);
-    QCOMPARE(e.w->fileDialog.FileName, QString());
+    QCOMPARE(e.w->fileDialog.selectedFile(), QString());
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.read(QStringLiteral("music/") + lrcName), Lyrics.toLatin1());
 
@@ -324,7 +324,7 @@ void TestAttach::refused()
     QCOMPARE(QDir(e.folder(QStringLiteral("music"))).entryList(QDir::Files),
              exists ? QStringList{name} : QStringList{});
     QVERIFY(e.audio.commands.isEmpty());
-    QCOMPARE(e.w->fileDialog.FileName, QString());
+    QCOMPARE(e.w->fileDialog.selectedFile(), QString());
 }
 
 // A lyric file that cannot be written is reported as such, with the
@@ -434,6 +434,8 @@ void TestAttach::audioThatCannotPlay()
         e.audio.addUnplayableFile(e.music(song), failure.mid(9));
     e.audio.setModuleMissing(failure == u"no module");
     e.w->show();
+    // The window's own wake-ups (the date, the emblem) stay; no other may.
+    const int resting = e.audioClock.activeTimers();
     e.attach(song);
     QCOMPARE(e.read(QStringLiteral("music/song.lrc")), Lyrics.toLatin1());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7 - song.lrc"));
@@ -457,7 +459,7 @@ void TestAttach::audioThatCannotPlay()
     QCOMPARE(e.w->positionSlider->value(), 0);
     e.advance(5'000);
     QCOMPARE(e.messages.shown.size(), 1);
-    QCOMPARE(e.audioClock.activeTimers(), 0);
+    QCOMPARE(e.audioClock.activeTimers(), resting);
 }
 
 // What ffmpeg's LRC reader makes of the lyric file: each line at its time,

@@ -268,7 +268,7 @@ void TestDocuments::openRefused()
     QCOMPARE(m.buttons, MessageButtons::Ok);
     QCOMPARE(w.textBox->lyricText(), QStringLiteral("before\r\n"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
     QCOMPARE(e.dialogs.shown.last().request.title, QStringLiteral("Open LRC file..."));
     QCOMPARE(e.dialogs.shown.last().request.filter,
              QStringLiteral("Songlade or text file (*.lrc;*.txt)|*.lrc;*.txt|"
@@ -300,10 +300,7 @@ void TestDocuments::longRead()
     w.showState();
     const editor::Enablement enabledBefore = w.state().enabled;
     QList<int> values;
-    connect(w.loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
-        if (name == u"Value")
-            values << w.loadBar->Value();
-    });
+    connect(w.loadBar, &ProgressBar::valueChanged, this, [&](int value) { values << value; });
 
     e.files.shutGate();
     e.dialogs.answer(e.path(file));
@@ -318,8 +315,8 @@ void TestDocuments::longRead()
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7"));
     QCOMPARE(w.panelText(2), QString());
     QCOMPARE(w.textBox->lyricText(), before);
-    QVERIFY(w.documents().Reading->isActive());
-    QCOMPARE(w.loadBar->Max(), 10);
+    QVERIFY(w.documents().openWaitTimer.isActive());
+    QCOMPARE(w.loadBar->maximum(), 10);
     values.clear();
     for (int i = 0; i < 3; ++i)
         w.documents().readingTick();
@@ -332,16 +329,16 @@ void TestDocuments::longRead()
     QVERIFY(w.documents().isOpening());
     QCOMPARE(e.dialogs.shown.size(), 1);
     QVERIFY(e.messages.shown.isEmpty());
-    QVERIFY(!w.jobs().recognizeTimer->isActive());
+    QVERIFY(!w.jobs().recogniserTimer->isActive());
     QCOMPARE(w.textBox->lyricText(), before);
 
     e.files.openGate();
-    QTRY_VERIFY(!w.documents().isOpening());
-    QVERIFY(!w.documents().Reading->isActive());
+    QVERIFY(e.waitMovingClock([&] { return !w.documents().isOpening(); }));
+    QVERIFY(!w.documents().openWaitTimer.isActive());
     QCOMPARE(w.state().job, editor::Job::None);
-    QCOMPARE(w.loadBar->Max(), 0);
-    QCOMPARE(w.loadBar->Value(), 0);
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QCOMPARE(w.loadBar->maximum(), 0);
+    QCOMPARE(w.loadBar->value(), 0);
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
     QCOMPARE(w.panelText(2), QString());
     if (file == u"song.lrc") {
         QVERIFY(e.messages.shown.isEmpty());
@@ -398,7 +395,7 @@ void TestDocuments::openSamePathAsTitle()
     w.state().documentTitle = e.path(QStringLiteral("song.lrc"));
     w.showState();
     w.textBox->setLyricText(QStringLiteral("kept"));
-    w.loadBar->setMax(10);
+    w.loadBar->setMaximum(10);
     w.loadBar->setValue(3);
 
     e.open(QStringLiteral("song.lrc"));
@@ -406,9 +403,9 @@ void TestDocuments::openSamePathAsTitle()
     QCOMPARE(w.textBox->lyricText(), QStringLiteral("kept"));
     QCOMPARE(w.state().textStatus, editor::TextStatus::Changed);
     QVERIFY(e.messages.shown.isEmpty());
-    QCOMPARE(w.loadBar->Max(), 0);
-    QCOMPARE(w.loadBar->Value(), 0);
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QCOMPARE(w.loadBar->maximum(), 0);
+    QCOMPARE(w.loadBar->value(), 0);
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
 }
 
 void TestDocuments::saveBytes_data()
@@ -500,7 +497,7 @@ void TestDocuments::saveDialogAndTitle()
     QCOMPARE(w.windowTitle(), QStringLiteral("Songlade v1.7 - New KaraOKe file.lrc"));
     QCOMPARE(w.panelText(1), QStringLiteral("New KaraOKe file.lrc"));
     QCOMPARE(w.state().textStatus, editor::TextStatus::Changed);
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
     QCOMPARE(e.read(QStringLiteral("mine.lrc")), QByteArray("x\r\n"));
 
     // An opened document offers no name.
@@ -548,7 +545,7 @@ void TestDocuments::saveCannotWrite()
     QCOMPARE(e.messages.last().title, title);
     QCOMPARE(e.messages.last().icon, MessageIcon::Error);
     QVERIFY(!e.exists(QStringLiteral("no-such-folder/out.lrc")));
-    QVERIFY(w.fileDialog.FileName.isEmpty());
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
 }
 
 void TestDocuments::saveTypedName_data()
@@ -818,8 +815,8 @@ void TestDocuments::clearOnEmptyAsksNothing()
 {
     DocumentsEditor e;
     EditorWindow& w = *e.w;
-    w.loadBar->setMax(10);
-    w.fileDialog.FileName = QStringLiteral("left over");
+    w.loadBar->setMaximum(10);
+    w.fileDialog.selectFile(QStringLiteral("left over"));
     editor::EditorState& state = w.state();
     state.sheet = {{lrc::TagTime{1000}, QStringLiteral("x")}};
     state.song = lrc::songOf(QStringLiteral("/music/song.mp3"));
@@ -827,8 +824,8 @@ void TestDocuments::clearOnEmptyAsksNothing()
     QVERIFY(e.messages.shown.isEmpty());
     QVERIFY(e.dialogs.shown.isEmpty());
     QVERIFY(state.sheet.isEmpty());
-    QVERIFY(w.fileDialog.FileName.isEmpty());
-    QCOMPARE(w.loadBar->Max(), 0);
+    QVERIFY(w.fileDialog.selectedFile().isEmpty());
+    QCOMPARE(w.loadBar->maximum(), 0);
     QVERIFY(!state.song); // the cleared text goes with no song
 }
 

@@ -76,6 +76,7 @@ public:
     bool remove(const QString& path) override { return local_.remove(path); }
     QString currentFolder() override { return local_.currentFolder(); }
     bool setCurrentFolder(const QString& path) override { return local_.setCurrentFolder(path); }
+    QString findIgnoringCase(const QString& path) override { return local_.findIgnoringCase(path); }
 
 private:
     bool isUnwritable(const QString& path) const
@@ -144,7 +145,7 @@ struct DocumentsEditor : EditorDoubles {
     {
         dialogs.answer(path(name));
         w->openButton->click();
-        QTRY_VERIFY(!w->documents().isOpening());
+        QVERIFY(waitMovingClock([this] { return !w->documents().isOpening(); }));
     }
 
     // "Save+ Check- ..." for the controls the document commands switch.

@@ -4,6 +4,7 @@
 #include "editor/lyricedit.h"
 #include "editor/statusbar.h"
 #include "platform/testing/fakedesktop.h"
+#include "platform/testing/scriptedclock.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,11 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+// The text boxes' loading ticks, on the event loop.
+platform::QtTimers qtTimers;
+} // namespace
 
 class TestDocumentsView : public QObject {
     Q_OBJECT
@@ -61,7 +67,7 @@ void TestDocumentsView::roundTrip()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.setLyricText(QStringLiteral("something else"));
     edit.setLyricText(text);
     QCOMPARE(edit.lyricText(), text);
@@ -102,7 +108,7 @@ void TestDocumentsView::typingNextToMarks()
     QFETCH(int, position);
     QFETCH(QString, keys);
     QFETCH(QString, result);
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.setLyricText(text);
     QTextCursor cursor = edit.textCursor();
     cursor.setPosition(position);
@@ -122,7 +128,7 @@ void TestDocumentsView::typingNextToMarks()
 
 void TestDocumentsView::undoBringsMarkBack()
 {
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.setLyricText(QStringLiteral("a\rb"));
     QTextCursor cursor = edit.textCursor();
     cursor.setPosition(2);
@@ -136,11 +142,11 @@ void TestDocumentsView::undoBringsMarkBack()
 void TestDocumentsView::copyAndPaste()
 {
     const QString text = QStringLiteral("[00:01]a\rb\r\nc\n\u2190\r\n");
-    LyricEdit from;
+    LyricEdit from(qtTimers);
     from.setLyricText(text);
     QTest::keySequence(&from, QKeySequence::SelectAll);
     QTest::keySequence(&from, QKeySequence::Copy);
-    LyricEdit to;
+    LyricEdit to(qtTimers);
     to.setLyricText(QStringLiteral("X"));
     QTest::keySequence(&to, QKeySequence::SelectAll);
     QTest::keySequence(&to, QKeySequence::Paste);
@@ -169,14 +175,14 @@ void TestDocumentsView::pasteFromElsewhere()
     auto* data = new QMimeData;
     data->setText(clipboard);
     QGuiApplication::clipboard()->setMimeData(data);
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.paste();
     QCOMPARE(edit.lyricText(), result);
 }
 
 void TestDocumentsView::changeSignal()
 {
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     QSignalSpy changed(&edit, &LyricEdit::lyricTextChanged);
     edit.setLyricText(QStringLiteral("a\rb"));
     edit.setLyricText(QStringLiteral("a\rb")); // every assignment is a change
@@ -193,8 +199,9 @@ void TestDocumentsView::changeSignal()
 void TestDocumentsView::capsLockPanel()
 {
     platform::testing::FakeClock clock;
+    platform::testing::ScriptedClock timers;
     platform::testing::FakeCapsLock capsLock;
-    StatusBar bar(clock, capsLock);
+    StatusBar bar(clock, capsLock, timers);
     QWidget target;
     QCOMPARE(bar.panel(4)->text(), QStringLiteral("BLOC MAIUSC"));
     QVERIFY(!bar.capsLockShown()); // no desktop to ask here: off
@@ -210,16 +217,17 @@ void TestDocumentsView::capsLockPanel()
 
     // Where the desktop can tell, a bar starts with what it says.
     capsLock.on = true;
-    const StatusBar lockedBar(clock, capsLock);
+    const StatusBar lockedBar(clock, capsLock, timers);
     QVERIFY(lockedBar.capsLockShown());
 }
 
 void TestDocumentsView::datePanel()
 {
     platform::testing::FakeClock clock;
+    platform::testing::ScriptedClock timers;
     platform::testing::FakeCapsLock capsLock;
     clock.time = QDateTime(QDate(2005, 9, 17), QTime(12, 0));
-    StatusBar bar(clock, capsLock);
+    StatusBar bar(clock, capsLock, timers);
     QCOMPARE(bar.panel(5)->text(), QStringLiteral("17/09/2005"));
     const qint64 toMidnight = 12 * 3600 * 1000;
     // Waits for the next day, not polling.

@@ -90,7 +90,12 @@ struct Editor : EditorDoubles {
     {
         const qsizetype before = messages.shown.size();
         t->startButton->click();
-        QTRY_COMPARE_WITH_TIMEOUT(messages.shown.size(), before + 1, RunMs);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                audioClock.advance(pendrive::TransferWindow::StepIntervalMs);
+                return messages.shown.size() == before + 1;
+            },
+            RunMs));
     }
 
     [[nodiscard]] Message completed() const

@@ -32,6 +32,9 @@ using lyricdocument::RowLength;
 
 namespace {
 
+// The standalone text boxes' loading ticks, on the event loop.
+platform::QtTimers qtTimers;
+
 const QString CrLf = QStringLiteral("\r\n");
 
 // Lines of lyrics with a lone CR, a lone LF and an empty line here and
@@ -77,13 +80,13 @@ void placeCursor(LyricEdit& edit, int position)
 // and takes the paste back and forth.
 void checkExact(const QString& text)
 {
-    LyricEdit from;
+    LyricEdit from(qtTimers);
     from.setLyricText(text);
     QCOMPARE(from.lyricText(), text);
     from.finishLoading();
     QCOMPARE(copiedBack(from), text);
 
-    LyricEdit to;
+    LyricEdit to(qtTimers);
     to.setLyricText(QStringLiteral("ab\r\ncd"));
     placeCursor(to, 2);
     to.paste();
@@ -192,7 +195,7 @@ void TestLyricEdit::rows()
     QFETCH(QString, text);
     QFETCH(int, rows);
     QFETCH(bool, endsAtSpace);
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.setLyricText(text);
     edit.finishLoading();
     QCOMPARE(edit.document()->blockCount(), rows);
@@ -237,7 +240,7 @@ void TestLyricEdit::editingRows()
     QFETCH(QString, typed);
     QFETCH(QString, result);
     const QString text = QString(RowLength, u'a') + QString(RowLength, u'b');
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.setLyricText(text);
     QCOMPARE(edit.document()->blockCount(), 2);
     placeCursor(edit, position);
@@ -258,7 +261,7 @@ void TestLyricEdit::largeTextGroupsLines()
 {
     const int lines = 20000;
     const QString text = QStringLiteral("[00:00]la\r\n").repeated(lines);
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.setLyricText(text);
     edit.finishLoading();
     QVERIFY2(edit.document()->blockCount() <= lines / lyricdocument::GroupLines + 2,
@@ -297,7 +300,7 @@ void TestLyricEdit::lineRangesFindEveryLine_data()
 void TestLyricEdit::lineRangesFindEveryLine()
 {
     QFETCH(QString, text);
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.setLyricText(text);
     edit.finishLoading();
     const QList<lyricdocument::Range> ranges = lyricdocument::lineRanges(*edit.document());
@@ -331,7 +334,7 @@ void TestLyricEdit::tripleClickSelectsLine()
     QFETCH(QString, text);
     QFETCH(int, line);
     QFETCH(QString, selected);
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.setLyricText(text);
     edit.finishLoading();
     edit.resize(300, 200);
@@ -351,7 +354,7 @@ void TestLyricEdit::tripleClickSelectsLine()
 void TestLyricEdit::loadsInSlices()
 {
     const QString text = lyrics(2 * LyricEdit::LoadSlice + 1000);
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.show();
     QSignalSpy progress(&edit, &LyricEdit::loadProgress);
     bool loopRan = false;
@@ -390,7 +393,7 @@ void TestLyricEdit::loadsInSlices()
 
 void TestLyricEdit::newTextDuringLoad()
 {
-    LyricEdit edit;
+    LyricEdit edit(qtTimers);
     edit.setLyricText(lyrics(2 * LyricEdit::LoadSlice + 1000));
     QVERIFY(edit.isLoading());
     edit.setLyricText(QStringLiteral("[00:01]short\r\n"));
@@ -416,11 +419,11 @@ void TestLyricEdit::openShowsProgress()
     platform::LocalFileSystem files;
     EditorWindow w(doubles.services(files, folder.path()));
     w.show();
-    const int style = w.loadBar->Style();
+    const int style = w.loadBar->fillStyle();
     QList<int> shown; // the values of the filling bar
-    connect(w.loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
-        if (name == u"Value" && w.loadBar->Style() == 0)
-            shown.append(w.loadBar->Value());
+    connect(w.loadBar, &ProgressBar::valueChanged, this, [&](int value) {
+        if (w.loadBar->fillStyle() == 0)
+            shown.append(value);
     });
     bool loadingWhenOpened = false;
     connect(w.textBox, &LyricEdit::lyricTextChanged, this,
@@ -428,16 +431,17 @@ void TestLyricEdit::openShowsProgress()
 
     doubles.dialogs.answer(path);
     w.openButton->click();
-    QTRY_VERIFY(!w.documents().isOpening()); // a long read ends on a later tick
+    // A long read ends on a later tick.
+    QVERIFY(doubles.waitMovingClock([&] { return !w.documents().isOpening(); }));
     QVERIFY(loadingWhenOpened);
     QCOMPARE(w.textBox->lyricText(), text);
-    QTRY_VERIFY(!w.textBox->isLoading());
+    QVERIFY(doubles.waitMovingClock([&] { return !w.textBox->isLoading(); }));
 
     QVERIFY(doubles.messages.shown.isEmpty());
     QVERIFY(std::any_of(shown.begin(), shown.end(), [](int v) { return v > 0 && v < 100; }));
-    QCOMPARE(w.loadBar->Max(), 0);
-    QCOMPARE(w.loadBar->Value(), 0);
-    QCOMPARE(w.loadBar->Style(), style);
+    QCOMPARE(w.loadBar->maximum(), 0);
+    QCOMPARE(w.loadBar->value(), 0);
+    QCOMPARE(w.loadBar->fillStyle(), style);
     QCOMPARE(copiedBack(*w.textBox), text);
 }
 

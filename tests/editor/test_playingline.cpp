@@ -4,6 +4,7 @@
 #include "core/recogniser.h"
 #include "editor/lyricedit.h"
 #include "editor/lyriclines.h"
+#include "platform/timer.h"
 #include "player/karaokestep.h"
 
 #include <QTest>
@@ -44,7 +45,8 @@ private slots:
         QFETCH(int, line);
 
         // The editor's view: the lines of its text box.
-        LyricEdit textBox;
+        platform::QtTimers timers;
+        LyricEdit textBox(timers);
         textBox.setLyricText(text);
         LyricLines lines(*textBox.document());
         QCOMPARE(lrc::playingLine(lines.times(), milliseconds), line);

@@ -1,8 +1,8 @@
 // The two starts that end in the test player, on the scripted player: the
 // welcome demonstration of a first start (its markers, the locked window,
-// the hand-over, the reset at its end, `example`), a read-only first
-// start, and the start with a file named on the command line (found, and
-// not found in both message forms).
+// the hand-over, the reset at its end, the demonstration flag), a
+// read-only first start, and the start with a file named on the command
+// line (found, and not found in both message forms).
 
 #include "starteditor.h"
 
@@ -151,12 +151,12 @@ void TestSpecialStarts::welcomeDemonstration()
         QStringLiteral("saveButton autoCheckButton newAction openAction saveAction clearAction "
                        "attachAction recognizeAction minimizeAction infoAction exitAction"));
     QVERIFY(!e.w->textBox->isEnabled() && !e.w->fileMenu->isEnabled());
-    QCOMPARE(e.markersLeft(), (QStringList{"frst001.tmp", "frst002.tmp", "frst003.tmp"}));
+    QVERIFY(e.markersLeft().isEmpty()); // all used up by the start
 
     // The recogniser runs, then the test player opens and plays by itself.
     QVERIFY(e.waitForTestPlayer());
     player::TestPlayerWindow& t = *e.testPlayer();
-    QCOMPARE(e.markersLeft(), QStringList{"frst003.tmp"});
+    QVERIFY(e.w->state().demonstrationRunning);
     QVERIFY(!e.w->isVisible() && !e.w->isEnabled());
     QVERIFY(!e.w->testAction->isEnabled() && !e.w->transferAction->isEnabled());
     QCOMPARE(t.windowTitle(),
@@ -176,7 +176,7 @@ void TestSpecialStarts::welcomeDemonstration()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!e.testPlayer());
 
-    // The end: an empty document, ready for work, and `example` back at 0.
+    // The end: an empty document, ready for work, and the demonstration over.
     QVERIFY(e.markersLeft().isEmpty());
     QVERIFY(e.w->isVisible() && e.w->isEnabled());
     QCOMPARE(e.w->windowTitle(), QStringLiteral("Songlade v1.7"));

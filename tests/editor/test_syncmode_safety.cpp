@@ -489,7 +489,7 @@ void TestSyncModeSafety::droppedFilesOpen()
     QVERIFY(!dropFile(QStringLiteral("work/notes.doc"), e.w.get()));
     QVERIFY(e.w->textBox->lyricText().isEmpty());
     QVERIFY(dropFile(QStringLiteral("work/lyrics.txt"), e.w->textBox->viewport()));
-    QTRY_VERIFY(!e.w->documents().isOpening());
+    QVERIFY(e.waitMovingClock([&] { return !e.w->documents().isOpening(); }));
     QCOMPARE(e.w->textBox->lyricText(), QStringLiteral("[00:00]Dropped\r\n"));
     QVERIFY(e.dialogs.shown.isEmpty());
 }

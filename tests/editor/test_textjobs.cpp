@@ -82,13 +82,13 @@ class TestTextJobs : public QObject {
     }
     void runRecognizer()
     {
-        drain(jobs->recognizeTimer, [this] { jobs->recogniserTick(); });
+        drain(jobs->recogniserTimer, [this] { jobs->recogniserTick(); });
     }
     void verifyIdleBar() const
     {
         QVERIFY(!jobs->busyTimer->isActive());
-        QCOMPARE(w->loadBar->Max(), 0);
-        QCOMPARE(w->loadBar->Value(), 0);
+        QCOMPARE(w->loadBar->maximum(), 0);
+        QCOMPARE(w->loadBar->value(), 0);
     }
 
 private slots:
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(!w->textBox->isEnabled());
         QVERIFY(jobs->autoCheckTimer->isActive());
         QVERIFY(jobs->busyTimer->isActive());
-        QCOMPARE(w->loadBar->Max(), 10);
+        QCOMPARE(w->loadBar->maximum(), 10);
         QCOMPARE(state().normalisedText, QString());
         QCOMPARE(state().workCopy, QStringLiteral("one\r\n[00:02]two\r\n\r\n"));
 
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(w->transferAction->isEnabled(), open);
         QVERIFY(w->autoCheckButton->isEnabled());
         QVERIFY(w->textBox->isEnabled());
-        QVERIFY(!jobs->recognizeTimer->isActive());
+        QVERIFY(!jobs->recogniserTimer->isActive());
         verifyIdleBar();
         QVERIFY(e->messages.shown.isEmpty());
     }
@@ -392,7 +392,7 @@ private slots:
         // While the warning is open no further tick may come.
         bool scanningWhileShown = true;
         e->messages.onShow([&](const platform::Message&) {
-            scanningWhileShown = jobs->recognizeTimer->isActive();
+            scanningWhileShown = jobs->recogniserTimer->isActive();
         });
         recognize();
         runRecognizer();
@@ -409,7 +409,7 @@ private slots:
         QVERIFY(!w->testAction->isEnabled());
         QVERIFY(w->autoCheckButton->isEnabled());
         QVERIFY(w->textBox->isEnabled());
-        QVERIFY(!jobs->recognizeTimer->isActive());
+        QVERIFY(!jobs->recogniserTimer->isActive());
         verifyIdleBar();
     }
 
@@ -436,16 +436,16 @@ private slots:
         QVERIFY(e->enabledCommands().isEmpty());
         QVERIFY(!w->autoCheckButton->isEnabled());
         QVERIFY(!w->textBox->isEnabled());
-        QVERIFY(jobs->recognizeTimer->isActive());
+        QVERIFY(jobs->recogniserTimer->isActive());
         QVERIFY(jobs->busyTimer->isActive());
-        QCOMPARE(w->loadBar->Max(), 10);
+        QCOMPARE(w->loadBar->maximum(), 10);
         QVERIFY(state().sheet.isEmpty());
 
         jobs->recogniserTick();
         jobs->recogniserTick();
         QVERIFY(state().sheet.isEmpty()); // only a completed pass gives lines
         QVERIFY(e->enabledCommands().isEmpty());
-        QVERIFY(jobs->recognizeTimer->isActive());
+        QVERIFY(jobs->recogniserTimer->isActive());
     }
 
     // The menu item could still be open when AutoCheck starts.
@@ -456,7 +456,7 @@ private slots:
         w->autoCheckButton->click();
         w->recognizeAction->setEnabled(true);
         w->recognizeAction->trigger();
-        QVERIFY(!jobs->recognizeTimer->isActive());
+        QVERIFY(!jobs->recogniserTimer->isActive());
         QVERIFY(w->autoCheckButton->isChecked());
         QVERIFY(w->autoCheckButton->isEnabled());
         QVERIFY(jobs->autoCheckTimer->isActive());
@@ -486,7 +486,7 @@ private slots:
             text += QStringLiteral("[00:%1]x\r\n").arg(i % 60, 2, 10, QLatin1Char('0'));
         setText(text);
         recognize();
-        QTRY_VERIFY(!jobs->recognizeTimer->isActive());
+        QTRY_VERIFY(!jobs->recogniserTimer->isActive());
         QCOMPARE(state().sheet.size(), 2000);
         QCOMPARE(state().textStatus, editor::TextStatus::Recognised);
     }
@@ -500,7 +500,7 @@ private slots:
         const QStringList before = e->enabledCommands();
         jobs->startScan();
         QVERIFY(jobs->busyTimer->isActive());
-        QCOMPARE(w->loadBar->Max(), 10);
+        QCOMPARE(w->loadBar->maximum(), 10);
         QCOMPARE(e->enabledCommands(), before);
         QTRY_VERIFY(!jobs->busyTimer->isActive());
         QCOMPARE(state().sheet, (lrc::LyricSheet{{lrc::TagTime{1000}, QStringLiteral("A")},
@@ -550,10 +550,7 @@ private slots:
     void loadingLoopsOnItsOwn()
     {
         QList<int> written;
-        connect(w->loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
-            if (name == u"Value")
-                written << w->loadBar->Value();
-        });
+        connect(w->loadBar, &ProgressBar::valueChanged, this, [&](int value) { written << value; });
         setText(QStringLiteral("abc\rX")); // stalls until cancelled
         w->autoCheckButton->click();
         QTRY_VERIFY(written.size() >= 12);
@@ -566,10 +563,7 @@ private slots:
     void loadingAnimation()
     {
         QList<int> written;
-        connect(w->loadBar, &ProgressBar::propertyChanged, this, [&](const QString& name) {
-            if (name == u"Value")
-                written << w->loadBar->Value();
-        });
+        connect(w->loadBar, &ProgressBar::valueChanged, this, [&](int value) { written << value; });
         setText(manyLines(20));
         jobs->setSlice(0, 1);
         w->autoCheckButton->click();

@@ -173,6 +173,9 @@ void TestTransportStrip::states()
     e.song(QStringLiteral("song.mp3"), 65'500);
     e.song(QStringLiteral("other.wma"), 30'000);
     e.w->show();
+    // The window's own wake-ups (the date, the emblem) stay; quiet means no
+    // other.
+    const int resting = e.audioClock.activeTimers();
     run(e, steps);
 
     QCOMPARE(::strip(e), strip);
@@ -182,7 +185,7 @@ void TestTransportStrip::states()
         QVERIFY(e.audio.made.isEmpty() || !e.audioPlayer().isOpen());
     else
         QCOMPARE(e.audioPlayer().position(), position);
-    QCOMPARE(e.audioClock.activeTimers() == 0, quiet);
+    QCOMPARE(e.audioClock.activeTimers() == resting, quiet);
 }
 
 // The release pauses and seeks; playback goes on from the second under

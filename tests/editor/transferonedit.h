@@ -31,7 +31,7 @@ inline void attachRecognisedSong(EditorWindow& w, const QString& folder,
     editor::EditorState& s = w.state();
     s.textStatus = editor::TextStatus::Recognised;
     s.enabled = editor::afterScan(
-        s.enabled, {.completed = true, .demonstrationRunning = false, .audioAttached = true});
+        s.enabled, {.completed = true, .demonstrationRunning = false, .songAttached = true});
     w.showState();
 }
 

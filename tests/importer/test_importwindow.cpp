@@ -65,6 +65,7 @@ class TestImportWindow : public QObject {
     ScriptedFileDialogs dialogs_;
     RecordingMessageBoxes messages_;
     platform::LocalFileSystem files_;
+    platform::QtTimers timers_;
     std::unique_ptr<ImportWindow> window_;
 
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(dir_.isValid());
         dialogs_ = {};
         messages_.shown.clear();
-        window_ = std::make_unique<ImportWindow>(dialogs_, messages_, files_);
+        window_ = std::make_unique<ImportWindow>(dialogs_, messages_, files_, timers_);
     }
     void cleanup()
     {

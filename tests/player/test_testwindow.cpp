@@ -14,7 +14,6 @@
 #include "testhostdouble.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -35,22 +34,12 @@ const QString Song = QStringLiteral("/music/song.mp3"); // as it lies on disk
 struct Rig {
     Rig()
     {
-        host.program = program.path();
         players.addFile(Song, 65'000);
         players.addFile(QStringLiteral("/music/short.mp3"), 3'000);
         players.addFile(QDir(program.path()).filePath(QStringLiteral("Welcome.mp3")), 30'000);
     }
     ~Rig() { delete window; }
 
-    void marker(const char* name)
-    {
-        QVERIFY(
-            QFile(QDir(program.path()).filePath(QLatin1String(name))).open(QIODevice::WriteOnly));
-    }
-    [[nodiscard]] bool hasMarker(const char* name) const
-    {
-        return QFile::exists(QDir(program.path()).filePath(QLatin1String(name)));
-    }
     void lines(const QString& text) { host.lyricText = text; }
     // The window as the Test command opens it.
     TestPlayerWindow& open()
@@ -141,8 +130,8 @@ private slots:
         QCOMPARE(w.formatLabel->text(), "---");
         QCOMPARE(w.lineLabel->text(), "---");
         QVERIFY(!w.playing);
-        QCOMPARE(w.audioFileName, "file_play");
-        QCOMPARE(w.audioFolder, "path_file");
+        QVERIFY(w.audioFileName.isEmpty());
+        QVERIFY(w.audioFolder.isEmpty());
         // The button lies at the left of the body, the display to its right.
         QVERIFY(w.button->geometry().right() < w.display->geometry().left());
         QCOMPARE(QColor(player::PlayerDisplay::Colour), QColor(0xC0, 0xFF, 0xFF));
@@ -264,15 +253,13 @@ private slots:
     void welcomeDemonstrationStartsAndEnds()
     {
         Rig r;
-        r.marker("frst002.tmp");
-        r.marker("frst003.tmp");
+        r.host.demonstration = true;
         r.host.lyrics = QStringLiteral("Welcome.lrc");
         r.host.audio = QDir(r.program.path()).filePath(QStringLiteral("Welcome.MP3"));
         r.lines(QStringLiteral("[00:00]Hello\r\n"));
         r.window =
             new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
         TestPlayerWindow& w = *r.window;
-        QVERIFY(!r.hasMarker("frst002.tmp"));
         QCOMPARE(w.audioFileName, "Welcome.MP3");
         QCOMPARE(w.formatLabel->text(), "MP3");
         QCOMPARE(w.audioFolder, r.program.path() + u'/');
@@ -288,7 +275,7 @@ private slots:
         QCOMPARE(r.run(5), (Shown{{1, "Hello"}})); // "[00:00]Hello"
 
         w.doubleClickPlayer();
-        QVERIFY(!r.hasMarker("frst003.tmp"));
+        QVERIFY(!r.host.demonstration);
         QCOMPARE(r.host.told, (QStringList{"reset", "bring back"}));
     }
 
@@ -316,14 +303,12 @@ private slots:
         QFETCH(QString, shown);
         Rig r;
         r.players.addFile(audio, 4'000);
-        r.marker("frst002.tmp");
         r.host.commandLineFile = true;
         r.host.lyrics = lyrics;
         r.host.audio = audio;
         r.window =
             new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
-        QVERIFY(!r.host.commandLineFile);    // taken
-        QVERIFY(r.hasMarker("frst002.tmp")); // not looked for
+        QVERIFY(!r.host.commandLineFile); // taken
         QCOMPARE(r.player().openFile(), audio);
         QVERIFY(r.player().isPlaying());
         r.window->setUpForHandOver();
@@ -441,8 +426,7 @@ private slots:
         r.host.audio = audio;
         r.lines(QStringLiteral("[00:00]Start\r\n[00:01]Never\r\n"));
         if (automatic) {
-            r.marker("frst002.tmp");
-            r.marker("frst003.tmp");
+            r.host.demonstration = true;
             r.window =
                 new TestPlayerWindow({r.players, r.clock, r.files, r.settings, r.locale, r.host});
             r.window->setUpForHandOver();
@@ -473,14 +457,12 @@ private slots:
     // The real player: a three-second tone whose name asks for capitals.
     void playsARealFileToItsEnd()
     {
-        QTemporaryDir program;
         platform::LocalFileSystem files;
         platform::testing::MemorySettingsStore settings;
         platform::testing::FakeSystemLocale locale;
         platform::QtTimers timers;
         platform::QtAudioPlayers players(QCoreApplication::applicationDirPath());
         TestHostDouble host;
-        host.program = program.path();
         host.lyrics = QStringLiteral("tone.lrc");
         host.audio = QStringLiteral(SONGLADE_TEST_DATA "/tone.MP3");
         host.lyricText = QStringLiteral("[00:00]A\r\n[00:01]B\r\n[00:02]C\r\n");
@@ -506,14 +488,12 @@ private slots:
     // itself, and the backend's reason reaches the editor.
     void realUnplayableFileCloses()
     {
-        QTemporaryDir program;
         platform::LocalFileSystem files;
         platform::testing::MemorySettingsStore settings;
         platform::testing::FakeSystemLocale locale;
         platform::QtTimers timers;
         platform::QtAudioPlayers players(QCoreApplication::applicationDirPath());
         TestHostDouble host;
-        host.program = program.path();
         host.lyrics = QStringLiteral("notaudio.lrc");
         host.audio = QStringLiteral(SONGLADE_TEST_DATA "/notaudio.mp3");
         QPointer window = new TestPlayerWindow({players, timers, files, settings, locale, host});

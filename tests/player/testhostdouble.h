@@ -13,7 +13,7 @@ class TestHostDouble final : public player::TestHost {
 public:
     [[nodiscard]] QString lyricName() const override { return lyrics; }
     [[nodiscard]] QString audioPath() const override { return audio; }
-    [[nodiscard]] QString programFolder() const override { return program; }
+    [[nodiscard]] bool demonstrationRunning() const override { return demonstration; }
     [[nodiscard]] lrc::LyricSheet lyricSheet() const override
     {
         return lrc::sheetOfText(lyricText);
@@ -24,7 +24,11 @@ public:
     }
 
     void enableTestMenuItems() override { told << QStringLiteral("enable test menu items"); }
-    void resetAfterDemonstration() override { told << QStringLiteral("reset"); }
+    void resetAfterDemonstration() override
+    {
+        demonstration = false;
+        told << QStringLiteral("reset");
+    }
     void bringBack() override { told << QStringLiteral("bring back"); }
     void audioFailed(const QString& audioPath, const platform::AudioError& error) override
     {
@@ -34,9 +38,9 @@ public:
 
     QString lyrics = QStringLiteral("song.lrc");
     QString audio = QStringLiteral("/music/song.mp3");
-    QString program;
     QString lyricText; // the recognised text whose lines the window shows
     bool commandLineFile = false;
+    bool demonstration = false; // the welcome demonstration runs
     QStringList told;
     platform::AudioError failure; // the last one told
 };

@@ -94,7 +94,8 @@ bool TestTransferDifferential::runCase(const QString& folder, const Case& c)
     platform::testing::FakeDrives drives;
     drives.setDrives({Pen});
     platform::testing::ScriptedFileCopier copier;
-    TransferJob job(copier, drives);
+    platform::LocalFileSystem files;
+    TransferJob job(files, copier, drives);
     TransferModel model;
 
     pendrive::TransferState& s = job.state();

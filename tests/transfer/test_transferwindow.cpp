@@ -908,10 +908,10 @@ void TestTransferWindow::progressWindow()
     QCOMPARE(p->pleaseWaitLabel->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(p->zeroPercentLabel->text(), QStringLiteral("0%"));
     QCOMPARE(p->fullPercentLabel->text(), QStringLiteral(" 100%"));
-    QCOMPARE(p->marquee->Style(), 1);
-    QCOMPARE(p->marquee->ProgressLook(), 1);
-    QCOMPARE(p->marquee->Min(), 0);
-    QCOMPARE(p->marquee->Max(), 20);
+    QCOMPARE(p->marquee->fillStyle(), 1);
+    QCOMPARE(p->marquee->progressLook(), 1);
+    QCOMPARE(p->marquee->minimum(), 0);
+    QCOMPARE(p->marquee->maximum(), 20);
     QVERIFY(p->marqueeTimer.isActive());
 
     // The marquee loops: values 0 to 19, then 0 again, moving at each.
@@ -920,7 +920,7 @@ void TestTransferWindow::progressWindow()
     QSet<int> places;
     for (int i = 0; i < 25; ++i) {
         p->marqueeTick();
-        values.append(p->marquee->Value());
+        values.append(p->marquee->value());
         places.insert(p->marquee->marqueeX());
     }
     QCOMPARE(values.mid(0, 3), (QList<int>{0, 1, 2}));

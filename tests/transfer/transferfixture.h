@@ -47,6 +47,8 @@ struct TransferFixture {
     FakeTransferHost host;
     platform::testing::RecordingMessageBoxes messages;
     platform::testing::MemorySettingsStore settings;
+    platform::LocalFileSystem fileSystem;
+    platform::QtTimers timers;
     platform::testing::FakeSystemLocale locale;
     QPointer<pendrive::TransferWindow> w;
 
@@ -71,7 +73,8 @@ struct TransferFixture {
 
     void open(platform::Drives& drives, platform::FileCopier& copier)
     {
-        w = pendrive::openTransfer(host, {messages, settings, locale, drives, copier});
+        w = pendrive::openTransfer(
+            host, {messages, settings, fileSystem, locale, drives, copier, timers});
     }
 
     // Ticks the step timer by hand until the run ends.

@@ -1,5 +1,7 @@
 #include "widgets/animatedemblem.h"
 
+#include "platform/testing/scriptedclock.h"
+
 #include <QTest>
 
 namespace {
@@ -36,6 +38,10 @@ private slots:
     void disableShowsGreyStill();
     void disabledWindowKeepsColour();
     void timerFollowsVisibility();
+
+private:
+    // The emblems' ticks, moved on by hand.
+    platform::testing::ScriptedClock timers;
 };
 
 void TestPlasma::paletteEntries_data()
@@ -148,7 +154,7 @@ void TestPlasma::mapShape()
 
 void TestPlasma::phaseSequence()
 {
-    AnimatedEmblem p;
+    AnimatedEmblem p(timers);
     QCOMPARE(p.phase(), 0);
     p.tick();
     QCOMPARE(p.phase(), 2);
@@ -184,7 +190,7 @@ void TestPlasma::paletteIndex()
 
 void TestPlasma::frameColours()
 {
-    AnimatedEmblem p;
+    AnimatedEmblem p(timers);
     tickTo(p, 254);
     const QImage& f = p.frame();
     QCOMPARE(f.size(), QSize(50, 50));
@@ -212,12 +218,12 @@ void TestPlasma::sizeLimit_data()
 void TestPlasma::sizeLimit()
 {
     QFETCH(QSize, asked);
-    AnimatedEmblem p;
+    AnimatedEmblem p(timers);
     p.resize(asked);
     QTEST(p.size(), "got");
 
     // Even with the maximum lifted, a resize is set back.
-    AnimatedEmblem lifted;
+    AnimatedEmblem lifted(timers);
     lifted.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     lifted.show();
     lifted.resize(asked);
@@ -226,7 +232,7 @@ void TestPlasma::sizeLimit()
 
 void TestPlasma::disableShowsGreyStill()
 {
-    AnimatedEmblem p;
+    AnimatedEmblem p(timers);
     p.show();
     tickTo(p, 40);
     QVERIFY(p.isAnimating());
@@ -237,7 +243,7 @@ void TestPlasma::disableShowsGreyStill()
     QCOMPARE(p.phase(), 40);
     QCOMPARE(p.frame(), AnimatedEmblem::greyFrame(40));
     QCOMPARE(p.frame().pixel(0, 0), emblem::greyPalette()[emblem::paletteIndex(97, 40)]);
-    QTest::qWait(60);
+    timers.advance(60);
     QCOMPARE(p.phase(), 40);
 
     p.setEnabled(true);
@@ -253,7 +259,7 @@ void TestPlasma::disableShowsGreyStill()
 void TestPlasma::disabledWindowKeepsColour()
 {
     QWidget window;
-    auto* p = new AnimatedEmblem(&window);
+    auto* p = new AnimatedEmblem(timers, &window);
     window.show();
     tickTo(*p, 20);
     window.setEnabled(false);
@@ -269,14 +275,15 @@ void TestPlasma::disabledWindowKeepsColour()
 void TestPlasma::timerFollowsVisibility()
 {
     QWidget window;
-    auto* p = new AnimatedEmblem(&window);
+    auto* p = new AnimatedEmblem(timers, &window);
     p->resize(41, 41);
     QVERIFY(!p->isAnimating()); // not shown yet
 
     window.show();
     QVERIFY(p->isAnimating());
     QVERIFY(p->tickInterval() >= 8 && p->tickInterval() <= 34);
-    QTRY_VERIFY(p->phase() != 0);
+    timers.advance(p->tickInterval());
+    QVERIFY(p->phase() != 0);
 
     window.showMinimized();
     QVERIFY(!p->isAnimating());
@@ -286,7 +293,7 @@ void TestPlasma::timerFollowsVisibility()
     window.hide();
     QVERIFY(!p->isAnimating());
     const int stopped = p->phase();
-    QTest::qWait(60);
+    timers.advance(60);
     QCOMPARE(p->phase(), stopped);
     window.show();
     QVERIFY(p->isAnimating());

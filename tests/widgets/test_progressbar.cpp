@@ -31,7 +31,7 @@ struct Bar {
 
     Bar(int width, int style, int look = 1, int height = 17)
     {
-        bar.setStyle(style);
+        bar.setFillStyle(style);
         bar.setProgressLook(look);
         bar.resize(width, height);
         bar.show();
@@ -81,14 +81,13 @@ void TestXpProgressBar::rangeWrites_data()
     QTest::addColumn<int>("written");
     QTest::addColumn<int>("expectedMin");
     QTest::addColumn<int>("expectedMax");
-    QTest::addColumn<bool>("reported");
 
-    QTest::newRow("Min above Max refused") << 0 << 20 << "Min" << 50 << 0 << 20 << false;
-    QTest::newRow("Max below Min refused") << 0 << 100 << "Max" << -1 << 0 << 100 << false;
-    QTest::newRow("Min equal to Max") << 0 << 20 << "Min" << 20 << 20 << 20 << true;
-    QTest::newRow("Max equal to Min") << 5 << 100 << "Max" << 5 << 5 << 5 << true;
-    QTest::newRow("negative Min") << 0 << 100 << "Min" << -40 << -40 << 100 << true;
-    QTest::newRow("Max 0 over Min 0") << 0 << 100 << "Max" << 0 << 0 << 0 << true;
+    QTest::newRow("minimum above maximum refused") << 0 << 20 << "minimum" << 50 << 0 << 20;
+    QTest::newRow("maximum below minimum refused") << 0 << 100 << "maximum" << -1 << 0 << 100;
+    QTest::newRow("minimum equal to maximum") << 0 << 20 << "minimum" << 20 << 20 << 20;
+    QTest::newRow("maximum equal to minimum") << 5 << 100 << "maximum" << 5 << 5 << 5;
+    QTest::newRow("negative minimum") << 0 << 100 << "minimum" << -40 << -40 << 100;
+    QTest::newRow("maximum 0 over minimum 0") << 0 << 100 << "maximum" << 0 << 0 << 0;
 }
 
 void TestXpProgressBar::rangeWrites()
@@ -99,17 +98,15 @@ void TestXpProgressBar::rangeWrites()
     QFETCH(int, written);
 
     ProgressBar bar;
-    bar.setMax(max);
-    bar.setMin(min);
-    QSignalSpy spy(&bar, &ProgressBar::propertyChanged);
-    if (property == "Min")
-        bar.setMin(written);
+    bar.setMaximum(max);
+    bar.setMinimum(min);
+    if (property == "minimum")
+        bar.setMinimum(written);
     else
-        bar.setMax(written);
+        bar.setMaximum(written);
 
-    QTEST(bar.Min(), "expectedMin");
-    QTEST(bar.Max(), "expectedMax");
-    QTEST(!spy.isEmpty(), "reported");
+    QTEST(bar.minimum(), "expectedMin");
+    QTEST(bar.maximum(), "expectedMax");
 }
 
 void TestXpProgressBar::propertyNames_data()
@@ -118,12 +115,13 @@ void TestXpProgressBar::propertyNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("readBack");
 
-    QTest::newRow("Min") << Write([](auto& b) { b.setMin(7); }) << "Min" << 7;
-    QTest::newRow("Max") << Write([](auto& b) { b.setMax(10); }) << "Max" << 10;
-    QTest::newRow("Value") << Write([](auto& b) { b.setValue(42); }) << "Value" << 42;
-    QTest::newRow("Value above Max") << Write([](auto& b) { b.setValue(150); }) << "Value" << 100;
-    QTest::newRow("Style") << Write([](auto& b) { b.setStyle(1); }) << "Style" << 1;
-    QTest::newRow("ProgressLook") << Write([](auto& b) { b.setProgressLook(9); }) << "ProgressLook"
+    QTest::newRow("minimum") << Write([](auto& b) { b.setMinimum(7); }) << "minimum" << 7;
+    QTest::newRow("maximum") << Write([](auto& b) { b.setMaximum(10); }) << "maximum" << 10;
+    QTest::newRow("value") << Write([](auto& b) { b.setValue(42); }) << "value" << 42;
+    QTest::newRow("value above maximum")
+        << Write([](auto& b) { b.setValue(150); }) << "value" << 100;
+    QTest::newRow("fillStyle") << Write([](auto& b) { b.setFillStyle(1); }) << "fillStyle" << 1;
+    QTest::newRow("progressLook") << Write([](auto& b) { b.setProgressLook(9); }) << "progressLook"
                                   << 9;
 }
 
@@ -134,16 +132,13 @@ void TestXpProgressBar::propertyNames()
 
     ProgressBar bar;
     bar.resize(100, 17);
-    QSignalSpy spy(&bar, &ProgressBar::propertyChanged);
     write(bar);
 
-    QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.at(0).at(0).toString(), name);
-    const QHash<QString, int> read{{"Min", bar.Min()},
-                                   {"Max", bar.Max()},
-                                   {"Value", bar.Value()},
-                                   {"Style", bar.Style()},
-                                   {"ProgressLook", bar.ProgressLook()}};
+    const QHash<QString, int> read{{"minimum", bar.minimum()},
+                                   {"maximum", bar.maximum()},
+                                   {"value", bar.value()},
+                                   {"fillStyle", bar.fillStyle()},
+                                   {"progressLook", bar.progressLook()}};
     QTEST(read.value(name), "readBack");
 }
 
@@ -221,18 +216,18 @@ void TestXpProgressBar::marqueeClears()
     QFETCH(int, value);
 
     Bar b(60, 1);
-    b.bar.setMax(10);
+    b.bar.setMaximum(10);
     b.writeUpTo(0, 4);
     QVERIFY(b.bar.surface() != b.empty);
 
-    b.bar.setMax(max);
+    b.bar.setMaximum(max);
     b.bar.setValue(value);
-    QCOMPARE(b.bar.Value(), max);
+    QCOMPARE(b.bar.value(), max);
     QCOMPARE(b.bar.surface(), b.empty);
     QCOMPARE(b.bar.marqueeX(), 4);
 
     // The next write starts from the left again.
-    b.bar.setMax(10);
+    b.bar.setMaximum(10);
     b.bar.setValue(0);
     QCOMPARE(blockRuns(b.bar.surface()), (QList<QPoint>{{4, 4}, {9, 4}, {14, 4}}));
 }
@@ -316,7 +311,7 @@ void TestXpProgressBar::unknownLookKeepsPictures()
     ProgressBar bar;
     bar.setProgressLook(3);
     bar.setProgressLook(9);
-    QCOMPARE(bar.ProgressLook(), 9);
+    QCOMPARE(bar.progressLook(), 9);
     QCOMPARE(bar.pictures()[2], progresspictures::look(3)[2]);
     bar.setProgressLook(-1);
     QCOMPARE(bar.pictures()[0], progresspictures::look(3)[0]);
@@ -326,7 +321,7 @@ void TestXpProgressBar::valueBeforeFirstResize()
 {
     // A bar written to before it is ever shown still draws at its size.
     ProgressBar bar;
-    bar.setStyle(1);
+    bar.setFillStyle(1);
     bar.resize(60, 17);
     bar.setValue(0);
     QCOMPARE(bar.surface().size(), QSize(60, 17));
