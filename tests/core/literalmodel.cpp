@@ -145,18 +145,18 @@ void RecogniserModel::start(const QString& text)
     timeCodes.clear();
     textCodes.clear();
     temp.clear();
-    scan_pos = 1;
+    scanPosition = 1;
 }
 
 RecogniserModel::State RecogniserModel::complete()
 {
-    car = QString::number(textCodes.size());
+    textCodesLength = QString::number(textCodes.size());
     return State::Completed;
 }
 
 RecogniserModel::State RecogniserModel::step()
 {
-    const qsizetype p = scan_pos;
+    const qsizetype p = scanPosition;
     temp = mid(T, p, 1);
     if (T.isEmpty())
         return complete();
@@ -166,7 +166,7 @@ RecogniserModel::State RecogniserModel::step()
         return State::RefusedWrongFormat;
     if (temp == QStringLiteral("[")) {
         timeCodes += mid(T, p + 1, 5);
-        scan_pos = p + 6;
+        scanPosition = p + 6;
         return State::Running;
     }
     if (temp == QStringLiteral("]")) {
@@ -184,7 +184,7 @@ RecogniserModel::State RecogniserModel::step()
         } else {
             textCodes += mid(T, p + 1, q - p - 1);
         }
-        scan_pos = q;
+        scanPosition = q;
         return State::Running;
     }
     return complete(); // temp is CR

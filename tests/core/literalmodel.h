@@ -54,11 +54,11 @@ public:
     State step();
 
     QString T;
-    qsizetype scan_pos = 1;
+    qsizetype scanPosition = 1;
     QString temp;
     QString timeCodes;
     QString textCodes;
-    QString car = QStringLiteral("car");
+    QString textCodesLength;
 
 private:
     State complete();

@@ -208,7 +208,7 @@ void TestCommandStates::afterScan_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<bool>("completed");
     QTest::addColumn<bool>("example");
-    QTest::addColumn<bool>("ok2");
+    QTest::addColumn<bool>("songAttached");
     QTest::addColumn<QStringList>("changes");
     const QStringList unlocked = join({AfterJob, "autoCheckButton textBox"});
     const QStringList opened = join(
@@ -229,9 +229,9 @@ void TestCommandStates::afterScan()
     QFETCH(QString, from);
     QFETCH(bool, completed);
     QFETCH(bool, example);
-    QFETCH(bool, ok2);
+    QFETCH(bool, songAttached);
     QFETCH(QStringList, changes);
-    QCOMPARE(changed(start(from), editor::afterScan(start(from), {completed, example, ok2})),
+    QCOMPARE(changed(start(from), editor::afterScan(start(from), {completed, example, songAttached})),
              changes);
 }
 

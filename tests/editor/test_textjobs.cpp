@@ -558,7 +558,7 @@ private slots:
         w->autoCheckButton->click();
     }
 
-    // The bar's value follows loading_step 0..9 and starts over; the step
+    // The bar's value follows the busy step 0..9 and starts over; the step
     // goes on from where the last run left it.
     void loadingAnimation()
     {
