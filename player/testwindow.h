@@ -33,11 +33,11 @@ class PlayerDisplay;
 // The opener then sets it up with setUpForTestCommand() or
 // setUpForHandOver() and shows it.
 //
-// Its two timers, the position display and the line step, are on from a
-// click that plays to the next pause or close.
-// While on they wake together when the display is due to change (at each
-// whole second of the position) and, after a line was shown, a moment
-// later for the line after it; nothing ticks in between or while paused.
+// The position display and the line step are on from a click that plays
+// to the next pause or close. While on they wake together when the display
+// is due to change (at each whole second of the position) or the next
+// line's time comes, whichever is first; nothing ticks in between or while
+// paused.
 class TestPlayerWindow : public QWidget {
     Q_OBJECT
 public:

@@ -13,8 +13,8 @@ namespace pendrive {
 // What the transfer window knows: its hidden fields, its counter and its
 // three file lists.
 struct TransferState {
-    QString songName = QStringLiteral("file_name");     // `Label6`
-    QString sourceFolder = QStringLiteral("file_path"); // `Label7`, with its trailing separator
+    QString songName;                        // the song's name, "song" for song.mp3
+    QString sourceFolder;                    // the song's folder, with its trailing separator
     std::optional<lrc::AudioKind> audioKind; // the attached song's kind; none until a song is taken
     int stepsDone = 0;                       // copy steps done
     int stepsInAll = 2;                      // copy steps in all

@@ -231,8 +231,9 @@ void TestCommandStates::afterScan()
     QFETCH(bool, example);
     QFETCH(bool, songAttached);
     QFETCH(QStringList, changes);
-    QCOMPARE(changed(start(from), editor::afterScan(start(from), {completed, example, songAttached})),
-             changes);
+    QCOMPARE(
+        changed(start(from), editor::afterScan(start(from), {completed, example, songAttached})),
+        changes);
 }
 
 void TestCommandStates::afterNew_data()
