@@ -14,7 +14,7 @@ class SettingsStore;
 
 namespace localisation {
 
-// The language window `lang`: a small tool window in which the user picks
+// The language window: a small tool window in which the user picks
 // the language the editor speaks. The choice is stored in "Lang" as soon as
 // an item is selected; OK only closes the window. Captions follow the
 // choice at the next start of the program, messages at once.
@@ -26,14 +26,14 @@ namespace localisation {
 // It takes the focus when it opens and again after each of its messages,
 // and works from the keyboard: the arrow keys choose, Tab goes to OK, Enter
 // or Space presses it, Escape does what OK does.
-class LangWindow final : public QWidget { // the form `lang`
+class LangWindow final : public QWidget {
     Q_OBJECT
 public:
     LangWindow(platform::SettingsStore& settings, platform::MessageBoxes& messages, QWidget* owner,
                std::function<void()> closed);
 
-    QComboBox* languageList = nullptr; // `Combo1`: lists English and Italian
-    QPushButton* okButton = nullptr;   // `Command1`: "OK" enables the owner and closes
+    QComboBox* languageList = nullptr; // lists English and Italian
+    QPushButton* okButton = nullptr;   // "OK" enables the owner and closes
 
     // Raises the window and gives its list the keyboard focus.
     void takeFocus();

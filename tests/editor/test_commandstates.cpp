@@ -207,7 +207,7 @@ void TestCommandStates::afterScan_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<bool>("completed");
-    QTest::addColumn<bool>("example");
+    QTest::addColumn<bool>("demonstration");
     QTest::addColumn<bool>("songAttached");
     QTest::addColumn<QStringList>("changes");
     const QStringList unlocked = join({AfterJob, "autoCheckButton textBox"});
@@ -228,12 +228,12 @@ void TestCommandStates::afterScan()
 {
     QFETCH(QString, from);
     QFETCH(bool, completed);
-    QFETCH(bool, example);
+    QFETCH(bool, demonstration);
     QFETCH(bool, songAttached);
     QFETCH(QStringList, changes);
-    QCOMPARE(
-        changed(start(from), editor::afterScan(start(from), {completed, example, songAttached})),
-        changes);
+    QCOMPARE(changed(start(from),
+                     editor::afterScan(start(from), {completed, demonstration, songAttached})),
+             changes);
 }
 
 void TestCommandStates::afterNew_data()

@@ -1,4 +1,4 @@
-// Test (`testButton`, `testAction`): the hand-over to the karaoke test player,
+// Test (its button and its menu item): the hand-over to the karaoke test player,
 // the editor stepping aside while it is open and coming back after, on the
 // scripted player.
 
