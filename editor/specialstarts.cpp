@@ -35,7 +35,7 @@ QString songBesideLyrics(const QString& lyrics)
 {
     const QString base = lyrics.chopped(4); // ".lrc"
     for (const char* extension : {".mp3", ".wma"}) {
-        const QString song = platform::findFileIgnoringCase(base + QLatin1String(extension));
+        QString song = platform::findFileIgnoringCase(base + QLatin1String(extension));
         if (!song.isEmpty())
             return song;
     }
