@@ -112,6 +112,28 @@ bool encodeWindows1252(QStringView text, QByteArray& bytes)
     return true;
 }
 
+// What a UTF-8 sequence's first byte allows: how many bytes follow it, and
+// the range of the second byte. No bytes follow a byte that cannot start a
+// sequence (extra is -1).
+struct Utf8Start {
+    int extra = -1;
+    int lo = 0x80;
+    int hi = 0xBF;
+};
+
+Utf8Start utf8Start(unsigned char c)
+{
+    if (c >= 0xC2 && c <= 0xDF)
+        return {1, 0x80, 0xBF};
+    // No overlong forms (E0), no surrogates (ED).
+    if (c >= 0xE0 && c <= 0xEF)
+        return {2, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF};
+    // No overlong forms (F0), nothing past U+10FFFF (F4).
+    if (c >= 0xF0 && c <= 0xF4)
+        return {3, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF};
+    return {};
+}
+
 } // namespace
 
 bool isValidUtf8(QByteArrayView bytes)
@@ -125,34 +147,16 @@ bool isValidUtf8(QByteArrayView bytes)
             ++i;
             continue;
         }
-        int extra = 0;
-        unsigned char lo = 0x80, hi = 0xBF; // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0)
-                lo = 0xA0; // no overlong forms
-            if (c == 0xED)
-                hi = 0x9F; // no surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0)
-                lo = 0x90;
-            if (c == 0xF4)
-                hi = 0x8F; // nothing past U+10FFFF
-        } else {
+        const Utf8Start start = utf8Start(c);
+        if (start.extra < 0 || i + start.extra >= n)
             return false;
-        }
-        if (i + extra >= n)
+        if (s[i + 1] < start.lo || s[i + 1] > start.hi)
             return false;
-        if (s[i + 1] < lo || s[i + 1] > hi)
-            return false;
-        for (int k = 2; k <= extra; ++k) {
+        for (int k = 2; k <= start.extra; ++k) {
             if ((s[i + k] & 0xC0) != 0x80)
                 return false;
         }
-        i += extra + 1;
+        i += start.extra + 1;
     }
     return true;
 }

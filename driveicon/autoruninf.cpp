@@ -208,6 +208,20 @@ bool endsWithBreak(const std::u16string& text)
     return !text.empty() && (text.back() == u'\n' || text.back() == u'\r');
 }
 
+// Where a new entry goes: after the [autorun] section's last entry, or
+// after its header; none when the file has no such section.
+const Line* endOfAutorunSection(const std::vector<Line>& lines)
+{
+    const Line* after = nullptr;
+    for (const Line& line : lines) {
+        if (line.kind == Kind::Header && after)
+            break;
+        if (line.autorunHeader || (after && line.kind == Kind::Entry))
+            after = &line;
+    }
+    return after;
+}
+
 } // namespace
 
 QByteArray withIconEntry(QByteArrayView inf)
@@ -237,14 +251,7 @@ QByteArray withIconEntry(QByteArrayView inf)
         return encode(units);
     }
 
-    // After the section's header or its last entry.
-    const Line* after = nullptr;
-    for (const Line& line : lines) {
-        if (line.kind == Kind::Header && after)
-            break;
-        if (line.autorunHeader || (after && line.kind == Kind::Entry))
-            after = &line;
-    }
+    const Line* after = endOfAutorunSection(lines);
     const Line* last = lines.empty() ? nullptr : &lines.back();
     const bool addsBreak =
         after ? after->end == after->breakAt : last && last->end == last->breakAt;

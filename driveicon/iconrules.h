@@ -9,7 +9,7 @@ namespace driveicon {
 inline constexpr auto IconFileName = "ICON.ICO";
 inline constexpr auto AutorunFileName = "AUTORUN.INF";
 // A real AUTORUN.INF is a few lines; a larger one is left as it is.
-inline constexpr qint64 MaxAutorunSize = 64 * 1024;
+inline constexpr qint64 MaxAutorunSize = qint64{64} * 1024;
 
 // The text of AUTORUN.INF as the window holds it, without the final line
 // break.

@@ -74,7 +74,7 @@ QString AttachCommand::songBesideDocument() const
         return {};
     const QFileInfo document(source);
     for (const char* extension : {".mp3", ".wma"}) {
-        const QString song =
+        QString song =
             document.dir().filePath(document.completeBaseName() + QLatin1String(extension));
         if (services_.files.lastModified(song).isValid())
             return song;

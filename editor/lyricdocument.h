@@ -30,7 +30,7 @@ namespace lyricdocument {
 inline constexpr qsizetype RowLength = 1024;
 // Texts at least this long put up to GroupLines lines (and about
 // GroupCharacters characters) in one paragraph.
-inline constexpr qsizetype GroupFrom = 64 * 1024;
+inline constexpr qsizetype GroupFrom = qsizetype{64} * 1024;
 inline constexpr int GroupLines = 32;
 inline constexpr qsizetype GroupCharacters = 4096;
 

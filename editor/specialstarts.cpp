@@ -33,7 +33,7 @@ QString songBesideLyrics(platform::FileSystem& files, const QString& lyrics)
 {
     const QString base = lyrics.chopped(4); // ".lrc"
     for (const char* extension : {".mp3", ".wma"}) {
-        const QString song = files.findIgnoringCase(base + QLatin1String(extension));
+        QString song = files.findIgnoringCase(base + QLatin1String(extension));
         if (!song.isEmpty())
             return song;
     }

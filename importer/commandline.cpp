@@ -29,7 +29,7 @@ constexpr auto Usage = "Usage: lyrimport [INPUT.txt OUTPUT.lrc]\n"
 
 // The input is read in pieces of this size: memory stays the same for a
 // file of any size and for a line of any length.
-constexpr qsizetype PieceSize = 256 * 1024;
+constexpr qsizetype PieceSize = qsizetype{256} * 1024;
 
 const QByteArray StandardOutput = QByteArrayLiteral("-");
 

@@ -226,6 +226,113 @@ Descriptor openFolder(const QString& path)
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
+// A file that cannot fit is refused before anything is written. The old
+// file of the same name still counts: it goes only once the new one is
+// complete.
+bool roomFor(int folder, const struct stat& sourceStat)
+{
+    struct statvfs vfs {};
+    return ::fstatvfs(folder, &vfs) != 0
+           || static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize
+                  >= static_cast<unsigned long long>(sourceStat.st_size);
+}
+
+// The destination already holds the source's bytes: the copy is done once
+// the folder's entry is flushed.
+CopyResult keepWhatIsThere(int folder, const struct stat& sourceStat, CopyProgress* progress)
+{
+    if (::fsync(folder) != 0 && !flushNotSupported(errno))
+        return failure(CopyFault::Destination, errno);
+    if (progress)
+        progress->done = sourceStat.st_size;
+    return {};
+}
+
+// Copies the rest of in to out, piece by piece, looking at stop between
+// pieces; the bytes written count as done.
+CopyResult copyPieces(int in, int out, const std::atomic<bool>& stop, CopyProgress* progress)
+{
+    std::vector<char> piece(PieceSize);
+    for (;;) {
+        if (stop)
+            return failure(CopyFault::Destination, ECANCELED);
+        const ssize_t n = ::read(in, piece.data(), piece.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return failure(CopyFault::Source, errno);
+        }
+        if (n == 0)
+            return {};
+        if (!writeFully(out, piece.data(), n))
+            return failure(CopyFault::Destination, errno);
+        if (progress)
+            progress->done += n;
+    }
+}
+
+// A copy's temporary file beside its destination: created under a fresh
+// name, written, and either renamed to the destination's name once flushed
+// or removed again.
+struct PartFile {
+    explicit PartFile(int folderDescriptor) : folder{folderDescriptor} {}
+
+    int folder;
+    QByteArray temporary;
+    Descriptor out;
+
+    // Creates the file under a temporary name of the destination's that is
+    // not taken yet.
+    CopyResult create(const QByteArray& name)
+    {
+        for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
+            temporary = temporaryPrefix(name)
+                        + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".part";
+            out.reset(::openat(folder, temporary.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+            if (!out.valid() && errno != EEXIST) {
+                const int error = errno;
+                if (noRoomLeft(folder))
+                    return failure(CopyFault::Destination, ENOSPC);
+                return failure(faultOfNaming(error), error);
+            }
+        }
+        if (!out.valid())
+            return failure(CopyFault::Destination, EEXIST);
+        return {};
+    }
+
+    // Gives the copy up and removes the file. Any failure on a volume with
+    // no room left is reported as the drive being full.
+    CopyResult abandon(int error, CopyFault fault = CopyFault::Destination)
+    {
+        if (error != ENOSPC && noRoomLeft(folder)) {
+            error = ENOSPC;
+            fault = CopyFault::Destination;
+        }
+        out.close();
+        ::unlinkat(folder, temporary.constData(), 0);
+        return failure(fault, error);
+    }
+
+    // Flushes the complete file, gives it the destination's name (replacing
+    // an older file of that name) and flushes the folder's entry.
+    CopyResult finishAs(const QByteArray& name)
+    {
+        if (::fsync(out.get()) != 0)
+            return abandon(errno);
+        if (out.close() != 0)
+            return abandon(errno);
+        if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+            const int error = errno;
+            return abandon(error, faultOfNaming(error));
+        }
+        if (::fsync(folder) != 0 && !flushNotSupported(errno))
+            return failure(CopyFault::Destination, errno);
+        return {};
+    }
+};
+
 } // namespace
 
 FileError FileCopier::copy(const QString& source, const QString& destination)
@@ -352,82 +459,21 @@ CopyResult copyFileDurably(const QString& source, const QString& destination,
     // The song sent again, after only its lyrics changed: its audio file
     // on the drive stays as it is. Replacing it would need room for a
     // second copy beside it, which a nearly full drive lacks.
-    if (alreadyThere(in.get(), sourceStat, folder.get(), name, stop)) {
-        if (::fsync(folder.get()) != 0 && !flushNotSupported(errno))
-            return failure(CopyFault::Destination, errno);
-        if (progress)
-            progress->done = sourceStat.st_size;
-        return {};
-    }
+    if (alreadyThere(in.get(), sourceStat, folder.get(), name, stop))
+        return keepWhatIsThere(folder.get(), sourceStat, progress);
     if (stop)
         return failure(CopyFault::Destination, ECANCELED);
     if (::lseek(in.get(), 0, SEEK_SET) != 0)
         return failure(CopyFault::Source, errno);
-
-    // A file that cannot fit is refused before anything is written. The
-    // old file of the same name still counts: it goes only once the new
-    // one is complete.
-    struct statvfs vfs {};
-    if (::fstatvfs(folder.get(), &vfs) == 0
-        && static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize
-               < static_cast<unsigned long long>(sourceStat.st_size))
+    if (!roomFor(folder.get(), sourceStat))
         return failure(CopyFault::Destination, ENOSPC);
 
-    QByteArray temporary;
-    Descriptor out;
-    for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
-        temporary = temporaryPrefix(name)
-                    + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".part";
-        out.reset(::openat(folder.get(), temporary.constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-        if (!out.valid() && errno != EEXIST) {
-            const int error = errno;
-            if (noRoomLeft(folder.get()))
-                return failure(CopyFault::Destination, ENOSPC);
-            return failure(faultOfNaming(error), error);
-        }
-    }
-    if (!out.valid())
-        return failure(CopyFault::Destination, EEXIST);
-
-    const auto fail = [&](int error, CopyFault fault = CopyFault::Destination) {
-        if (error != ENOSPC && noRoomLeft(folder.get())) {
-            error = ENOSPC;
-            fault = CopyFault::Destination;
-        }
-        out.close();
-        ::unlinkat(folder.get(), temporary.constData(), 0);
-        return failure(fault, error);
-    };
-
-    std::vector<char> piece(PieceSize);
-    for (;;) {
-        if (stop)
-            return fail(ECANCELED);
-        const ssize_t n = ::read(in.get(), piece.data(), piece.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno, CopyFault::Source);
-        }
-        if (n == 0)
-            break;
-        if (!writeFully(out.get(), piece.data(), n))
-            return fail(errno);
-        if (progress)
-            progress->done += n;
-    }
-    if (::fsync(out.get()) != 0)
-        return fail(errno);
-    if (out.close() != 0)
-        return fail(errno);
-    if (::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0) {
-        const int error = errno;
-        return fail(error, faultOfNaming(error));
-    }
-    if (::fsync(folder.get()) != 0 && !flushNotSupported(errno))
-        return failure(CopyFault::Destination, errno);
-    return {};
+    PartFile part(folder.get());
+    if (CopyResult created = part.create(name); !created.ok())
+        return created;
+    if (CopyResult copied = copyPieces(in.get(), part.out.get(), stop, progress); !copied.ok())
+        return part.abandon(copied.error.code, copied.fault);
+    return part.finishAs(name);
 }
 
 } // namespace platform

@@ -305,7 +305,8 @@ bool InputFile::readAll(QByteArray& bytes)
 {
     // A regular file's size is known: one buffer of that size, and one
     // more read to see the end.
-    QByteArray buffer(regular_ ? static_cast<qsizetype>(size_) + 1 : 64 * 1024, Qt::Uninitialized);
+    QByteArray buffer(regular_ ? static_cast<qsizetype>(size_) + 1 : qsizetype{64} * 1024,
+                      Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         if (filled == buffer.size())

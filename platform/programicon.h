@@ -25,8 +25,8 @@ inline constexpr int WindowIconSides[] = {16, 22, 24, 32, 48, 64};
         if (bytes.size() != qsizetype(side) * side * 4)
             continue;
         // The image only looks at bytes; the pixmap is a copy of its own.
-        const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), side, side, side * 4,
-                           QImage::Format_RGBA8888);
+        const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), side, side,
+                           qsizetype(side) * 4, QImage::Format_RGBA8888);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

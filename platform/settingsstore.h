@@ -44,7 +44,7 @@ struct RefusedSettingsFile {
 // it is and nothing the user keeps there is lost.
 class QtSettingsStore final : public SettingsStore {
 public:
-    static constexpr qint64 MaxFileSize = 64 * 1024;
+    static constexpr qint64 MaxFileSize = qint64{64} * 1024;
 
     // folder: where the files live; empty means the user's configuration
     // folder.

@@ -10,7 +10,7 @@ packages=(
     libbenchmark-dev libxdamage-dev
     qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     gstreamer1.0-plugins-ugly gstreamer1.0-libav
-    fonts-dejavu-core clang-format qt6-translations-l10n
+    fonts-dejavu-core clang-format clang-tidy qt6-translations-l10n
     # Stand-in pen drives for the tests: FAT images mounted with fusefat.
     dosfstools fusefat mtools
     # A small full disk for the tests of a failed write: an ext2 image

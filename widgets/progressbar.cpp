@@ -150,7 +150,7 @@ void ProgressBar::segmentedStep()
     }
     // One hundredth of the range. The range is taken whole (64-bit), so a
     // range wider than 16 bits fills in hundredths like any other.
-    const double step = (static_cast<qint64>(max_) - min_) * 0.01;
+    const double step = static_cast<double>(static_cast<qint64>(max_) - min_) * 0.01;
     if (value_ <= min_ + threshold + step)
         return;
     threshold += step;

@@ -4,8 +4,8 @@
 # Minimize really hides the editor).
 #   bench/editor/cpu.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=${1:-build}
+. "$(dirname "$0")/../common.sh"
+build=$(bench_path "${1:-build}")
 seconds=${2:-10}
 [ -x "$build/bin/bench_editor_cpu" ] || { echo "missing $build/bin/bench_editor_cpu" >&2; exit 1; }
 
@@ -20,4 +20,12 @@ pids+=($!)
 trayer --edge bottom --align right --widthtype pixel --width 120 >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-"$build/bin/bench_editor_cpu" --seconds "$seconds"
+out=$("$build/bin/bench_editor_cpu" --seconds "$seconds") || {
+    echo "$out"
+    echo "FAILED: bench_editor_cpu stopped with an error" >&2
+    exit 1
+}
+echo "$out"
+for phase in "shown, idle" minimised hidden; do
+    bench_figure "$phase" "$(awk -v p="$phase:" 'index($0, p) == 1 { sub(/^[^:]*: */, ""); print $1 }' <<<"$out")"
+done

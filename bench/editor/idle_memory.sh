@@ -5,8 +5,8 @@
 # a program folder without first-run markers, with throw-away settings.
 #   bench/editor/idle_memory.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=${1:-build}
+. "$(dirname "$0")/../common.sh"
+build=$(bench_path "${1:-build}")
 seconds=${2:-5}
 bin=$build/bin
 [ -x "$bin/lyredit" ] || { echo "missing $bin/lyredit (build first)" >&2; exit 1; }
@@ -33,7 +33,8 @@ app=$!
 pids+=($app)
 sleep "$seconds"
 
-rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$app/status")
+rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$app/status" 2>/dev/null || true)
+bench_figure "the idle editor's resident size" "$rss" "lyredit was not running after $seconds s"
 printf 'idle resident size: %.1f MB (target < 45 MB)\n' "$(echo "$rss / 1024" | bc -l)"
 if grep -qE 'libQt6Multimedia|libgst' "/proc/$app/maps"; then
     echo "Qt Multimedia or GStreamer loaded: yes (they should not be)"

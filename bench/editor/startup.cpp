@@ -154,6 +154,14 @@ int main(int argc, char** argv)
     report("window drawn (what the user sees):", drawn);
     if (failures)
         std::printf("%d runs showed no drawn window within 20 s\n", failures);
+    // A program without a single drawn window has no figure to compare.
+    bool noFigure = false;
+    for (int p = 0; p < programs; ++p) {
+        if (drawn[p].empty()) {
+            std::printf("FAILED: no figure for %s\n", argv[2 + p]);
+            noFigure = true;
+        }
+    }
     XCloseDisplay(display);
-    return failures ? 1 : 0;
+    return failures || noFigure ? 1 : 0;
 }

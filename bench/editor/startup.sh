@@ -5,8 +5,8 @@
 #   bench/editor/startup.sh [BUILD_DIR] [RUNS]
 # The editor's settings go to a throw-away folder, never the user's.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=${1:-build}
+. "$(dirname "$0")/../common.sh"
+build=$(bench_path "${1:-build}")
 runs=${2:-20}
 bin=$build/bin
 for p in bench_startup bench_bare_window lyredit; do

@@ -3,9 +3,9 @@
 # generated 10 MB text, interleaved, and prints the median of each.
 # Usage: compare_with_sed.sh [path/to/lyrimport] [runs]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+. "$(dirname "$0")/../common.sh"
 
-lyrimport=${1:-build/bin/lyrimport}
+lyrimport=$(bench_path "${1:-build/bin/lyrimport}")
 runs=${2:-9}
 [ -x "$lyrimport" ] || { echo "no program at $lyrimport: build first" >&2; exit 1; }
 
@@ -29,16 +29,18 @@ awk 'BEGIN {
 }' > "$work/in.txt"
 
 now() { date +%s%N; }
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print a[int((NR + 1) / 2)] }'; }
+
+lyrimport_failed() { echo "FAILED: lyrimport stopped with an error: no figure for it" >&2; exit 1; }
 
 # One warm-up run each, so that both read the file from the page cache.
-"$lyrimport" "$work/in.txt" "$work/out.lrc"
+"$lyrimport" "$work/in.txt" "$work/out.lrc" || lyrimport_failed
 sed 's/^/[00:00]/' "$work/in.txt" > "$work/out.sed"
 
 : > "$work/times.lyrimport"
 : > "$work/times.sed"
 for _ in $(seq "$runs"); do
-    t0=$(now); "$lyrimport" "$work/in.txt" "$work/out.lrc"; t1=$(now)
+    t0=$(now); "$lyrimport" "$work/in.txt" "$work/out.lrc" || lyrimport_failed; t1=$(now)
     echo $(( (t1 - t0) / 1000 )) >> "$work/times.lyrimport"
     t0=$(now); sed 's/^/[00:00]/' "$work/in.txt" > "$work/out.sed"; t1=$(now)
     echo $(( (t1 - t0) / 1000 )) >> "$work/times.sed"
@@ -46,6 +48,8 @@ done
 
 lyr=$(median < "$work/times.lyrimport")
 sed_=$(median < "$work/times.sed")
+bench_figure lyrimport "$lyr"
+bench_figure sed "$sed_"
 printf 'input      %d bytes, %d runs each\n' "$(stat -c %s "$work/in.txt")" "$runs"
 printf 'lyrimport  median %6.1f ms\n' "$(echo "$lyr / 1000" | bc -l)"
 printf 'sed        median %6.1f ms\n' "$(echo "$sed_ / 1000" | bc -l)"

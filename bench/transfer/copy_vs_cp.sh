@@ -7,9 +7,9 @@
 # beside the targets.
 # Usage: copy_vs_cp.sh [path/to/bench_copy] [runs]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+. "$(dirname "$0")/../common.sh"
 
-bench=${1:-build/bin/bench_copy}
+bench=$(bench_path "${1:-build/bin/bench_copy}")
 runs=${2:-7}
 [ -x "$bench" ] || { echo "no program at $bench: build first" >&2; exit 1; }
 support=tests/support/fatimage.sh
@@ -34,7 +34,7 @@ bash "$support" make "$work/pen.img" $((128 * 1024))
 bash "$support" mount "$work/pen.img" "$work/pen" >/dev/null 2>&1
 
 now() { date +%s%N; }
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print a[int((NR + 1) / 2)] }'; }
 
 # One set of runs, interleaved, so that the machine's mood slows both alike.
 measure() {
@@ -49,7 +49,11 @@ measure() {
         t0=$(now); cp "$work/song/song.mp3" "$work/pen/song.mp3"; sync; t1=$(now)
         echo $(( (t1 - t0) / 1000 )) >> "$work/times.cp"
         rm -f "$work/pen/song.mp3"; sync
-        out=$("$bench" "$work/song/song.mp3" "$work/pen" 1 2>/dev/null)
+        out=$("$bench" "$work/song/song.mp3" "$work/pen" 1 2>"$work/errors") || {
+            cat "$work/errors" >&2
+            echo "FAILED: bench_copy stopped with an error" >&2
+            exit 1
+        }
         awk '/^copier_ms/ { print $2 }' <<< "$out" >> "$work/times.copier"
         awk '/^window_transfer_ms/ { print $2 }' <<< "$out" >> "$work/times.window"
         awk '/^longest_pause_ms/ { print $2 }' <<< "$out" >> "$work/pauses"
@@ -63,6 +67,11 @@ measure() {
     pause_ms=$(sort -n "$work/pauses" | tail -n 1)
     pause_median=$(median < "$work/pauses")
     idle_ms=$(sort -n "$work/idle" | tail -n 1)
+    bench_figure "cp + sync" "$cp_ms"
+    bench_figure "the copier" "$copier_ms"
+    bench_figure "the whole transfer" "$window_ms"
+    bench_figure "the event loop's pauses" "$pause_ms"
+    bench_figure "the idle window's pauses" "$idle_ms"
 
     printf '\n%s (load average %s)\n' "$label" "$(cut -d' ' -f1 /proc/loadavg)"
     printf '  cp + sync       median %8.1f ms\n' "$cp_ms"
