@@ -30,7 +30,10 @@ PARTS = SERVICES | {"player", "transfer", "importer", "driveicon"}
 ALLOWED = {
     "core": set(),
     "platform": BASE,
-    "widgets": BASE,
+    # The animated emblem wakes on the platform's timers, so that tests
+    # drive it with a scripted clock: widgets sit on platform too
+    # (platform never includes widgets).
+    "widgets": BASE | {"platform"},
     # The message language reads "Lang" through the platform's settings
     # store, the catalogue reads the desktop's locale, and the language
     # window shows message boxes: localisation sits on platform (platform
