@@ -28,7 +28,7 @@ inline constexpr qsizetype LongestTag = 7;
 
 // The latest time a tag can hold: "[99:59]". The minutes stop at two
 // digits.
-inline constexpr qint64 LatestTagMilliseconds = (99 * 60 + 59) * 1000;
+inline constexpr qint64 LatestTagMilliseconds = (99LL * 60 + 59) * 1000;
 
 // The length of the time tag a line starts with, 0 when it starts with
 // none. A tag is "[" pair ":" pair "]", where a pair is two characters that
