@@ -61,6 +61,13 @@ inline constexpr int CaptionCount = static_cast<int>(Caption::MakerTooltip);
 // Italian environment, English in every other.
 [[nodiscard]] CatalogueLanguage catalogueLanguage(const platform::SystemLocale& locale);
 
+// The English text, the one a window is built with before its captions
+// take the environment's language.
+[[nodiscard]] inline QString englishText(Caption caption)
+{
+    return catalogueText(caption, CatalogueLanguage::English);
+}
+
 // The lookup the windows use, in the environment's language.
 [[nodiscard]] QString lookup(Caption caption, const platform::SystemLocale& locale);
 

@@ -54,7 +54,8 @@ constexpr BilingualText Messages[] = {
     {u"Songlade"},
     {u"File %1 doesn't exist.\r\nIt should hold the lyrics of %2.\r\nTry again!",
      u"Il file %1 non esiste.\r\nDovrebbe contenere il testo di %2.\r\nRiprova!"},
-    {u"File %1 cannot be read: %2\r\nTry again!", u"Il file %1 non può essere letto: %2\r\nRiprova!"},
+    {u"File %1 cannot be read: %2\r\nTry again!",
+     u"Il file %1 non può essere letto: %2\r\nRiprova!"},
     {u"File not readable", u"File non leggibile"},
     {u"Welcome to Dravik© Songlade.\r\n"
      u"This is the first time that you start this program.\r\n"
@@ -93,6 +94,7 @@ constexpr BilingualText Messages[] = {
     {u"Nothing was copied: %1 on the Pen Drive was left as it was.",
      u"Non è stato copiato nulla: %1 sulla Pen Drive è rimasto com'era."},
     {u"Operation aborted", u"Operazione annullata"},
+    {u"No pen drive connected", u"Nessuna pen drive collegata"},
     {u"%1 of %2 MB", u"%1 di %2 MB"},
 };
 static_assert(std::size(Messages) == MessageTextCount, "one row for every MessageText");

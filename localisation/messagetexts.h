@@ -35,7 +35,7 @@ enum class MessageText {
     // Songs and the command line.
     UnsupportedAudio, // %1: the file's extension
     UnsupportedAudioTitle,
-    CannotPlay, // %1: the file's name
+    CannotPlay,              // %1: the file's name
     CannotPlayModuleMissing, // %1: the file's name, %2: the audio module
     CannotPlayFileMissing,   // %1: the file's name
     CannotPlayDetail,        // %1: the file's name, %2: the player's own words
@@ -63,7 +63,8 @@ enum class MessageText {
     ReplaceTitle,
     NotReplaced, // %1: the name
     NotReplacedTitle,
-    CopiedOf, // %1 and %2: megabytes copied and in all
+    NoPenDriveConnected, // the drive list's word when it is empty
+    CopiedOf,            // %1 and %2: megabytes copied and in all
 };
 inline constexpr int MessageTextCount = static_cast<int>(MessageText::CopiedOf) + 1;
 

@@ -22,7 +22,7 @@ struct BilingualText {
     [[nodiscard]] QString in(CatalogueLanguage language) const
     {
         return QString::fromUtf16(language == CatalogueLanguage::Italian && !isFixed() ? italian
-                                                                                        : english);
+                                                                                       : english);
     }
 };
 

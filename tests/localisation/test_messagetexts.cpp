@@ -1,4 +1,5 @@
 #include "localisation/messagetexts.h"
+#include "platform/drivelist.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -13,8 +14,7 @@ QSet<QString> blanks(const char16_t* text)
 {
     QSet<QString> found;
     static const QRegularExpression blank(QStringLiteral("%[1-9]"));
-    for (const QRegularExpressionMatch& match :
-         blank.globalMatch(QString::fromUtf16(text)))
+    for (const QRegularExpressionMatch& match : blank.globalMatch(QString::fromUtf16(text)))
         found.insert(match.captured());
     return found;
 }
@@ -26,6 +26,7 @@ class TestMessageTexts : public QObject {
 private slots:
     void everyRowHasItsTexts();
     void blanksAreFilledOnce();
+    void emptyDriveListWord();
 };
 
 // A two-language row has both texts with the same blanks; the only texts in
@@ -54,10 +55,19 @@ void TestMessageTexts::blanksAreFilledOnce()
         MessageText::CannotRead, QStringLiteral("C:\\100%2.lrc"), QStringLiteral("%1 denied"));
     QCOMPARE(text.english,
              QStringLiteral("File C:\\100%2.lrc cannot be read.\r\n%1 denied\r\nTry again!"));
-    QCOMPARE(text.italian, QStringLiteral(
-                               "Il file C:\\100%2.lrc non può essere letto.\r\n%1 denied\r\nRiprova!"));
+    QCOMPARE(
+        text.italian,
+        QStringLiteral("Il file C:\\100%2.lrc non può essere letto.\r\n%1 denied\r\nRiprova!"));
     QVERIFY(!text.fixed);
     QCOMPARE(localisation::messageText(MessageText::ProgramTitle).fixed, true);
+}
+
+// The drive list shows the English word by itself; the table's row must
+// say the same.
+void TestMessageTexts::emptyDriveListWord()
+{
+    QCOMPARE(localisation::messageText(MessageText::NoPenDriveConnected).english,
+             platform::DriveList::NoDriveText);
 }
 
 QTEST_GUILESS_MAIN(TestMessageTexts)
