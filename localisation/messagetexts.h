@@ -68,6 +68,7 @@ enum class MessageText {
 };
 inline constexpr int MessageTextCount = static_cast<int>(MessageText::CopiedOf) + 1;
 
+// The row as the table holds it, its blanks unfilled.
 [[nodiscard]] const BilingualText& messageRow(MessageText text);
 
 // The text with its blanks filled in one pass, so a "%1" inside a file name
@@ -77,11 +78,11 @@ template <typename... Fills>
 {
     const BilingualText& row = messageRow(text);
     const auto filled = [&](const char16_t* utf16) {
-        const QString blank = QString::fromUtf16(utf16);
+        const QString unfilled = QString::fromUtf16(utf16);
         if constexpr (sizeof...(Fills) == 0)
-            return blank;
+            return unfilled;
         else
-            return blank.arg(fills...);
+            return unfilled.arg(fills...);
     };
     if (row.isFixed())
         return Bilingual{filled(row.english)};
