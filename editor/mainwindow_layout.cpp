@@ -6,6 +6,7 @@
 #include "editor/pictures.h"
 #include "editor/statusbar.h"
 #include "editor/syncmode.h"
+#include "localisation/catalogue.h"
 #include "localisation/songcaptions.h"
 #include "widgets/animatedemblem.h"
 #include "widgets/controls.h"
@@ -20,6 +21,9 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using localisation::Caption;
+using localisation::englishText;
 
 namespace {
 
@@ -87,7 +91,7 @@ void EditorWindow::buildLayout()
         pictureButton(this, "stopButton", pictures::Transport::Stop, QStringLiteral("Stop"));
     makerLabel =
         named(new QLabel(QStringLiteral(" Dravik© Software Development "), this), "makerLabel");
-    makerLabel->setToolTip(QStringLiteral("We are the one that you looking for"));
+    makerLabel->setToolTip(englishText(Caption::MakerTooltip));
     makerLabel->setFrameShape(QFrame::Panel);
     makerLabel->setFrameShadow(QFrame::Raised);
 
@@ -108,33 +112,33 @@ void EditorWindow::buildLayout()
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Command column, top to bottom.
-    newButton = commandButton(this, "newButton", QStringLiteral("New"),
+    newButton = commandButton(this, "newButton", englishText(Caption::New),
                               QStringLiteral("Create new KaraOKe file"));
-    openButton = commandButton(this, "openButton", QStringLiteral("Open"),
+    openButton = commandButton(this, "openButton", englishText(Caption::Open),
                                QStringLiteral("Open a KaraOKe file"));
-    saveButton = commandButton(this, "saveButton", QStringLiteral("Save"),
+    saveButton = commandButton(this, "saveButton", englishText(Caption::Save),
                                QStringLiteral("Save the KaraOKe file with the text by side"));
-    clearButton =
-        commandButton(this, "clearButton", QStringLiteral("Clear"), QStringLiteral("Reset all"));
+    clearButton = commandButton(this, "clearButton", englishText(Caption::Clear),
+                                QStringLiteral("Reset all"));
     autoCheckButton = commandButton(this, "autoCheckButton", QStringLiteral("LRC AutoCheck"),
                                     QStringLiteral("LRC Automatic Verifier"));
     autoCheckButton->setCheckable(true);
-    attachButton = commandButton(this, "attachButton", QStringLiteral("Attach to MP3-WMA"),
+    attachButton = commandButton(this, "attachButton", englishText(Caption::Attach),
                                  QStringLiteral("Attach LRC KaraOKe file to MP3-WMA file"));
-    recognizeButton = commandButton(this, "recognizeButton", QStringLiteral("Recognize Text"),
+    recognizeButton = commandButton(this, "recognizeButton", englishText(Caption::Recognize),
                                     QStringLiteral("Recognize the lyrics"));
     transferButton =
-        commandButton(this, "transferButton", QStringLiteral("Transfer to Pen Drive"),
+        commandButton(this, "transferButton", englishText(Caption::Transfer),
                       QStringLiteral("Transfer MP3-WMA and LRC file to MP3-WMA Pen Drive"));
-    testButton =
-        commandButton(this, "testButton", QStringLiteral("Test"), QStringLiteral("Test LRC file"));
-    languageButton = commandButton(this, "languageButton", QStringLiteral("Language"),
+    testButton = commandButton(this, "testButton", englishText(Caption::Test),
+                               QStringLiteral("Test LRC file"));
+    languageButton = commandButton(this, "languageButton", englishText(Caption::Language),
                                    QStringLiteral("Change Language"));
-    minimizeButton = commandButton(this, "minimizeButton", QStringLiteral("Minimize"),
+    minimizeButton = commandButton(this, "minimizeButton", englishText(Caption::Minimize),
                                    QStringLiteral("Minimize this window to Tray"));
-    infoButton = commandButton(this, "infoButton", QStringLiteral("Info"),
+    infoButton = commandButton(this, "infoButton", englishText(Caption::Info),
                                QStringLiteral("About this software"));
-    exitButton = commandButton(this, "exitButton", QStringLiteral("Exit"),
+    exitButton = commandButton(this, "exitButton", englishText(Caption::Exit),
                                QStringLiteral("Exit to Windows"));
     emblem = named(new AnimatedEmblem(services.timers, this), "emblem");
     emblem->setFixedSize(41, 41);
@@ -186,25 +190,25 @@ void EditorWindow::buildMenus()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    newAction = item("newAction", QStringLiteral("&New"));
-    openAction = item("openAction", QStringLiteral("&Open"));
-    saveAction = item("saveAction", QStringLiteral("&Save"));
-    clearAction = item("clearAction", QStringLiteral("&Clear"));
+    newAction = item("newAction", englishText(Caption::NewItem));
+    openAction = item("openAction", englishText(Caption::OpenItem));
+    saveAction = item("saveAction", englishText(Caption::SaveItem));
+    clearAction = item("clearAction", englishText(Caption::ClearItem));
     fileMenu->addSeparator();
-    attachAction = item("attachAction", QStringLiteral("Attach to &MP3-WMA"));
-    recognizeAction = item("recognizeAction", QStringLiteral("&Recognize Text"));
+    attachAction = item("attachAction", englishText(Caption::AttachItem));
+    recognizeAction = item("recognizeAction", englishText(Caption::RecognizeItem));
     buildSongMenu();
     fileMenu->addSeparator();
-    transferAction = item("transferAction", QStringLiteral("Transfer to &Pen Drive"));
-    testAction = item("testAction", QStringLiteral("&Test"));
+    transferAction = item("transferAction", englishText(Caption::TransferItem));
+    testAction = item("testAction", englishText(Caption::TestItem));
     fileMenu->addSeparator();
-    minimizeAction = item("minimizeAction", QStringLiteral("M&inimize"));
-    infoAction = item("infoAction", QStringLiteral("&?"));
+    minimizeAction = item("minimizeAction", englishText(Caption::MinimizeItem));
+    infoAction = item("infoAction", englishText(Caption::InfoItem));
     fileMenu->addSeparator();
-    exitAction = item("exitAction", QStringLiteral("&Exit"));
+    exitAction = item("exitAction", englishText(Caption::ExitItem));
 
     restoreMenu = named(new QMenu(QStringLiteral("Restore"), this), "restoreMenu");
-    restoreAction = restoreMenu->addAction(QStringLiteral("&Restore window"));
+    restoreAction = restoreMenu->addAction(englishText(Caption::RestoreItem));
     restoreAction->setObjectName(QStringLiteral("restoreAction"));
 
     // Each of these items is its command's action, which its button runs

@@ -5,7 +5,7 @@
 #include "editor/editorservices.h"
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
-#include "localisation/language.h"
+#include "localisation/messagetexts.h"
 #include "platform/messagebox.h"
 
 #include <QCoreApplication>
@@ -282,25 +282,14 @@ void TextJobs::loadingTick()
 
 void TextJobs::showNotStandard(bool wrongFormat)
 {
-    using localisation::Bilingual;
-    const Bilingual text =
-        wrongFormat
-            ? Bilingual{QStringLiteral("This is a non standard file or wrong format.\r\n"
-                                       "The advanced mode will be not avaiable.\r\n"
-                                       "Click on LRC AutoCheck for import any text format."),
-                        QStringLiteral("Questo file non è conforme al formato LRC KaraOKe o il "
-                                       "formato non è LRC.\r\n"
-                                       "La modalità avanzata non sarà disponibile.\r\n"
-                                       "Clicca su LRC AutoCheck per importare qualsiasi formato di "
-                                       "testo.")}
-            : Bilingual{QStringLiteral("This is a non standard file.\r\n"
-                                       "Press the Enter Key at text bottom."),
-                        QStringLiteral("Questo file non è conforme al formato LRC KaraOKe.\r\n"
-                                       "Inserisci un ritorno a capo in fondo al testo.")};
+    using localisation::MessageText;
+    using localisation::messageText;
     // The title is the same whatever the language.
-    services_.messages.show(
-        view_.dialogParent(),
-        localisation::twoLanguageMessage(services_.settings, text,
-                                         Bilingual{QStringLiteral("File non standard")},
-                                         platform::MessageIcon::Warning));
+    services_.messages.show(view_.dialogParent(),
+                            localisation::twoLanguageMessage(
+                                services_.settings,
+                                messageText(wrongFormat ? MessageText::NotStandardWrongFormat
+                                                        : MessageText::NotStandard),
+                                messageText(MessageText::NotStandardTitle),
+                                platform::MessageIcon::Warning));
 }

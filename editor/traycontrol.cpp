@@ -3,7 +3,7 @@
 #include "editor/editorservices.h"
 #include "editor/editorstate.h"
 #include "editor/version.h"
-#include "localisation/language.h"
+#include "localisation/messagetexts.h"
 #include "platform/trayicon.h"
 
 #include <QAction>
@@ -32,11 +32,11 @@ void TrayControl::removeIcon()
     services_.tray.remove();
 }
 
-void TrayControl::setMinWinCaption(const QString& english, const QString& italian)
+void TrayControl::setMinWinCaption(localisation::MessageText caption)
 {
     // Chosen like a message: read "Lang" now.
-    menus_.minimizeAction->setText(
-        localisation::pick(localisation::messageLanguage(services_.settings), english, italian));
+    menus_.minimizeAction->setText(localisation::pick(
+        localisation::messageLanguage(services_.settings), localisation::messageText(caption)));
 }
 
 bool TrayControl::onScreen() const
@@ -56,7 +56,7 @@ void TrayControl::Minimize()
         Restore();
         return;
     }
-    setMinWinCaption(QStringLiteral("&Restore"), QStringLiteral("&Ripristina finestra"));
+    setMinWinCaption(localisation::MessageText::RestoreWindowItem);
     leaveScreen();
 }
 
@@ -76,7 +76,7 @@ void TrayControl::leaveScreen()
 
 void TrayControl::Restore()
 {
-    setMinWinCaption(QStringLiteral("M&inimize"), QStringLiteral("R&iduci"));
+    setMinWinCaption(localisation::MessageText::MinimizeWindowItem);
     if (w.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         w.setWindowState(w.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     w.show();

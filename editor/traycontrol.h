@@ -3,6 +3,10 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+namespace localisation {
+enum class MessageText;
+}
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -53,7 +57,7 @@ public:
 private:
     void iconLeftButton();
     void iconRightButton();
-    void setMinWinCaption(const QString& english, const QString& italian);
+    void setMinWinCaption(localisation::MessageText caption);
 
     QWidget& w;
     const editor::EditorState& state_;

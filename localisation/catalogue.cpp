@@ -53,10 +53,8 @@ constexpr std::array<BilingualText, 35> Catalogue{{
 
 QString catalogueText(Caption caption, CatalogueLanguage language)
 {
-    const int id = static_cast<int>(caption);
-    if (id < 1 || id > static_cast<int>(Catalogue.size()))
-        return {};
-    return Catalogue[static_cast<std::size_t>(id - 1)].in(language);
+    // Numbers start at 1; a number below 1 wraps past the end of the table.
+    return tableText(Catalogue, static_cast<std::size_t>(static_cast<int>(caption) - 1), language);
 }
 
 CatalogueLanguage catalogueLanguage(const platform::SystemLocale& locale)

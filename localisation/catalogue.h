@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localisation/texttable.h"
+
 #include <QString>
 
 namespace platform {
@@ -10,18 +12,6 @@ namespace localisation {
 
 // The editor's 35 numbered texts, in English and Italian, used exactly as
 // listed (spaces and "&" access-key marks included).
-enum class CatalogueLanguage { English, Italian };
-
-// A text of the program in its two languages.
-struct BilingualText {
-    const char16_t* english;
-    const char16_t* italian;
-
-    [[nodiscard]] QString in(CatalogueLanguage language) const
-    {
-        return QString::fromUtf16(language == CatalogueLanguage::Italian ? italian : english);
-    }
-};
 
 // The catalogue's entries, under their numbers.
 enum class Caption {
@@ -70,6 +60,13 @@ inline constexpr int CaptionCount = static_cast<int>(Caption::MakerTooltip);
 // The catalogue's language for the user's environment: Italian in an
 // Italian environment, English in every other.
 [[nodiscard]] CatalogueLanguage catalogueLanguage(const platform::SystemLocale& locale);
+
+// The English text, the one a window is built with before its captions
+// take the environment's language.
+[[nodiscard]] inline QString englishText(Caption caption)
+{
+    return catalogueText(caption, CatalogueLanguage::English);
+}
 
 // The lookup the windows use, in the environment's language.
 [[nodiscard]] QString lookup(Caption caption, const platform::SystemLocale& locale);

@@ -37,10 +37,9 @@ bool takeDesktopLanguage(platform::SettingsStore& settings, const platform::Syst
                            const QString& italian);
 
 // A text of a message in both languages, or a fixed text that exists in one
-// language only. A fixed text is shown whatever "Lang" holds, so a title
-// that is fixed in one language stays even when no language is chosen.
-//   Bilingual{u"Error"_s, u"Errore"_s}   two-language
-//   Bilingual{u"Songlade"_s}             fixed
+// language only, as messageText() fills it from the message table. A fixed
+// text is shown whatever "Lang" holds, so a title that is fixed in one
+// language stays even when no language is chosen.
 struct Bilingual {
     Bilingual(QString englishText, QString italianText)
         : english{std::move(englishText)}, italian{std::move(italianText)}
@@ -61,8 +60,8 @@ struct Bilingual {
 // moment of the call, and passes the result straight to MessageBoxes::show:
 //
 //   messages.show(this, localisation::twoLanguageMessage(
-//       settings, {u"File not found"_s, u"File non trovato"_s},
-//       {u"Error"_s, u"Errore"_s}, platform::MessageIcon::Error));
+//       settings, messageText(MessageText::FileNotFound, path),
+//       messageText(MessageText::FileNotFoundTitle), platform::MessageIcon::Error));
 //
 // With "Lang" neither empty nor "Italian" the text and a two-language title
 // are empty; icon and buttons never depend on the language, and the answer

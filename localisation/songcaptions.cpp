@@ -52,7 +52,7 @@ constexpr std::array<BilingualText, int(SongCaption::AllLinesTimedNote) + 1> Cap
 
 QString songCaption(SongCaption caption, CatalogueLanguage language)
 {
-    return Captions[std::size_t(caption)].in(language);
+    return tableText(Captions, std::size_t(caption), language);
 }
 
 QString keysText(const QList<QKeySequence>& keys, CatalogueLanguage language)

@@ -23,7 +23,7 @@ namespace player {
 namespace {
 
 const QString Lrc = QStringLiteral(".lrc");
-const QString TitleStart = QStringLiteral("Dravik© Songlade -> Test LRC file -> ");
+const QString TitleStart = localisation::englishText(localisation::Caption::TestTitle);
 
 // "Dravik© Songlade v1.7 -> Test LRC file -> ": the title of an automatic
 // start, English in every language.

@@ -2,6 +2,7 @@
 
 #include "localisation/catalogue.h"
 #include "localisation/language.h"
+#include "localisation/messagetexts.h"
 #include "platform/desktop.h"
 #include "platform/settingsstore.h"
 #include "widgets/progressbar.h"
@@ -36,9 +37,10 @@ CopyProgressWindow::CopyProgressWindow(const platform::SettingsStore& settings,
 void CopyProgressWindow::buildControls()
 {
     setObjectName(QStringLiteral("CopyProgressWindow"));
-    setWindowTitle(QStringLiteral("Copiyng files..."));
+    setWindowTitle(localisation::englishText(localisation::Caption::CopyingTitle));
 
-    pleaseWaitLabel = new QLabel(QStringLiteral("Please wait..."), this);
+    pleaseWaitLabel =
+        new QLabel(localisation::englishText(localisation::Caption::PleaseWait), this);
     pleaseWaitLabel->setObjectName(QStringLiteral("pleaseWaitLabel"));
     pleaseWaitLabel->setAlignment(Qt::AlignCenter);
     zeroPercentLabel = new QLabel(QStringLiteral("0%"), this);
@@ -55,8 +57,10 @@ void CopyProgressWindow::buildControls()
     fileProgressLabel->setObjectName(QStringLiteral("fileProgressLabel"));
     fileProgressLabel->setAlignment(Qt::AlignCenter);
     // Room for the longest text, so that the window does not change size.
-    fileProgressLabel->setMinimumWidth(
-        fileProgressLabel->fontMetrics().horizontalAdvance(QStringLiteral("8888,8 di 8888,8 MB")));
+    fileProgressLabel->setMinimumWidth(fileProgressLabel->fontMetrics().horizontalAdvance(
+        localisation::messageText(localisation::MessageText::CopiedOf, QStringLiteral("8888,8"),
+                                  QStringLiteral("8888,8"))
+            .italian));
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(6);

@@ -1,10 +1,11 @@
 #include "transfer/transfermessages.h"
 
-#include "localisation/language.h"
+#include "localisation/messagetexts.h"
 
 namespace pendrive {
 
-using localisation::Bilingual;
+using localisation::MessageText;
+using localisation::messageText;
 using localisation::twoLanguageMessage;
 using platform::MessageIcon;
 
@@ -20,106 +21,59 @@ QString details(const platform::FileError& error)
 platform::Message completedMessage(const platform::SettingsStore& settings,
                                    const QString& driveText, const QStringList& renamedOnDrive)
 {
-    QString english = QStringLiteral("All files are transfered to Pen Drive ") + driveText;
-    QString italian =
-        QStringLiteral("Tutti i file sono stati trasferiti sulla Pen Drive ") + driveText;
-    if (!renamedOnDrive.isEmpty()) {
-        const QString names = renamedOnDrive.join(QStringLiteral(", "));
-        english += QStringLiteral("\r\nOn the Pen Drive as: ") + names;
-        italian += QStringLiteral("\r\nSulla Pen Drive come: ") + names;
-    }
     return twoLanguageMessage(
-        settings, {english, italian},
-        {QStringLiteral("Operation complete"), QStringLiteral("Operazione completata")},
-        MessageIcon::Information);
+        settings,
+        renamedOnDrive.isEmpty() ? messageText(MessageText::TransferComplete, driveText)
+                                 : messageText(MessageText::TransferCompleteRenamed, driveText,
+                                               renamedOnDrive.join(QStringLiteral(", "))),
+        messageText(MessageText::OperationCompleteTitle), MessageIcon::Information);
 }
 
 platform::Message failedMessage(const platform::SettingsStore& settings,
                                 const platform::FileError& error)
 {
-    return twoLanguageMessage(
-        settings,
-        {QStringLiteral("Drive Not Ready - Connect\\Empty your Pen Drive and try again\r\n"
-                        "Error details: ")
-             + details(error),
-         QString::fromUtf8("Unità non pronta - Connetti\\Svuota la tua Pen Drive e riprova\r\n"
-                           "Dettagli errore: ")
-             + details(error)},
-        {QStringLiteral("Error"), QStringLiteral("Errore")}, MessageIcon::Error);
+    return twoLanguageMessage(settings, messageText(MessageText::DriveNotReady, details(error)),
+                              messageText(MessageText::ErrorTitle), MessageIcon::Error);
 }
 
 platform::Message nothingFoundMessage(const platform::SettingsStore& settings)
 {
-    return twoLanguageMessage(
-        settings,
-        {QStringLiteral("Nothing file was found."), QStringLiteral("Nessun file trovato.")},
-        {QStringLiteral("Operation aborted"), QStringLiteral("Operation annullata")},
-        MessageIcon::Warning);
+    return twoLanguageMessage(settings, messageText(MessageText::NothingFound),
+                              messageText(MessageText::NothingFoundTitle), MessageIcon::Warning);
 }
 
 platform::Message sourceFailedMessage(const platform::SettingsStore& settings, const QString& path,
                                       const platform::FileError& error)
 {
-    return twoLanguageMessage(
-        settings,
-        {QStringLiteral("The song's file ") + path
-             + QStringLiteral(" cannot be read: it was not transferred to the Pen Drive.\r\n"
-                              "Error details: ")
-             + details(error),
-         QStringLiteral("Il file del brano ") + path
-             + QString::fromUtf8(" non si può leggere: non è stato trasferito sulla Pen Drive.\r\n"
-                                 "Dettagli errore: ")
-             + details(error)},
-        {QStringLiteral("Error"), QStringLiteral("Errore")}, MessageIcon::Error);
+    return twoLanguageMessage(settings,
+                              messageText(MessageText::SourceUnreadable, path, details(error)),
+                              messageText(MessageText::ErrorTitle), MessageIcon::Error);
 }
 
 platform::Message nameRefusedMessage(const platform::SettingsStore& settings, const QString& name,
                                      const platform::FileError& error)
 {
-    return twoLanguageMessage(settings,
-                              {QStringLiteral("The Pen Drive does not accept the file name ") + name
-                                   + QStringLiteral("\r\nError details: ") + details(error),
-                               QStringLiteral("La Pen Drive non accetta il nome di file ") + name
-                                   + QStringLiteral("\r\nDettagli errore: ") + details(error)},
-                              {QStringLiteral("Error"), QStringLiteral("Errore")},
-                              MessageIcon::Error);
+    return twoLanguageMessage(settings, messageText(MessageText::NameRefused, name, details(error)),
+                              messageText(MessageText::ErrorTitle), MessageIcon::Error);
 }
 
 platform::Message tooLargeMessage(const platform::SettingsStore& settings, const QString& name)
 {
-    return twoLanguageMessage(
-        settings,
-        {QStringLiteral("The file ") + name
-             + QStringLiteral(" is too large for the file system of this Pen Drive (FAT holds "
-                              "files smaller than 4 GB). Nothing was copied."),
-         QStringLiteral("Il file ") + name
-             + QString::fromUtf8(" è troppo grande per il file system di questa Pen Drive (FAT "
-                                 "contiene file più piccoli di 4 GB). Non è stato copiato nulla.")},
-        {QStringLiteral("Error"), QStringLiteral("Errore")}, MessageIcon::Error);
+    return twoLanguageMessage(settings, messageText(MessageText::TooLarge, name),
+                              messageText(MessageText::ErrorTitle), MessageIcon::Error);
 }
 
 platform::Message replaceQuestion(const platform::SettingsStore& settings, const QString& name)
 {
-    return twoLanguageMessage(
-        settings,
-        {QStringLiteral("The Pen Drive already holds a different audio file named ") + name
-             + QStringLiteral(", perhaps of another song. Replace it?"),
-         QString::fromUtf8("La Pen Drive contiene già un file audio diverso di nome ") + name
-             + QStringLiteral(", forse di un altro brano. Sostituirlo?")},
-        {QStringLiteral("Replace file"), QStringLiteral("Sostituisci file")}, MessageIcon::Warning,
-        platform::MessageButtons::YesNo);
+    return twoLanguageMessage(settings, messageText(MessageText::ReplaceQuestion, name),
+                              messageText(MessageText::ReplaceTitle), MessageIcon::Warning,
+                              platform::MessageButtons::YesNo);
 }
 
 platform::Message notReplacedMessage(const platform::SettingsStore& settings, const QString& name)
 {
-    return twoLanguageMessage(
-        settings,
-        {QStringLiteral("Nothing was copied: ") + name
-             + QStringLiteral(" on the Pen Drive was left as it was."),
-         QStringLiteral("Non è stato copiato nulla: ") + name
-             + QString::fromUtf8(" sulla Pen Drive è rimasto com'era.")},
-        {QStringLiteral("Operation aborted"), QStringLiteral("Operazione annullata")},
-        MessageIcon::Information);
+    return twoLanguageMessage(settings, messageText(MessageText::NotReplaced, name),
+                              messageText(MessageText::NotReplacedTitle), MessageIcon::Information);
 }
 
 QString fileProgressText(const platform::SettingsStore& settings, qint64 done, qint64 inAll)
@@ -129,8 +83,9 @@ QString fileProgressText(const platform::SettingsStore& settings, qint64 done, q
     };
     const bool italian =
         localisation::messageLanguage(settings) == localisation::MessageLanguage::Italian;
-    QString text = megabytes(done) + (italian ? QStringLiteral(" di ") : QStringLiteral(" of "))
-                   + megabytes(inAll) + QStringLiteral(" MB");
+    const localisation::Bilingual copied =
+        messageText(MessageText::CopiedOf, megabytes(done), megabytes(inAll));
+    QString text = italian ? copied.italian : copied.english;
     if (italian)
         text.replace(u'.', u',');
     return text;

@@ -2,6 +2,7 @@
 
 #include "localisation/catalogue.h"
 #include "localisation/language.h"
+#include "localisation/messagetexts.h"
 #include "platform/desktop.h"
 #include "platform/drivelist.h"
 #include "platform/messagebox.h"
@@ -49,7 +50,7 @@ void TransferWindow::applyLanguage()
     currentFileHeading->setText(lookup(Caption::CurrentFile, services_.locale));
     counterLabel->setText(lookup(Caption::FileCounter, services_.locale));
     startButton->setText(lookup(Caption::StartTransfer, services_.locale));
-    driveList->setPlaceholderText(QStringLiteral("Nessuna pen drive collegata"));
+    driveList->setPlaceholderText(messageText(MessageText::NoPenDriveConnected).italian);
     closeButton->setText(lookup(Caption::CloseTransfer, services_.locale));
     setWindowTitle(lookup(Caption::TransferTitle, services_.locale));
 }

@@ -1,5 +1,6 @@
 // The controls of the transfer window and where they sit: the file copied
 // last, the counter, the drive list, and Start and Close at the bottom.
+#include "localisation/catalogue.h"
 #include "platform/drivelist.h"
 #include "transfer/transferwindow.h"
 #include "widgets/controls.h"
@@ -11,6 +12,9 @@
 #include <QVBoxLayout>
 
 namespace pendrive {
+
+using localisation::Caption;
+using localisation::englishText;
 
 namespace {
 
@@ -35,9 +39,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 void TransferWindow::buildControls()
 {
     setObjectName(QStringLiteral("TransferWindow"));
-    setWindowTitle(QStringLiteral("(^.^) Transfer MP3-WMA and LRC file to Pen Drive (^.^)"));
+    setWindowTitle(englishText(Caption::TransferTitle));
 
-    currentFileHeading = makeLabel(this, "currentFileHeading", QStringLiteral("Current file:"));
+    currentFileHeading = makeLabel(this, "currentFileHeading", englishText(Caption::CurrentFile));
     lastFileLabel =
         makeLabel(this, "lastFileLabel", QStringLiteral("-"), QStringLiteral("Current File"));
     lastFileLabel->setMinimumWidth(280);
@@ -46,7 +50,7 @@ void TransferWindow::buildControls()
     // The counter reads "File 0 of 2": the two numbers stand in its gaps.
     auto* counter = new QWidget(this);
     counter->setObjectName(QStringLiteral("counter"));
-    counterLabel = makeLabel(counter, "counterLabel", QStringLiteral("File      of"));
+    counterLabel = makeLabel(counter, "counterLabel", englishText(Caption::FileCounter));
     stepsDoneLabel = makeLabel(counter, "stepsDoneLabel", QStringLiteral("0"),
                                QStringLiteral("Current File Number"));
     stepsTotalLabel =
@@ -57,9 +61,9 @@ void TransferWindow::buildControls()
     driveList->setToolTip(QStringLiteral("Select Pen Drive"));
     driveList->setMinimumWidth(460); // wide enough for the caption and a long mount point
 
-    startButton = makeButton(this, "startButton", QStringLiteral("Start"),
+    startButton = makeButton(this, "startButton", englishText(Caption::StartTransfer),
                              QStringLiteral("Start the transfer to MP3-WMA Pen Drive"));
-    closeButton = makeButton(this, "closeButton", QStringLiteral("Close"),
+    closeButton = makeButton(this, "closeButton", englishText(Caption::CloseTransfer),
                              QStringLiteral("Close this window"));
 
     auto* current = new QHBoxLayout;
