@@ -78,7 +78,7 @@ template <typename... Fills>
 {
     const BilingualText& row = messageRow(text);
     const auto filled = [&](const char16_t* utf16) {
-        const QString unfilled = QString::fromUtf16(utf16);
+        QString unfilled = QString::fromUtf16(utf16);
         if constexpr (sizeof...(Fills) == 0)
             return unfilled;
         else
