@@ -3,11 +3,11 @@
 #include "driveicon/autoruninf.h"
 #include "driveicon/icoheader.h"
 #include "driveicon/iconrules.h"
-#include "platform/drivelist.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
-#include "platform/messagebox.h"
-#include "platform/windowplacement.h"
+#include "platform/desktop/windowplacement.h"
+#include "platform/dialogs/messagebox.h"
+#include "platform/drives/drivelist.h"
+#include "platform/files/filecopy.h"
+#include "platform/files/filesystem.h"
 
 #include <QDir>
 #include <QFileInfo>

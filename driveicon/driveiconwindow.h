@@ -1,8 +1,8 @@
 #pragma once
 
 #include "driveicon/commandstates.h"
-#include "platform/filedialog.h"
-#include "platform/messagebox.h"
+#include "platform/dialogs/filedialog.h"
+#include "platform/dialogs/messagebox.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // The controls of penmark's window and where they sit: the drive list across the
 // top, the commands in a column below it, the status picture beside them.
 #include "driveicon/driveiconwindow.h"
-#include "driveicon/pictures.h"
-#include "platform/drivelist.h"
+#include "platform/drives/drivelist.h"
+#include "widgets/penmarklight.h"
 
 #include "widgets/controls.h"
 

@@ -1,6 +1,6 @@
 #include "editor/desktopservices.h"
 
-#include "platform/linuxdrives.h"
+#include "platform/drives/linuxdrives.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "editor/editorservices.h"
-#include "editor/welcomestate.h"
-#include "platform/desktop.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
-#include "platform/qtaudioplayers.h"
-#include "platform/qtfiledialogs.h"
-#include "platform/qtmessageboxes.h"
-#include "platform/qttrayicon.h"
+#include "editor/starts/welcomestate.h"
+#include "platform/audio/qtaudioplayers.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/qttrayicon.h"
+#include "platform/dialogs/qtfiledialogs.h"
+#include "platform/dialogs/qtmessageboxes.h"
+#include "platform/files/filecopy.h"
+#include "platform/files/filesystem.h"
 #include "platform/settingsstore.h"
 #include "platform/timer.h"
 

@@ -3,9 +3,9 @@
 #include "editor/editorservices.h"
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
-#include "editor/keyrepeats.h"
-#include "editor/songcommands.h"
-#include "platform/filedialog.h"
+#include "editor/song/keyrepeats.h"
+#include "editor/song/songcommands.h"
+#include "platform/dialogs/filedialog.h"
 
 #include <QElapsedTimer>
 #include <QString>

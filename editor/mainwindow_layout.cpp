@@ -1,11 +1,11 @@
 // Builds the editor window's controls. Their enabled states come from the
 // window's state (EditorWindow::showState).
 
-#include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
 #include "editor/pictures.h"
+#include "editor/song/syncmode.h"
 #include "editor/statusbar.h"
-#include "editor/syncmode.h"
+#include "editor/textbox/lyricedit.h"
 #include "localisation/catalogue.h"
 #include "localisation/songcaptions.h"
 #include "widgets/animatedemblem.h"

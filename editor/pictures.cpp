@@ -1,6 +1,6 @@
 #include "editor/pictures.h"
 
-#include "platform/programicon.h"
+#include "widgets/programicon.h"
 
 #include <QPainter>
 #include <QPainterPath>

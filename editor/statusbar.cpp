@@ -1,6 +1,6 @@
 #include "editor/statusbar.h"
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

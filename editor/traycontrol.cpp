@@ -4,7 +4,7 @@
 #include "editor/editorstate.h"
 #include "editor/version.h"
 #include "localisation/messagetexts.h"
-#include "platform/trayicon.h"
+#include "platform/desktop/trayicon.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "core/importstream.h"
 #include "importer/importrules.h"
-#include "platform/localfile.h"
+#include "platform/files/localfile.h"
 
 #include <QFile>
 #include <QString>

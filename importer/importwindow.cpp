@@ -1,8 +1,8 @@
 #include "importer/importwindow.h"
 
-#include "platform/filesystem.h"
-#include "platform/messagebox.h"
-#include "platform/windowplacement.h"
+#include "platform/desktop/windowplacement.h"
+#include "platform/dialogs/messagebox.h"
+#include "platform/files/filesystem.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

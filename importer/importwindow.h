@@ -3,7 +3,7 @@
 #include "core/importjob.h"
 #include "core/slice.h"
 #include "importer/importrules.h"
-#include "platform/filedialog.h"
+#include "platform/dialogs/filedialog.h"
 #include "platform/timer.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The controls of lyrimport's window and where they sit: the three commands in a
 // column, the status picture to their right.
 #include "importer/importwindow.h"
-#include "importer/pictures.h"
+#include "widgets/lyrimportlight.h"
 
 #include "widgets/controls.h"
 

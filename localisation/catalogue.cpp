@@ -1,6 +1,6 @@
 #include "localisation/catalogue.h"
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "localisation/langwindow.h"
 
 #include "localisation/language.h"
-#include "platform/messagebox.h"
+#include "platform/dialogs/messagebox.h"
 #include "platform/settingsstore.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "platform/settingsstore.h"
 
-#include "platform/localfile.h"
+#include "platform/files/localfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "player/transport.h"
 
-#include "platform/audioplayer.h"
+#include "platform/audio/audioplayer.h"
 #include "platform/timer.h"
 #include "player/followclock.h"
 

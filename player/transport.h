@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audioplayer.h"
+#include "platform/audio/audioplayer.h"
 #include "player/transportrules.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "localisation/catalogue.h"
 #include "localisation/language.h"
 #include "localisation/messagetexts.h"
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "platform/settingsstore.h"
 #include "widgets/progressbar.h"
 

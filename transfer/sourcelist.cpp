@@ -1,6 +1,6 @@
 #include "transfer/sourcelist.h"
 
-#include "platform/filesystem.h"
+#include "platform/files/filesystem.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/drives.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
+#include "platform/drives/drives.h"
+#include "platform/files/filecopy.h"
+#include "platform/files/filesystem.h"
 #include "transfer/sourcelist.h"
 #include "transfer/transferrules.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/fileerror.h"
-#include "platform/messagebox.h"
+#include "platform/dialogs/messagebox.h"
+#include "platform/files/fileerror.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // The controls of the transfer window and where they sit: the file copied
 // last, the counter, the drive list, and Start and Close at the bottom.
 #include "localisation/catalogue.h"
-#include "platform/drivelist.h"
+#include "platform/drives/drivelist.h"
 #include "transfer/transferwindow.h"
 #include "widgets/controls.h"
 

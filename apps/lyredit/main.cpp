@@ -1,12 +1,12 @@
 // lyredit: the lyrics editor. Builds the desktop services, the window, and
 // runs the start-up; everything slow waits until the window is shown.
-#include "editor/commandline.h"
 #include "editor/desktopservices.h"
 #include "editor/mainwindow.h"
-#include "editor/startup.h"
+#include "editor/starts/commandline.h"
+#include "editor/starts/startup.h"
 #include "editor/version.h"
 #include "localisation/qttranslations.h"
-#include "platform/nodisplay.h"
+#include "platform/desktop/nodisplay.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // lyrimport: with arguments, the command line, which needs no display and
 // loads no GUI library; with none, the window.
 #include "importer/commandline.h"
-#include "platform/nodisplay.h"
+#include "platform/desktop/nodisplay.h"
 
 #include <QByteArray>
 #include <QList>

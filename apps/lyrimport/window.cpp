@@ -1,10 +1,10 @@
 // The window half of lyrimport, loaded only when there is a window to show.
 #include "importer/importrules.h"
 #include "importer/importwindow.h"
-#include "platform/filesystem.h"
-#include "platform/nodisplay.h"
-#include "platform/qtfiledialogs.h"
-#include "platform/qtmessageboxes.h"
+#include "platform/desktop/nodisplay.h"
+#include "platform/dialogs/qtfiledialogs.h"
+#include "platform/dialogs/qtmessageboxes.h"
+#include "platform/files/filesystem.h"
 
 #include <QApplication>
 

@@ -2,13 +2,13 @@
 // without a display; otherwise it opens its window.
 #include "driveicon/commandline.h"
 #include "driveicon/driveiconwindow.h"
-#include "platform/desktop.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
-#include "platform/linuxdrives.h"
-#include "platform/nodisplay.h"
-#include "platform/qtfiledialogs.h"
-#include "platform/qtmessageboxes.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/nodisplay.h"
+#include "platform/dialogs/qtfiledialogs.h"
+#include "platform/dialogs/qtmessageboxes.h"
+#include "platform/drives/linuxdrives.h"
+#include "platform/files/filecopy.h"
+#include "platform/files/filesystem.h"
 #include "songlade_version.h"
 
 #include <QApplication>

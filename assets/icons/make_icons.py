@@ -21,7 +21,7 @@ import zlib
 
 SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 # The sizes compiled into the programs for their windows
-# (cmake/programicons.cmake, platform/programicon.h).
+# (cmake/programicons.cmake, widgets/programicon.h).
 WINDOW_SIZES = [16, 22, 24, 32, 48, 64]
 HERE = os.path.dirname(os.path.abspath(__file__))
 

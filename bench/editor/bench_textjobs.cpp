@@ -3,9 +3,9 @@
 // holding the result, on the window's own timers.
 #include "bench/benchmain.h"
 #include "benchservices.h"
-#include "editor/lyricedit.h"
+#include "editor/documents/textjobs.h"
 #include "editor/mainwindow.h"
-#include "editor/textjobs.h"
+#include "editor/textbox/lyricedit.h"
 
 #include <QDir>
 #include <QElapsedTimer>

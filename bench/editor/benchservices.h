@@ -5,9 +5,9 @@
 // notification area) or would touch the user's settings and desktop.
 
 #include "editor/editorservices.h"
-#include "platform/filecopy.h"
-#include "platform/filesystem.h"
-#include "platform/qtaudioplayers.h"
+#include "platform/audio/qtaudioplayers.h"
+#include "platform/files/filecopy.h"
+#include "platform/files/filesystem.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/faketrayicon.h"

@@ -7,7 +7,7 @@
 // Settings go to a throw-away folder, never the user's.
 #include "editor/desktopservices.h"
 #include "editor/mainwindow.h"
-#include "editor/startup.h"
+#include "editor/starts/startup.h"
 #include "editor/traycontrol.h"
 
 #include <QApplication>

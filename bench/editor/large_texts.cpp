@@ -17,11 +17,11 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise;
 // large_texts.sh runs it on a private X display with a window manager.
 #include "benchservices.h"
-#include "editor/attachcommand.h"
-#include "editor/documentcommands.h"
-#include "editor/lyricedit.h"
+#include "editor/documents/documentcommands.h"
+#include "editor/documents/textjobs.h"
 #include "editor/mainwindow.h"
-#include "editor/textjobs.h"
+#include "editor/song/attachcommand.h"
+#include "editor/textbox/lyricedit.h"
 #include "widgets/progressbar.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 //   bench_settings_start --unbounded  also QSettings reading the largest
 //                                     file whole, as the store once did
 //                                     (about 700 MB and several seconds)
-#include "editor/roster.h"
+#include "editor/starts/roster.h"
 #include "platform/settingsstore.h"
 
 #include <QByteArray>

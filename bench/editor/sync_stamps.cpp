@@ -11,10 +11,10 @@
 #include "bench/benchmain.h"
 #include "benchservices.h"
 
-#include "editor/attachcommand.h"
-#include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
-#include "editor/syncmode.h"
+#include "editor/song/attachcommand.h"
+#include "editor/song/syncmode.h"
+#include "editor/textbox/lyricedit.h"
 #include "player/transport.h"
 
 #include <QDateTime>

@@ -8,11 +8,11 @@
 
 #include "benchservices.h"
 
-#include "editor/attachcommand.h"
-#include "editor/lyricedit.h"
+#include "editor/documents/textjobs.h"
 #include "editor/mainwindow.h"
-#include "editor/testcommand.h"
-#include "editor/textjobs.h"
+#include "editor/sidewindows/testcommand.h"
+#include "editor/song/attachcommand.h"
+#include "editor/textbox/lyricedit.h"
 #include "platform/testing/fakeaudioplayer.h"
 #include "platform/testing/scriptedclock.h"
 #include "player/testwindow.h"

@@ -4,7 +4,7 @@
 #include "core/importstream.h"
 #include "importer/importwindow.h"
 #include "importer/txtconversion.h"
-#include "platform/filesystem.h"
+#include "platform/files/filesystem.h"
 #include "platform/testing/fakes.h"
 
 #include <QByteArray>

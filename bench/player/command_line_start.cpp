@@ -13,8 +13,8 @@
 // MODULE_FOLDER.
 #include "editor/desktopservices.h"
 #include "editor/mainwindow.h"
-#include "editor/startup.h"
-#include "editor/testcommand.h"
+#include "editor/sidewindows/testcommand.h"
+#include "editor/starts/startup.h"
 #include "player/testwindow.h"
 #include "processage.h"
 

@@ -12,9 +12,9 @@
 //    over N seconds (default 10).
 // 3. Idle: both paused; CPU and timer events over N seconds.
 #include "core/positiontext.h"
-#include "platform/audioplayer.h"
-#include "platform/filesystem.h"
-#include "platform/qtaudioplayers.h"
+#include "platform/audio/audioplayer.h"
+#include "platform/audio/qtaudioplayers.h"
+#include "platform/files/filesystem.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "platform/timer.h"

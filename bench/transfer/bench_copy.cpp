@@ -6,9 +6,9 @@
 //
 // Prints one line per measure, in milliseconds. copy_vs_cp.sh runs it on a
 // FAT image beside cp + sync.
-#include "platform/drivelist.h"
-#include "platform/filecopy.h"
-#include "platform/linuxdrives.h"
+#include "platform/drives/drivelist.h"
+#include "platform/drives/linuxdrives.h"
+#include "platform/files/filecopy.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "transfer/transferhost.h"

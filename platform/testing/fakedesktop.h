@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
 // The desktop's small seams with answers a test sets.
 namespace platform::testing {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drives.h"
+#include "platform/drives/drives.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/filecopy.h"
+#include "platform/files/filecopy.h"
 
 #include <QList>
 #include <QMap>

@@ -10,8 +10,8 @@
 // accident; and an answer still unused when the double goes fails it too,
 // so a test that scripts the wrong dialog cannot pass.
 
-#include "platform/filedialog.h"
-#include "platform/messagebox.h"
+#include "platform/dialogs/filedialog.h"
+#include "platform/dialogs/messagebox.h"
 #include "platform/settingsstore.h"
 
 #include <QList>

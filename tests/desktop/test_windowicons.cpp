@@ -1,9 +1,9 @@
 // Each program's windows wear the icon its menu entry shows: the same
 // pictures, compiled in at every size a window uses.
-#include "driveicon/pictures.h"
 #include "editor/pictures.h"
-#include "importer/pictures.h"
-#include "platform/programicon.h"
+#include "widgets/lyrimportlight.h"
+#include "widgets/penmarklight.h"
+#include "widgets/programicon.h"
 
 #include <QImage>
 #include <QTest>

@@ -6,7 +6,7 @@
 
 #include "test_documents_fixture.h"
 
-#include "editor/attachcommand.h"
+#include "editor/song/attachcommand.h"
 #include "player/transport.h"
 
 struct AudioEditor : DocumentsEditor {

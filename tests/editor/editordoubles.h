@@ -4,7 +4,7 @@
 // services for a window built on them.
 
 #include "editor/editorservices.h"
-#include "platform/filesystem.h"
+#include "platform/files/filesystem.h"
 #include "platform/testing/fakeaudioplayer.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakedrives.h"

@@ -6,9 +6,9 @@
 // the command line of the start.
 
 #include "editor/mainwindow.h"
-#include "editor/specialstarts.h"
-#include "editor/startup.h"
-#include "editor/testcommand.h"
+#include "editor/sidewindows/testcommand.h"
+#include "editor/starts/specialstarts.h"
+#include "editor/starts/startup.h"
 #include "editordoubles.h"
 #include "langsetting.h"
 #include "player/testwindow.h"

@@ -1,9 +1,9 @@
 // One action per command: a key runs the action whose shortcut it is, the
 // menu shows that shortcut, and a button runs its menu item's action.
 
-#include "synceditor.h"
+#include "tests/editor/song/synceditor.h"
 
-#include "editor/songcommands.h"
+#include "editor/song/songcommands.h"
 #include "localisation/songcaptions.h"
 
 #include <QMenu>

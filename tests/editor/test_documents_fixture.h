@@ -3,9 +3,9 @@
 // An editor window over test doubles, with its own program folder, current
 // folder and home folder in a temporary directory.
 
-#include "editor/documentcommands.h"
-#include "editor/lyricedit.h"
+#include "editor/documents/documentcommands.h"
 #include "editor/mainwindow.h"
+#include "editor/textbox/lyricedit.h"
 #include "editordoubles.h"
 #include "langsetting.h"
 

@@ -1,4 +1,4 @@
-#include "editor/roster.h"
+#include "editor/starts/roster.h"
 #include "platform/settingsstore.h"
 #include "platform/testing/fakes.h"
 

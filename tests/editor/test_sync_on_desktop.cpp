@@ -6,10 +6,10 @@
 
 #include "starteditor.h"
 
-#include "editor/attachcommand.h"
-#include "editor/lyricedit.h"
-#include "editor/syncmode.h"
-#include "platform/qtaudioplayers.h"
+#include "editor/song/attachcommand.h"
+#include "editor/song/syncmode.h"
+#include "editor/textbox/lyricedit.h"
+#include "platform/audio/qtaudioplayers.h"
 #include "platform/timer.h"
 #include "player/transport.h"
 

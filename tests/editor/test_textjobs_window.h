@@ -3,8 +3,8 @@
 // An editor window on test doubles: dialogs answer from a script, message
 // boxes are recorded, settings live in memory, the icon is a fake.
 
-#include "editor/lyricedit.h"
 #include "editor/mainwindow.h"
+#include "editor/textbox/lyricedit.h"
 #include "editordoubles.h"
 #include "langsetting.h"
 

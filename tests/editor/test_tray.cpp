@@ -1,7 +1,7 @@
 // The editor's notification icon, Minimize and Restore, and the Language
 // button.
 
-#include "editor/testcommand.h"
+#include "editor/sidewindows/testcommand.h"
 #include "editor/traycontrol.h"
 #include "localisation/langwindow.h"
 #include "test_textjobs_window.h"

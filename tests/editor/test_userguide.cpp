@@ -1,7 +1,7 @@
 // The two user guides the Info box sends the user to: they lie beside the
 // program, and each explains every command in its language, the LRC line,
 // the backups and the settings.
-#include "editor/messages.h"
+#include "editor/documents/messages.h"
 #include "localisation/catalogue.h"
 
 #include <QCoreApplication>

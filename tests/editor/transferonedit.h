@@ -5,7 +5,7 @@
 
 #include "editor/commandstates.h"
 #include "editor/mainwindow.h"
-#include "editor/transfercommand.h"
+#include "editor/sidewindows/transfercommand.h"
 #include "transfer/transferwindow.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "../support/hostilefiles.h"
 #include "conversioncases.h"
 #include "importer/importwindow.h"
-#include "platform/filesystem.h"
+#include "platform/files/filesystem.h"
 #include "platform/testing/fakes.h"
 
 #include <QDir>

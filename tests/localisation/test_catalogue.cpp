@@ -1,5 +1,5 @@
 #include "localisation/catalogue.h"
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "platform/testing/fakedesktop.h"
 
 #include <QCoreApplication>

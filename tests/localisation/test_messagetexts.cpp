@@ -1,5 +1,5 @@
 #include "localisation/messagetexts.h"
-#include "platform/drivelist.h"
+#include "platform/drives/drivelist.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -2,8 +2,8 @@
 // time, and once on the real player.
 #include "localisation/catalogue.h"
 #include "localisation/language.h"
-#include "platform/filesystem.h"
-#include "platform/qtaudioplayers.h"
+#include "platform/audio/qtaudioplayers.h"
+#include "platform/files/filesystem.h"
 #include "platform/testing/fakeaudioplayer.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"

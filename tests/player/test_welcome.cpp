@@ -2,7 +2,7 @@
 // recogniser takes whole, and a tune that its lines fit into.
 #include "core/lyricsheet.h"
 #include "core/recogniser.h"
-#include "platform/qtaudioplayers.h"
+#include "platform/audio/qtaudioplayers.h"
 
 #include <QDir>
 #include <QFile>

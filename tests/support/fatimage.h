@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linuxdrives.h"
+#include "platform/drives/linuxdrives.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,8 +3,8 @@
 // what landed is read back through the mount and with mtools.
 #include "../support/fatimage.h"
 #include "../support/filebytes.h"
-#include "platform/filecopy.h"
-#include "platform/linuxdrives.h"
+#include "platform/drives/linuxdrives.h"
+#include "platform/files/filecopy.h"
 #include "transferfixture.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "localisation/language.h"
-#include "platform/drivelist.h"
+#include "platform/drives/drivelist.h"
 #include "platform/testing/fakedesktop.h"
 #include "platform/testing/fakes.h"
 #include "transfer/transferhost.h"
