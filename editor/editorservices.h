@@ -36,8 +36,11 @@ struct EditorServices {
     platform::Quitter& quitter;
     platform::AudioPlayers& audio; // the editor's player and the test player's
     platform::Timers& timers;      // every wake-up of the editor and its windows
-    QString programFolder;         // the folder of the program file
-    QString commandLine;           // the command-line text, empty for a plain start
+    // The slices of AutoCheck and Recognize Text and their busy sign: each
+    // slice runs when the event loop has let the input in between.
+    platform::Timers& jobTimers;
+    QString programFolder; // the folder of the program file
+    QString commandLine;   // the command-line text, empty for a plain start
 
     // Transfer to Pen Drive. The drives are made when its window opens and
     // go with the window: the desktop's drives watch the mount table for as

@@ -46,6 +46,7 @@ struct BenchEditorServices {
             .quitter = desktop.quitter,
             .audio = *players,
             .timers = *playerTimers,
+            .jobTimers = timers,
             .programFolder = programFolder,
             .commandLine = {},
             .openDrives = {},

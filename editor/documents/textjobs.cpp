@@ -9,7 +9,6 @@
 #include "platform/dialogs/messagebox.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 using editor::Job;
 
@@ -18,26 +17,19 @@ namespace {
 // How long the input that queued up during a long fill may take to arrive.
 constexpr int QueuedInputMs = 100;
 
-QTimer* namedTimer(QObject* parent, const char* name, int interval)
-{
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
-    return timer;
-}
-
 } // namespace
 
 TextJobs::TextJobs(editor::EditorState& state, const EditorServices& services,
                    editor::EditorView& view)
     : state_{state}, services_{services}, view_{view}
 {
-    autoCheckTimer = namedTimer(this, "autoCheckTimer", 0);
-    recogniserTimer = namedTimer(this, "recogniserTimer", 0);
-    busyTimer = namedTimer(this, "busyTimer", editor::BusyIntervalMs);
-    connect(autoCheckTimer, &QTimer::timeout, this, &TextJobs::autoCheckTick);
-    connect(recogniserTimer, &QTimer::timeout, this, &TextJobs::recogniserTick);
-    connect(busyTimer, &QTimer::timeout, this, &TextJobs::loadingTick);
+    platform::Timers& timers = services.jobTimers;
+    autoCheckTimer =
+        std::make_unique<platform::RepeatingTimer>(timers, 0, [this] { autoCheckTick(); });
+    recogniserTimer =
+        std::make_unique<platform::RepeatingTimer>(timers, 0, [this] { recogniserTick(); });
+    busyTimer = std::make_unique<platform::RepeatingTimer>(timers, editor::BusyIntervalMs,
+                                                           [this] { loadingTick(); });
 }
 
 // A slice works about 8 ms before the timer hands the thread back to the

@@ -4,9 +4,12 @@
 #include "core/recogniser.h"
 #include "core/slice.h"
 
+#include "platform/timer.h"
+
 #include <QObject>
 
-class QTimer;
+#include <memory>
+
 struct EditorServices;
 namespace editor {
 struct EditorState;
@@ -30,9 +33,12 @@ class TextJobs : public QObject {
 public:
     TextJobs(editor::EditorState& state, const EditorServices& services, editor::EditorView& view);
 
-    QTimer* autoCheckTimer = nullptr;  // AutoCheck: one slice of lines per tick
-    QTimer* recogniserTimer = nullptr; // Recognize Text: one slice of tags per tick
-    QTimer* busyTimer = nullptr;       // the looping animation of the load bar
+    // AutoCheck: one slice of lines per tick.
+    std::unique_ptr<platform::RepeatingTimer> autoCheckTimer;
+    // Recognize Text: one slice of tags per tick.
+    std::unique_ptr<platform::RepeatingTimer> recogniserTimer;
+    // The looping animation of the load bar.
+    std::unique_ptr<platform::RepeatingTimer> busyTimer;
 
     // A click on the toggle: starts AutoCheck when no job runs, cancels the
     // run under way, and is dropped while the result goes into the editor

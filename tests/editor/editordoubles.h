@@ -49,6 +49,9 @@ struct EditorDoubles {
     // a test hands it real ones.
     platform::AudioPlayers* players = &audio;
     platform::Timers* timers = &audioClock;
+    // The text jobs run on Qt's event loop, as in the program, so a test
+    // waits for a Recognize pass as a user would.
+    platform::QtTimers jobTimers;
 
     // Waits until done() holds, moving the scripted clock on by stepMs
     // between looks: for work another thread finishes (a slow read, a copy)
@@ -79,6 +82,7 @@ struct EditorDoubles {
             .quitter = desktop.quitter,
             .audio = *players,
             .timers = *timers,
+            .jobTimers = jobTimers,
             .programFolder = programFolder,
             .commandLine = commandLine,
             .openDrives = openDrives,

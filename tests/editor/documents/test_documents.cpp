@@ -940,7 +940,7 @@ void TestDocuments::changeRule()
     w.attachButton->setEnabled(true);
     w.testButton->setEnabled(true);
     w.testAction->setEnabled(true);
-    w.jobs().autoCheckTimer->start(1000);
+    w.jobs().autoCheckTimer->start();
     QSignalSpy changed(&w, &EditorWindow::editorTextChanged);
 
     QTest::keyClick(w.textBox, Qt::Key_End);

@@ -71,7 +71,8 @@ class TestTextJobs : public QObject {
         w->recognizeButton->click();
     }
     // Runs the ticks by hand until the job's timer stops (or a limit).
-    static void drain(QTimer* timer, const std::function<void()>& tick, int limit = 100000)
+    static void drain(const std::unique_ptr<platform::RepeatingTimer>& timer,
+                      const std::function<void()>& tick, int limit = 100000)
     {
         for (int i = 0; i < limit && timer->isActive(); ++i)
             tick();
