@@ -34,16 +34,58 @@ QStringList captionsOf(const EditorWindow& w)
     return out;
 }
 
-QStringList catalogue(localisation::CatalogueLanguage language)
-{
-    QStringList out;
-    for (int id = 1; id <= 12; ++id)
-        out << localisation::catalogueText(localisation::Caption(id), language);
-    for (int id = 15; id <= 26; ++id)
-        out << localisation::catalogueText(localisation::Caption(id), language);
-    out << localisation::catalogueText(localisation::Caption::MakerTooltip, language);
-    return out;
-}
+// What the window shows there, in the order of captionsOf, as the user
+// reads it in each language.
+const QStringList EnglishCaptions{"Save",
+                                  "Open",
+                                  "Exit",
+                                  "New",
+                                  "Attach to MP3-WMA",
+                                  "Transfer to Pen Drive",
+                                  "Info",
+                                  "Clear",
+                                  "Test",
+                                  "Recognize Text",
+                                  "Minimize",
+                                  "Language",
+                                  "&New",
+                                  "&Save",
+                                  "&Recognize Text",
+                                  "Transfer to &Pen Drive",
+                                  "&?",
+                                  "&Restore window",
+                                  "&Test",
+                                  "Attach to &MP3-WMA",
+                                  "&Exit",
+                                  "&Clear",
+                                  "&Open",
+                                  "M&inimize",
+                                  "We are the one that you looking for"};
+const QStringList ItalianCaptions{"Salva",
+                                  "Apri",
+                                  "Esci",
+                                  "Nuovo",
+                                  "Associa a MP3-WMA",
+                                  "Trasfer. su Pen Drive",
+                                  "Info",
+                                  "Resetta",
+                                  "Prova",
+                                  "Rileva Testo",
+                                  "Riduci",
+                                  "Lingua",
+                                  "&Nuovo",
+                                  "&Salva",
+                                  "&Rileva Testo",
+                                  "Trasfer. su &Pen Drive",
+                                  "&?",
+                                  "&Ripristina finestra",
+                                  "Pro&va",
+                                  "Associa a &MP3-WMA",
+                                  "&Esci",
+                                  "Rese&tta",
+                                  "&Apri",
+                                  "R&iduci",
+                                  "Siamo ci\u00f2 di cui hai bisogno"};
 
 } // namespace
 
@@ -80,7 +122,7 @@ void TestStartup::sequence()
     QVERIFY(state.sheet.isEmpty());
     QCOMPARE(state.textStatus, editor::TextStatus::Loaded);
     QVERIFY(e.messages.shown.isEmpty());
-    QCOMPARE(captionsOf(w), catalogue(localisation::CatalogueLanguage::English));
+    QCOMPARE(captionsOf(w), EnglishCaptions);
     QCOMPARE(
         e.enabledStates(),
         QStringLiteral("Save- Check- Attach- Recognize- Transfer- Test- "
@@ -145,9 +187,9 @@ void TestStartup::captions()
     QCOMPARE(e.settings.contains(App, Section, QStringLiteral("Lang")), langAfter != u"-");
     if (langAfter != u"-")
         QCOMPARE(e.settings.get(App, Section, QStringLiteral("Lang")), langAfter);
+    QCOMPARE(captionsOf(*e.w), italian ? ItalianCaptions : EnglishCaptions);
     const auto language = italian ? localisation::CatalogueLanguage::Italian
                                   : localisation::CatalogueLanguage::English;
-    QCOMPARE(captionsOf(*e.w), catalogue(language));
     // The song commands' texts, with their keys, in the same language.
     using localisation::SongCaption;
     const auto song = [&](SongCaption caption) {
