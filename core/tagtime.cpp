@@ -1,6 +1,7 @@
 #include "core/tagtime.h"
 
 #include "core/lyricrules.h"
+#include "core/positiontext.h"
 
 #include <algorithm>
 
@@ -17,11 +18,6 @@ qint64 pairValue(QChar first, QChar second)
             value = value * 10 + (c.unicode() - u'0');
     }
     return value;
-}
-
-QString twoDigits(qint64 value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -47,10 +43,9 @@ QString formatTag(TagTime time)
     const bool hundredths = time.precision == TagPrecision::Hundredths;
     const qint64 latest = hundredths ? LatestTagMilliseconds + 990 : LatestTagMilliseconds;
     const qint64 ms = std::clamp<qint64>(time.milliseconds, 0, latest);
-    const qint64 seconds = ms / 1000;
-    QString tag = u'[' + twoDigits(seconds / 60) + u':' + twoDigits(seconds % 60);
+    QString tag = u'[' + positionText(ms);
     if (hundredths)
-        tag += u'.' + twoDigits(ms % 1000 / 10);
+        tag += QStringLiteral(".%1").arg(ms % 1000 / 10, 2, 10, QLatin1Char('0'));
     return tag + u']';
 }
 

@@ -4,11 +4,8 @@ namespace player {
 
 void KaraokeStep::start(const lrc::LyricSheet& sheet)
 {
+    sheet_ = sheet;
     times_ = lrc::lineTimes(sheet);
-    texts_.clear();
-    texts_.reserve(sheet.size());
-    for (const lrc::LyricLine& line : sheet)
-        texts_.append(line.text);
     shown_ = -1;
 }
 
@@ -23,7 +20,7 @@ std::optional<QString> KaraokeStep::step(qint64 milliseconds)
     if (line < 0 || line == shown_)
         return std::nullopt;
     shown_ = line;
-    return texts_.at(line);
+    return sheet_.at(line).text;
 }
 
 std::optional<qint64> KaraokeStep::msToNextLine(qint64 milliseconds) const

@@ -33,8 +33,8 @@ public:
     [[nodiscard]] int shownLine() const { return shown_; }
 
 private:
-    QList<std::optional<qint64>> times_;
-    QStringList texts_;
+    lrc::LyricSheet sheet_;
+    QList<std::optional<qint64>> times_; // the sheet's times, as playingLine reads them
     int shown_ = -1;
 };
 

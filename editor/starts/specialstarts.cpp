@@ -164,13 +164,8 @@ void SpecialStarts::commandLineOpen()
     // Only the kinds Attach takes play: anything else would fail in the
     // test player with nothing to show for it.
     const std::optional<lrc::Song> song = lrc::songOf(named.audio);
-    if (withSong && !song) {
-        state_.fileWaitsForTest = false;
-        view_.showState();
-        services_.messages.show(view_.dialogParent(),
-                                editor_messages::unsupportedAudio(services_.settings, named.audio));
-        return;
-    }
+    if (withSong && !song)
+        return fail(editor_messages::unsupportedAudio(services_.settings, named.audio));
     state_.fileWaitsForTest = withSong;
     emptyDocumentNamed(named.lyrics, named.format.toUpper());
     if (withSong)
