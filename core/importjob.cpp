@@ -39,9 +39,9 @@ QString prepareImportText(const QString& text)
     return prepared;
 }
 
-void ImportJob::start(const QString& text)
+void ImportJob::start(const QString& text, TagPrecision written)
 {
-    normaliser_.start(prepareImportText(text));
+    normaliser_.start(prepareImportText(text), written);
 }
 
 bool ImportJob::run(qsizetype maxLines)
@@ -56,10 +56,10 @@ bool ImportJob::finished() const
     return normaliser_.progress() != Normaliser::Progress::Running;
 }
 
-QString importText(const QString& text)
+QString importText(const QString& text, TagPrecision written)
 {
     ImportJob job;
-    job.start(text);
+    job.start(text, written);
     job.run(std::numeric_limits<qsizetype>::max());
     return job.result();
 }

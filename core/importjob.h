@@ -17,7 +17,8 @@ namespace lrc {
 // The whole conversion as a resumable job, so a window can run it in steps.
 class ImportJob {
 public:
-    void start(const QString& text);
+    // Time tags are written in whole seconds or in hundredths.
+    void start(const QString& text, TagPrecision written = TagPrecision::Seconds);
     // Converts up to maxLines lines; true once the result is complete.
     bool run(qsizetype maxLines);
     [[nodiscard]] bool finished() const;
@@ -30,6 +31,6 @@ private:
 };
 
 // The whole conversion at once.
-[[nodiscard]] QString importText(const QString& text);
+[[nodiscard]] QString importText(const QString& text, TagPrecision written = TagPrecision::Seconds);
 
 } // namespace lrc

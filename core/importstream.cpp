@@ -23,6 +23,15 @@ struct ByteOut {
             bytes.append(static_cast<char>(p[i])); // held bytes are below 256
     }
     template <qsizetype N> void putAscii(const char (&text)[N]) { bytes.append(text, N - 1); }
+    // Converted lines of a byte file: each character stands for one byte.
+    void putConverted(const QString& text)
+    {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + text.size());
+        char* to = bytes.data() + start;
+        for (const QChar c : text)
+            *to++ = static_cast<char>(c.unicode());
+    }
 };
 
 // Where converted UTF-16 units go, before they are put in byte order.
@@ -35,7 +44,21 @@ struct UnitOut {
         for (qsizetype i = 0; i + 1 < N; ++i)
             units.push_back(static_cast<char16_t>(text[i]));
     }
+    void putConverted(const QString& text)
+    {
+        units.append(QStringView(text).utf16(), size_t(text.size()));
+    }
 };
+
+// A line's units as characters: a byte as the character of its value.
+void appendUnits(QString& line, const uchar* p, qsizetype n)
+{
+    line.append(QLatin1String(reinterpret_cast<const char*>(p), n));
+}
+void appendUnits(QString& line, const char16_t* p, qsizetype n)
+{
+    line.append(QStringView(p, n));
+}
 
 bool isPrefixOfMark(QByteArrayView head)
 {
@@ -44,21 +67,21 @@ bool isPrefixOfMark(QByteArrayView head)
 
 } // namespace
 
-template <typename Out> void ImportStream::decideTag(Out& out)
-{
-    if (!isTaggedLine(QStringView(pending_, pendingCount_)))
-        out.putAscii(TagText);
-    out.putHeld(pending_, pendingCount_);
-    pendingCount_ = 0;
-    tagDecided_ = true;
-}
-
 template <typename Out> void ImportStream::endLine(Out& out)
 {
-    if (!tagDecided_)
-        decideTag(out); // shorter than a tag: never tagged
-    out.putAscii(CrLfText);
-    tagDecided_ = false;
+    if (gathering_ || reading_.holding()) {
+        convertedLine_.resize(0);
+        reading_.convert(line_, convertedLine_);
+        out.putConverted(convertedLine_);
+        line_.resize(0);
+    } else if (lineStarted_) {
+        out.putAscii(CrLfText);
+    } else {
+        out.putAscii(TagText); // an empty line
+        out.putAscii(CrLfText);
+    }
+    lineStarted_ = false;
+    gathering_ = false;
     anyLine_ = true;
 }
 
@@ -74,24 +97,28 @@ void ImportStream::convertUnits(const Unit* p, qsizetype n, Out& out)
                 continue;
             }
         }
-        if (!tagDecided_) {
-            // The line's first units wait until the tag test can be made.
-            const Unit u = p[i++];
+        if (!lineStarted_) {
+            const Unit u = p[i];
             if (u == u'\r' || u == u'\n') {
                 endLine(out);
                 afterCr_ = u == u'\r';
+                ++i;
                 continue;
             }
-            pending_[pendingCount_++] = static_cast<char16_t>(u);
-            if (pendingCount_ == TagLength)
-                decideTag(out);
-            continue;
+            // Only a line that starts with a bracket can carry a tag.
+            lineStarted_ = true;
+            gathering_ = reading_.holding() || u == u'[';
+            if (!gathering_)
+                out.putAscii(TagText);
         }
-        // The rest of the line goes out as it stands, up to its break.
         qsizetype end = i;
         while (end < n && p[end] != u'\r' && p[end] != u'\n')
             ++end;
-        out.put(p + i, end - i);
+        if (gathering_) {
+            appendUnits(line_, p + i, end - i);
+        } else {
+            out.put(p + i, end - i);
+        }
         if (end == n)
             return;
         endLine(out);
@@ -182,8 +209,11 @@ void ImportStream::feedUtf16(QByteArrayView bytes, QByteArray& out)
 
 template <typename Out> void ImportStream::endText(Out& out)
 {
-    if (tagDecided_ || pendingCount_ > 0)
+    if (lineStarted_)
         endLine(out);
+    convertedLine_.resize(0);
+    reading_.finish(convertedLine_);
+    out.putConverted(convertedLine_);
     if (!anyLine_)
         out.putAscii(CrLfText);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lrcreading.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -7,11 +9,14 @@
 
 namespace lrc {
 
-// lyrimport's conversion on a file's bytes as they arrive, in memory that
-// grows neither with the file nor with its longest line. It gives the same
-// bytes as reading the whole file (decodeStoredText), converting its text
-// (importText) and writing the result back in the file's encoding with
-// exactly one final CR LF.
+// lyrimport's conversion on a file's bytes as they arrive. A line that
+// starts with a bracket is read whole and converted by LrcReading; every
+// other line streams through with the default tag in front, so memory
+// grows neither with the file nor with its longest plain line. Once a
+// line with several tags has been met, the lines are held until the end to
+// be put in time order. It gives the same bytes as reading the whole file
+// (decodeStoredText), converting its text (importText) and writing the
+// result back in the file's encoding with exactly one final CR LF.
 //
 // Line breaks and time tags are ASCII, so a Windows-1252 or UTF-8 file is
 // converted byte by byte without being decoded, and a UTF-16 file code unit
@@ -22,7 +27,11 @@ public:
     // A file with a UTF-16 mark is UTF-16 only when its size is even; with
     // no size known it is taken as UTF-16, and finish() then fails if it
     // ends in half a code unit.
-    explicit ImportStream(qint64 knownSize = -1) : knownSize_{knownSize} {}
+    // written: time tags in whole seconds or in hundredths.
+    explicit ImportStream(qint64 knownSize = -1, TagPrecision written = TagPrecision::Seconds)
+        : knownSize_{knownSize}, reading_{written, LrcReading::EmptyLines::GetDefaultTag}
+    {
+    }
 
     // Converts the next bytes of the file and appends the result to out.
     void feed(QByteArrayView bytes, QByteArray& out);
@@ -32,13 +41,15 @@ public:
     // file ends in the middle of a code unit; out is then incomplete.
     [[nodiscard]] bool finish(QByteArray& out);
 
+    // The first tag that could not be read, as written; empty when none.
+    [[nodiscard]] const QString& firstBadTag() const { return reading_.firstBadTag(); }
+
 private:
     enum class Mode { Detect, Bytes, Utf16Le, Utf16Be };
 
     void detect(bool atEnd, QByteArray& out);
     void feedUtf16(QByteArrayView bytes, QByteArray& out);
     template <typename Unit, typename Out> void convertUnits(const Unit* p, qsizetype n, Out& out);
-    template <typename Out> void decideTag(Out& out);
     template <typename Out> void endLine(Out& out);
     // The last line, or the CR LF of a file without any.
     template <typename Out> void endText(Out& out);
@@ -47,11 +58,13 @@ private:
     Mode mode_ = Mode::Detect;
     QByteArray head_; // the first bytes, until the mark (or its absence) is known
 
-    // The line under way: its first units are held until the tag test can
-    // be made, the rest goes straight out.
-    char16_t pending_[7] = {};
-    int pendingCount_ = 0;
-    bool tagDecided_ = false;
+    // The line under way: a line that starts with "[" (or any line, while
+    // lines are held for ordering) is gathered in line_ and read whole.
+    LrcReading reading_;
+    bool lineStarted_ = false;
+    bool gathering_ = false;
+    QString line_;
+    QString convertedLine_;
     bool afterCr_ = false; // the last unit was a CR: a LF next is part of its break
     bool anyLine_ = false;
 

@@ -14,6 +14,8 @@ inline constexpr QStringView CrLf = u"\r\n";
 inline constexpr QStringView DefaultTag = u"[00:00]";
 // The length of a tag in whole seconds, "[MM:SS]".
 inline constexpr qsizetype TagLength = 7;
+// The length of a tag in hundredths, "[MM:SS.xx]".
+inline constexpr qsizetype HundredthsTagLength = 10;
 
 // Two characters that read as a number: two digits, one digit with a blank
 // before or after it, a digit after a sign, or a digit next to a decimal

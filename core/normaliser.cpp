@@ -3,6 +3,8 @@
 #include "core/lyricrules.h"
 #include "core/tagtime.h"
 
+#include <algorithm>
+
 namespace lrc {
 
 namespace {
@@ -29,8 +31,11 @@ bool isBreakChar(QChar c)
 
 } // namespace
 
-void Normaliser::start(QString input)
+void Normaliser::start(QString input, TagPrecision written)
 {
+    reading_ =
+        LrcReading(written, variant_ == Variant::Importer ? LrcReading::EmptyLines::GetDefaultTag
+                                                          : LrcReading::EmptyLines::StayEmpty);
     workCopy_ = std::move(input);
     normalisedText_.clear();
     // The result is about the input plus a tag per line; reserve once so
@@ -45,14 +50,10 @@ void Normaliser::start(QString input)
 void Normaliser::appendLine(QStringView piece)
 {
     lastLineStart_ = normalisedText_.size();
-    if (isTaggedLine(piece)) {
-        normalisedText_.append(piece);
-    } else if (!piece.isEmpty() || variant_ == Variant::Importer) {
-        normalisedText_.append(DefaultTag);
-        normalisedText_.append(piece);
-    }
-    lastLineLength_ = normalisedText_.size() - lastLineStart_;
-    normalisedText_.append(CrLf);
+    reading_.convert(piece, normalisedText_);
+    // What the line became, without its last line break; nothing when it
+    // was held back for ordering or dropped.
+    lastLineLength_ = std::max<qsizetype>(normalisedText_.size() - lastLineStart_ - CrLf.size(), 0);
 }
 
 Normaliser::Progress Normaliser::step()
@@ -69,8 +70,10 @@ Normaliser::Progress Normaliser::step()
         progress_ = firstLine ? Progress::Stalled : Progress::Finished;
         // The room reserved for tags that were not needed goes back: the
         // result may become the editor's text and live long.
-        if (progress_ == Progress::Finished)
+        if (progress_ == Progress::Finished) {
+            reading_.finish(normalisedText_);
             normalisedText_.squeeze();
+        }
         return progress_;
     }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/lrcreading.h"
+
 #include <QString>
 
 namespace lrc {
 
 // The LRC AutoCheck line rule as a resumable job: every untagged line that
-// is not empty gets the default tag, tagged lines stay, and the lines are
+// is not empty gets the default tag, tagged lines are read in any common
+// LRC form and written in the chosen one (LrcReading), and the lines are
 // joined again with CR LF. One step converts one line; the windows can
 // show and read the job's input and its result so far.
 //
@@ -27,7 +30,8 @@ public:
     explicit Normaliser(Variant variant = Variant::Editor) : variant_{variant} {}
 
     // A new run over input: nothing produced yet, the first line next.
-    void start(QString input);
+    // Time tags are written in whole seconds or in hundredths.
+    void start(QString input, TagPrecision written = TagPrecision::Seconds);
 
     // One line.
     Progress step();
@@ -50,6 +54,8 @@ public:
     {
         return normalisedText_.mid(lastLineStart_, lastLineLength_);
     }
+    // The first tag that could not be read, as written; empty when none.
+    [[nodiscard]] const QString& firstBadTag() const { return reading_.firstBadTag(); }
     // 0 before the first step; afterwards the 1-based position in workCopy
     // at which the next line starts.
     [[nodiscard]] qsizetype nextLinePosition() const { return linePos_; }
@@ -58,6 +64,7 @@ private:
     void appendLine(QStringView piece);
 
     Variant variant_;
+    LrcReading reading_;
     QString workCopy_;
     QString normalisedText_;
     qsizetype linePos_ = 0;

@@ -1,8 +1,31 @@
 #include "core/recogniser.h"
 
+#include "core/lrcforms.h"
 #include "core/lyricrules.h"
 
 namespace lrc {
+
+namespace {
+
+// How far the "]" of the tag at at stands from its "[": nine places for a
+// tag in hundredths, the end of an identification tag that makes up its
+// line, and six places for anything else, where the tag "[MM:SS]" has it.
+qsizetype closingDistance(QStringView text, qsizetype at)
+{
+    const QStringView rest = text.sliced(at);
+    if (tagLength(rest) == HundredthsTagLength)
+        return HundredthsTagLength - 1;
+    const bool lineStart = at == 0 || text[at - 1] == Lf;
+    if (lineStart && rest.size() > 1 && (rest[1].isLetter() || rest[1] == u'#')) {
+        const qsizetype lineBreak = rest.indexOf(CrLf);
+        const QStringView line = lineBreak < 0 ? rest : rest.first(lineBreak);
+        if (idTagOf(line))
+            return line.lastIndexOf(u']');
+    }
+    return TagLength - 1;
+}
+
+} // namespace
 
 void Recogniser::start(QString text)
 {
@@ -42,7 +65,7 @@ Recogniser::Outcome Recogniser::step()
         return outcome_ = Outcome::RefusedNotStandard;
 
     if (c == u'[') {
-        scanPos_ = p + 6;
+        scanPos_ = p + closingDistance(t, p - 1);
         return outcome_;
     }
     if (c == u']') {

@@ -10,7 +10,9 @@ namespace lrc {
 // well formed, and on success reads it into a lyric sheet.
 //
 // The scan walks from bracket to bracket. At "[" a step jumps to where the
-// tag's "]" must stand, six characters on; at "]" it jumps to the next "["
+// tag's "]" must stand: six characters on for "[MM:SS]", nine for
+// "[MM:SS.xx]", and the end of a line that is an identification tag
+// ("[ar:Artist]"); at "]" it jumps to the next "["
 // (or ends the scan when there is none). The scan completes after the text
 // of the last tag, at a CR where a bracket should be, and where a step would
 // read before the start of the text. It is refused when the text fails the

@@ -7,20 +7,24 @@
 
 namespace lrc {
 
-std::optional<LineEdit> stampLine(QStringView line, qint64 milliseconds)
+std::optional<LineEdit> stampLine(QStringView line, qint64 milliseconds, TagPrecision written)
 {
-    QString tag = tagAt(milliseconds);
-    if (line.startsWith(tag))
+    QString tag = formatTag({milliseconds, written});
+    const qsizetype length = tagLength(line);
+    if (line.first(length) == tag)
         return std::nullopt;
-    return LineEdit{0, tagLength(line), std::move(tag)};
+    return LineEdit{0, length, std::move(tag)};
 }
 
-std::optional<LineEdit> nudgeLine(QStringView line, int seconds)
+std::optional<LineEdit> nudgeLine(QStringView line, int steps, TagPrecision written)
 {
     const std::optional<TagTime> now = parseTag(line);
     if (!now)
         return std::nullopt;
-    QString tag = formatTag({now->milliseconds + seconds * 1000LL, now->precision});
+    const bool hundredths = written == TagPrecision::Hundredths;
+    const qint64 step = hundredths ? 100 : 1000;
+    QString tag = formatTag(
+        {now->milliseconds + steps * step, hundredths ? TagPrecision::Hundredths : now->precision});
     const qsizetype length = tagLength(line);
     if (line.first(length) == tag)
         return std::nullopt;
@@ -29,24 +33,22 @@ std::optional<LineEdit> nudgeLine(QStringView line, int seconds)
 
 bool onlyOneTagDiffers(QStringView before, QStringView after)
 {
-    // A tag keeps its seven characters, so the texts keep their length.
-    if (before.size() != after.size() || before == after)
+    if (before == after)
         return false;
+    const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype head = 0;
-    while (before[head] == after[head])
+    while (head < shorter && before[head] == after[head])
         ++head;
-    qsizetype last = before.size() - 1;
-    while (before[last] == after[last])
-        --last;
     // The line that holds the first difference; the same in both texts,
-    // which agree up to there.
+    // which agree up to there. A tag may change its length ("[00:05]" to
+    // "[00:05.20]"); what follows it must stay the same.
     const qsizetype lineBreak = head == 0 ? -1 : before.lastIndexOf(CrLf, head - 1);
     const qsizetype lineStart = lineBreak < 0 ? 0 : lineBreak + CrLf.size();
     const qsizetype beforeTag = tagLength(before.sliced(lineStart));
     const qsizetype afterTag = tagLength(after.sliced(lineStart));
-    if (lineStart > head || last >= lineStart + std::min(beforeTag, afterTag))
+    if (beforeTag == 0 || afterTag == 0 || head > lineStart + std::min(beforeTag, afterTag))
         return false;
-    return beforeTag > 0 && afterTag > 0;
+    return before.sliced(lineStart + beforeTag) == after.sliced(lineStart + afterTag);
 }
 
 bool holdsText(QStringView line)

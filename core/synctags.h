@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tagtime.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -18,15 +20,19 @@ struct LineEdit {
     friend bool operator==(const LineEdit&, const LineEdit&) = default;
 };
 
-// Stamping a line: its time tag is replaced by the tag of the position;
-// a line without one gets it in front. None when the line has that tag
-// already.
-[[nodiscard]] std::optional<LineEdit> stampLine(QStringView line, qint64 milliseconds);
+// Stamping a line: its time tag is replaced by the tag of the position,
+// written in whole seconds or in hundredths; a line without one gets it in
+// front. None when the line has that tag already.
+[[nodiscard]] std::optional<LineEdit> stampLine(QStringView line, qint64 milliseconds,
+                                                TagPrecision written = TagPrecision::Seconds);
 
-// Moving a line's tag by whole seconds, kept between "[00:00]" and the
-// latest tag. None when the line has no time tag, or when its tag would
-// read the same afterwards.
-[[nodiscard]] std::optional<LineEdit> nudgeLine(QStringView line, int seconds);
+// Moving a line's tag by steps, kept between "[00:00]" and the latest tag.
+// With tags written in whole seconds a step is a second and the tag keeps
+// its own form; with hundredths a step is a tenth of a second and the tag
+// is written in hundredths. None when the line has no time tag, or when
+// its tag would read the same afterwards.
+[[nodiscard]] std::optional<LineEdit> nudgeLine(QStringView line, int steps,
+                                                TagPrecision written = TagPrecision::Seconds);
 
 // The two texts are the same but for the time tag at the start of one
 // line, which both have: a stamp, a nudge, or the undo of either. Such a

@@ -20,22 +20,48 @@ qint64 pairValue(QChar first, QChar second)
     return value;
 }
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isSecondsTag(QStringView line)
+{
+    return line.size() >= TagLength && line[0] == u'[' && line[6] == u']' && line[3] == u':'
+           && isNumericPair(line[1], line[2]) && isNumericPair(line[4], line[5]);
+}
+
+// "[MM:SS.xx]": every place a digit, the seconds below 60.
+bool isHundredthsTag(QStringView line)
+{
+    if (line.size() < HundredthsTagLength || line[0] != u'[' || line[3] != u':' || line[6] != u'.'
+        || line[9] != u']')
+        return false;
+    for (qsizetype i : {1, 2, 4, 5, 7, 8}) {
+        if (!isDigit(line[i]))
+            return false;
+    }
+    return line[4] < u'6';
+}
+
 } // namespace
 
 qsizetype tagLength(QStringView line)
 {
-    const bool tag = line.size() >= TagLength && line[0] == u'[' && line[6] == u']'
-                     && line[3] == u':' && isNumericPair(line[1], line[2])
-                     && isNumericPair(line[4], line[5]);
-    return tag ? TagLength : 0;
+    if (isSecondsTag(line))
+        return TagLength;
+    return isHundredthsTag(line) ? HundredthsTagLength : 0;
 }
 
 std::optional<TagTime> parseTag(QStringView line)
 {
-    if (!isTaggedLine(line))
+    const qsizetype length = tagLength(line);
+    if (length == 0)
         return std::nullopt;
     const qint64 seconds = pairValue(line[1], line[2]) * 60 + pairValue(line[4], line[5]);
-    return TagTime{seconds * 1000, TagPrecision::Seconds};
+    if (length == TagLength)
+        return TagTime{seconds * 1000, TagPrecision::Seconds};
+    return TagTime{seconds * 1000 + pairValue(line[7], line[8]) * 10, TagPrecision::Hundredths};
 }
 
 QString formatTag(TagTime time)

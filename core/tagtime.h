@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// The time tag at the start of a lyric line, "[MM:SS]", and the time it
-// stands for. Every part of the suite reads tags with parseTag and writes
+// The time tag at the start of a lyric line, "[MM:SS]" or "[MM:SS.xx]",
+// and the time it stands for. Every part of the suite reads tags with parseTag and writes
 // them with formatTag; times travel as milliseconds.
 namespace lrc {
 
@@ -24,7 +24,7 @@ struct TagTime {
 };
 
 // The most characters parseTag and tagLength read of a line.
-inline constexpr qsizetype LongestTag = 7;
+inline constexpr qsizetype LongestTag = 10;
 
 // The latest time a tag can hold: "[99:59]". The minutes stop at two
 // digits.
@@ -32,7 +32,8 @@ inline constexpr qint64 LatestTagMilliseconds = (99LL * 60 + 59) * 1000;
 
 // The length of the time tag a line starts with, 0 when it starts with
 // none. A tag is "[" pair ":" pair "]", where a pair is two characters that
-// read as a number (see isNumericPair).
+// read as a number (see isNumericPair), or "[MM:SS.xx]" in digits with
+// seconds below 60.
 [[nodiscard]] qsizetype tagLength(QStringView line);
 
 // A line that starts with a time tag.
@@ -42,7 +43,7 @@ inline constexpr qint64 LatestTagMilliseconds = (99LL * 60 + 59) * 1000;
 }
 
 // The time of the tag a line starts with. Each pair is read by its digits,
-// so "[ 1:05]" is 65 seconds. None for a line that does not start with a
+// so "[ 1:05]" is 65 seconds; "[01:05.25]" is 65,250 ms. None for a line that does not start with a
 // tag.
 [[nodiscard]] std::optional<TagTime> parseTag(QStringView line);
 

@@ -1,0 +1,228 @@
+#include "core/lrcforms.h"
+
+#include "core/lyricrules.h"
+
+#include <algorithm>
+
+namespace lrc {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+int digitValue(QChar c)
+{
+    return c.unicode() - u'0';
+}
+
+// The number the digits of a pair stand for, blanks and signs skipped.
+qint64 pairValue(QChar first, QChar second)
+{
+    qint64 value = 0;
+    for (QChar c : {first, second}) {
+        if (isDigit(c))
+            value = value * 10 + digitValue(c);
+    }
+    return value;
+}
+
+// Digits from pos on, at most most of them; their count and value.
+struct Digits {
+    qsizetype count = 0;
+    qint64 value = 0;
+};
+Digits readDigits(QStringView text, qsizetype pos, qsizetype most)
+{
+    Digits digits;
+    while (pos + digits.count < text.size() && digits.count < most
+           && isDigit(text[pos + digits.count])) {
+        digits.value = digits.value * 10 + digitValue(text[pos + digits.count]);
+        ++digits.count;
+    }
+    return digits;
+}
+
+// "[" pair ":" pair "]", the suite's own seven-character form.
+bool isSevenCharacterForm(QStringView text, QChar close)
+{
+    return text.size() >= TagLength && text[6] == close && text[3] == u':'
+           && isNumericPair(text[1], text[2]) && isNumericPair(text[4], text[5]);
+}
+
+// The inside of a longer tag, "m:ss", "mmm:ss.xxx", "mm:ss:xx" and the
+// like; none when it is none of them.
+std::optional<TimeTagReading> readLongerForm(QStringView inside)
+{
+    const Digits minutes = readDigits(inside, 0, 3);
+    qsizetype pos = minutes.count;
+    if (minutes.count == 0 || pos >= inside.size() || inside[pos] != u':')
+        return std::nullopt;
+    const Digits seconds = readDigits(inside, ++pos, 3);
+    if (seconds.count != 2 || seconds.value >= 60)
+        return std::nullopt;
+    pos += seconds.count;
+    qint64 fraction = 0;
+    qsizetype fractionDigits = 0;
+    if (pos < inside.size()) {
+        const bool point = inside[pos] == u'.';
+        if (!point && inside[pos] != u':')
+            return std::nullopt;
+        const Digits part = readDigits(inside, ++pos, 3);
+        // "mm:ss:xx" carries hundredths: exactly two digits.
+        if (part.count == 0 || (!point && part.count != 2))
+            return std::nullopt;
+        pos += part.count;
+        fractionDigits = part.count;
+        fraction = part.value;
+        for (qsizetype i = part.count; i < 3; ++i)
+            fraction *= 10;
+    }
+    if (pos != inside.size())
+        return std::nullopt;
+    TimeTagReading reading;
+    reading.kind = TimeTagReading::Kind::Time;
+    reading.length = inside.size() + 2;
+    reading.milliseconds = (minutes.value * 60 + seconds.value) * 1000 + fraction;
+    reading.hundredthsForm =
+        minutes.count == 2 && fractionDigits == 2 && inside[2 + 1 + 2] == u'.';
+    reading.writtenForm = reading.hundredthsForm;
+    return reading;
+}
+
+} // namespace
+
+TimeTagReading readTimeTag(QStringView text, QChar open, QChar close)
+{
+    if (text.isEmpty() || text[0] != open)
+        return {};
+    const QStringView head = text.first(std::min(text.size(), LongestTimeTagRead));
+    const qsizetype end = head.indexOf(close, 1);
+    if (end < 0)
+        return {};
+    const QStringView inside = head.sliced(1, end - 1);
+    const bool timeShaped = !inside.isEmpty() && inside.contains(u':')
+                            && (isDigit(inside[0]) || inside[0] == u'+' || inside[0] == u'-');
+    if (isSevenCharacterForm(head, close)) {
+        TimeTagReading reading;
+        reading.length = TagLength;
+        if (inside.contains(u'-')) {
+            reading.kind = TimeTagReading::Kind::Bad;
+            return reading;
+        }
+        reading.kind = TimeTagReading::Kind::Time;
+        reading.milliseconds =
+            (pairValue(text[1], text[2]) * 60 + pairValue(text[4], text[5])) * 1000;
+        reading.writtenForm = true;
+        return reading;
+    }
+    if (!timeShaped)
+        return {};
+    if (const std::optional<TimeTagReading> reading = readLongerForm(inside))
+        return *reading;
+    TimeTagReading bad;
+    bad.kind = TimeTagReading::Kind::Bad;
+    bad.length = end + 1;
+    return bad;
+}
+
+std::optional<IdTag> idTagOf(QStringView line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && (line[end - 1] == u' ' || line[end - 1] == u'\t'))
+        --end;
+    if (end < 4 || line[0] != u'[' || line[end - 1] != u']')
+        return std::nullopt;
+    qsizetype colon = 1;
+    while (colon < end && isAsciiLetter(line[colon]))
+        ++colon;
+    if (colon == 1 && line[1] == u'#')
+        colon = 2;
+    if (colon == 1 || colon >= end - 1 || line[colon] != u':')
+        return std::nullopt;
+    const QStringView value = line.sliced(colon + 1, end - 1 - (colon + 1));
+    if (value.contains(u']'))
+        return std::nullopt;
+    return IdTag{line.sliced(1, colon - 1), value};
+}
+
+std::optional<qint64> offsetValue(QStringView value)
+{
+    const QStringView number = value.trimmed();
+    qsizetype pos = 0;
+    const bool negative = !number.isEmpty() && number[0] == u'-';
+    if (!number.isEmpty() && (number[0] == u'-' || number[0] == u'+'))
+        pos = 1;
+    constexpr qint64 Day = 24LL * 60 * 60 * 1000;
+    const Digits digits = readDigits(number, pos, 9);
+    if (digits.count == 0 || pos + digits.count != number.size() || digits.value > Day)
+        return std::nullopt;
+    return negative ? -digits.value : digits.value;
+}
+
+namespace {
+
+// The length of the word tag at the start of text, 0 when none starts there.
+qsizetype wordTagLength(QStringView text)
+{
+    const QChar c = text[0];
+    if (c != u'<' && c != u'[')
+        return 0;
+    const TimeTagReading reading = c == u'<' ? readTimeTag(text, u'<', u'>') : readTimeTag(text);
+    return reading.kind == TimeTagReading::Kind::Time ? reading.length : 0;
+}
+
+// The position of the next character that may open a word tag, or -1.
+qsizetype nextOpening(QStringView words, qsizetype from)
+{
+    for (qsizetype i = from; i < words.size(); ++i) {
+        if (words[i] == u'<' || words[i] == u'[')
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool holdsWordTags(QStringView words)
+{
+    for (qsizetype i = nextOpening(words, 0); i >= 0; i = nextOpening(words, i + 1)) {
+        if (wordTagLength(words.sliced(i)) > 0)
+            return true;
+    }
+    return false;
+}
+
+QString withoutWordTags(QStringView words)
+{
+    QString shown;
+    shown.reserve(words.size());
+    qsizetype pos = 0;
+    while (pos < words.size()) {
+        const qsizetype opening = nextOpening(words, pos);
+        if (opening < 0) {
+            shown.append(words.sliced(pos));
+            break;
+        }
+        shown.append(words.sliced(pos, opening - pos));
+        const qsizetype length = wordTagLength(words.sliced(opening));
+        if (length == 0) {
+            shown.append(words[opening]);
+            pos = opening + 1;
+            continue;
+        }
+        pos = opening + length;
+        if (shown.endsWith(u' ') && pos < words.size() && words[pos] == u' ')
+            ++pos;
+    }
+    return shown;
+}
+
+} // namespace lrc
