@@ -74,15 +74,17 @@ template <typename Out> void ImportStream::endLine(Out& out)
         reading_.convert(line_, convertedLine_);
         out.putConverted(convertedLine_);
         line_.resize(0);
+        anyLine_ = anyLine_ || !convertedLine_.isEmpty();
     } else if (lineStarted_) {
         out.putAscii(CrLfText);
+        anyLine_ = true;
     } else {
         out.putAscii(TagText); // an empty line
         out.putAscii(CrLfText);
+        anyLine_ = true;
     }
     lineStarted_ = false;
     gathering_ = false;
-    anyLine_ = true;
 }
 
 template <typename Unit, typename Out>
@@ -214,6 +216,7 @@ template <typename Out> void ImportStream::endText(Out& out)
     convertedLine_.resize(0);
     reading_.finish(convertedLine_);
     out.putConverted(convertedLine_);
+    anyLine_ = anyLine_ || !convertedLine_.isEmpty();
     if (!anyLine_)
         out.putAscii(CrLfText);
 }

@@ -66,7 +66,7 @@ private:
     QString line_;
     QString convertedLine_;
     bool afterCr_ = false; // the last unit was a CR: a LF next is part of its break
-    bool anyLine_ = false;
+    bool anyLine_ = false; // some line written
 
     // UTF-16 only: a byte carried over to the next feed, and work buffers
     // kept between feeds.

@@ -1,6 +1,7 @@
 #include "core/lrcforms.h"
 
 #include "core/lyricrules.h"
+#include "core/tagtime.h"
 
 #include <algorithm>
 
@@ -91,8 +92,7 @@ std::optional<TimeTagReading> readLongerForm(QStringView inside)
     reading.kind = TimeTagReading::Kind::Time;
     reading.length = inside.size() + 2;
     reading.milliseconds = (minutes.value * 60 + seconds.value) * 1000 + fraction;
-    reading.hundredthsForm =
-        minutes.count == 2 && fractionDigits == 2 && inside[2 + 1 + 2] == u'.';
+    reading.hundredthsForm = minutes.count == 2 && fractionDigits == 2 && inside[2 + 1 + 2] == u'.';
     reading.writtenForm = reading.hundredthsForm;
     return reading;
 }
@@ -176,7 +176,10 @@ qsizetype wordTagLength(QStringView text)
     if (c != u'<' && c != u'[')
         return 0;
     const TimeTagReading reading = c == u'<' ? readTimeTag(text, u'<', u'>') : readTimeTag(text);
-    return reading.kind == TimeTagReading::Kind::Time ? reading.length : 0;
+    // A time past the latest a tag can be written with stays as words.
+    const bool readable = reading.kind == TimeTagReading::Kind::Time
+                          && reading.milliseconds <= LatestTagMilliseconds + 999;
+    return readable ? reading.length : 0;
 }
 
 // The position of the next character that may open a word tag, or -1.

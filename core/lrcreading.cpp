@@ -25,7 +25,7 @@ void LrcReading::noteBadTag(QStringView tag)
         firstBadTag_ = tag.first(std::min(tag.size(), LongestNamedBadTag)).toString();
 }
 
-bool LrcReading::readLeadingTags(QStringView line, qsizetype& wordsFrom)
+LrcReading::LeadingTags LrcReading::readLeadingTags(QStringView line, qsizetype& wordsFrom)
 {
     timed_.clear();
     qsizetype pos = 0;
@@ -34,23 +34,23 @@ bool LrcReading::readLeadingTags(QStringView line, qsizetype& wordsFrom)
         const TimeTagReading reading = readTimeTag(rest);
         if (reading.kind == TimeTagReading::Kind::None)
             break;
-        const qsizetype length = std::max<qsizetype>(reading.length, 1);
-        if (reading.kind == TimeTagReading::Kind::Bad || timed_.size() == MostTagsOnALine) {
-            noteBadTag(rest.first(length));
-            return false;
+        if (timed_.size() == MostTagsOnALine) {
+            noteBadTag(rest.first(reading.length));
+            return LeadingTags::TooMany;
         }
         const qint64 milliseconds = std::max<qint64>(reading.milliseconds - offset_, 0);
-        if (milliseconds > LatestWrittenMilliseconds) {
-            noteBadTag(rest.first(length));
-            return false;
+        if (reading.kind == TimeTagReading::Kind::Bad || milliseconds > LatestWrittenMilliseconds) {
+            // The bad tag and what follows it are the line's words.
+            noteBadTag(rest.first(reading.length));
+            break;
         }
         const bool keep = offset_ == 0 && reading.writtenForm
                           && (written_ == TagPrecision::Hundredths || !reading.hundredthsForm);
-        timed_.append({pos, length, milliseconds, keep});
-        pos += length;
+        timed_.append({pos, reading.length, milliseconds, keep});
+        pos += reading.length;
     }
     wordsFrom = pos;
-    return true;
+    return LeadingTags::Read;
 }
 
 void LrcReading::emitUntimed(QStringView line, bool tagged, QString& out)
@@ -113,7 +113,11 @@ void LrcReading::convert(QStringView line, QString& out)
         return;
     }
     qsizetype wordsFrom = 0;
-    if (!readLeadingTags(line, wordsFrom) || timed_.isEmpty()) {
+    if (readLeadingTags(line, wordsFrom) == LeadingTags::TooMany) {
+        emitUntimed(line, false, out); // kept as it is written
+        return;
+    }
+    if (timed_.isEmpty()) {
         emitUntimed(line, true, out);
         return;
     }

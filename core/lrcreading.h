@@ -16,12 +16,12 @@ namespace lrc {
 class LrcReading {
 public:
     enum class EmptyLines {
-        StayEmpty,      // the editor keeps an empty line empty
-        GetDefaultTag,  // lyrimport tags it "[00:00]"
+        StayEmpty,     // the editor keeps an empty line empty
+        GetDefaultTag, // lyrimport tags it "[00:00]"
     };
 
     // More tags than this at the start of one line are not read: the line
-    // stays as it is written, as text.
+    // stays as it is written.
     static constexpr qsizetype MostTagsOnALine = 1000;
     // How much of a bad tag the status message names.
     static constexpr qsizetype LongestNamedBadTag = 24;
@@ -62,8 +62,10 @@ private:
         QString lines;
     };
 
-    // The line's leading time tags into timed_; false when one is bad.
-    bool readLeadingTags(QStringView line, qsizetype& wordsFrom);
+    enum class LeadingTags { Read, TooMany };
+    // The line's leading time tags into timed_, up to a bad one; wordsFrom
+    // is where the words start.
+    LeadingTags readLeadingTags(QStringView line, qsizetype& wordsFrom);
     void emitTimed(QStringView line, QStringView words);
     // A line without a time of its own, with the default tag in front when
     // tagged is set.

@@ -1,5 +1,8 @@
 #include "literalmodel.h"
 
+#include "core/lrcforms.h"
+#include "core/tagtime.h"
+
 namespace literal {
 
 namespace {
@@ -80,6 +83,10 @@ void NormaliserModel::start(const QString& input)
     workCopy = input;
     lastLine.clear();
     normalisedText.clear();
+    reading_ = lrc::LrcReading(lrc::TagPrecision::Seconds,
+                               importer_ ? lrc::LrcReading::EmptyLines::GetDefaultTag
+                                         : lrc::LrcReading::EmptyLines::StayEmpty);
+    finished_ = false;
 }
 
 NormaliserModel::State NormaliserModel::step()
@@ -94,8 +101,12 @@ NormaliserModel::State NormaliserModel::step()
         length = pos - P;
         if (pos == P)
             return State::Stalled;
-        if (pos < P)
+        if (pos < P) {
+            if (!finished_)
+                reading_.finish(normalisedText);
+            finished_ = true;
             return State::Finished;
+        }
     }
     QString piece = mid(workCopy, start, length);
     const QString last = right(piece, 1);
@@ -103,17 +114,11 @@ NormaliserModel::State NormaliserModel::step()
         piece.remove(CR);
         piece.remove(LF);
     }
-    QString line;
-    if (isTaggedLine(piece)) {
-        line = piece;
-    } else {
-        line = QStringLiteral("[00:00]") + piece;
-        if (!importer_ && line == QStringLiteral("[00:00]"))
-            line.clear();
-    }
-    lastLine = line;
+    QString lines;
+    reading_.convert(piece, lines);
+    lastLine = lines.isEmpty() ? QString() : lines.chopped(2);
     nextLinePosition = pos + 1;
-    normalisedText = normalisedText + line + CRLF;
+    normalisedText = normalisedText + lines;
     const qsizetype firstCr = inStr(1, workCopy, CR);
     workCopy.remove(firstCr - 1, 1);
     return State::Running;
@@ -165,8 +170,21 @@ RecogniserModel::State RecogniserModel::step()
     if (temp != QStringLiteral("[") && temp != QStringLiteral("]") && temp != CR)
         return State::RefusedWrongFormat;
     if (temp == QStringLiteral("[")) {
-        timeCodes += mid(T, p + 1, 5);
-        scanPosition = p + 6;
+        // A tag in hundredths has its "]" nine places on; an identification
+        // tag that makes up its line, at the line's end; any other tag six.
+        qsizetype close = 6;
+        const QString rest = mid(T, p, T.size());
+        const bool lineStart = p == 1 || mid(T, p - 1, 1) == LF;
+        if (lrc::tagLength(rest) == 10) {
+            close = 9;
+        } else if (lineStart) {
+            const qsizetype lineEnd = inStr(p, T, CRLF);
+            const QString line = lineEnd == 0 ? rest : mid(T, p, lineEnd - p);
+            if (rest.size() > 1 && (rest[1].isLetter() || rest[1] == u'#') && lrc::idTagOf(line))
+                close = line.lastIndexOf(u']');
+        }
+        timeCodes += mid(T, p + 1, close - 1);
+        scanPosition = p + close;
         return State::Running;
     }
     if (temp == QStringLiteral("]")) {

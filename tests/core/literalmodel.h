@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lrcreading.h"
+
 #include <QString>
 
 // A deliberately plain model of the AutoCheck step, of the lyrimport text
@@ -27,7 +29,12 @@ class NormaliserModel {
 public:
     enum class State { Running, Finished, Stalled };
 
-    explicit NormaliserModel(bool importer) : importer_{importer} {}
+    explicit NormaliserModel(bool importer)
+        : importer_{importer}, reading_{lrc::TagPrecision::Seconds,
+                                        importer ? lrc::LrcReading::EmptyLines::GetDefaultTag
+                                                 : lrc::LrcReading::EmptyLines::StayEmpty}
+    {
+    }
     void start(const QString& input);
     // One tick of the timer. Stalled: the step did nothing because workCopy
     // holds no CR LF at all.
@@ -40,6 +47,10 @@ public:
 
 private:
     bool importer_;
+    // What a line becomes is the reading's rule, tested on its own; this
+    // model checks how the text is cut into lines and stepped through.
+    lrc::LrcReading reading_;
+    bool finished_ = false;
 };
 
 // lyrimport's text preparation: every CR LF, lone CR and lone LF is a line

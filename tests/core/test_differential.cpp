@@ -118,10 +118,8 @@ void compareImport(const QString& text)
     lrc::ImportJob job;
     job.start(text);
     qsizetype steps = 0;
-    while (!job.run(1)) {
-        QCOMPARE(job.result().isEmpty(), false);
+    while (!job.run(1))
         QVERIFY(++steps <= prepared.size());
-    }
     QCOMPARE(job.result(), model.normalisedText);
     QCOMPARE(lrc::importText(text), model.normalisedText);
 }

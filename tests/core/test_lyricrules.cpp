@@ -28,7 +28,9 @@ private slots:
         QTest::newRow("one-digit seconds") << "[00:0]x" << false;
         QTest::newRow("dash for colon") << "[00-12]x" << false;
         QTest::newRow("letters") << "[ab:cd]x" << false;
-        QTest::newRow("hundredths") << "[00:01.50]x" << false;
+        QTest::newRow("hundredths") << "[00:01.50]x" << true;
+        QTest::newRow("hundredths past the minute") << "[00:60.50]x" << false;
+        QTest::newRow("tenths") << "[00:01.5]x" << false;
         QTest::newRow("two blanks") << "[  :30]x" << false;
         QTest::newRow("sign after digit") << "[5+:30]x" << false;
         QTest::newRow("minus after digit") << "[00:5-]x" << false;

@@ -38,7 +38,8 @@ private slots:
         QTest::newRow("default tag alone") << E << "[00:00]\r\n" << done << "[00:00]\r\n";
         QTest::newRow("tag alone, then text") << E << "[00:01]\r\nx\r\n" << done << "[00:01]\r\n[00:00]x\r\n";
         QTest::newRow("letters in the tag") << E << "[ab:cd]x\r\n" << done << "[00:00][ab:cd]x\r\n";
-        QTest::newRow("hundredths") << E << "[00:01.50]x\r\n" << done << "[00:00][00:01.50]x\r\n";
+        QTest::newRow("hundredths to seconds") << E << "[00:01.50]x\r\n" << done << "[00:01]x\r\n";
+        QTest::newRow("bad tag left as text") << E << "[00:60.00]x\r\n" << done << "[00:00][00:60.00]x\r\n";
         QTest::newRow("blank in the tag") << E << "[1 :30]x\r\n" << done << "[1 :30]x\r\n";
         QTest::newRow("sample line 13") << E << "[MIN:SEC]    KARAOKE TEXT\r\n" << done << "[00:00][MIN:SEC]    KARAOKE TEXT\r\n";
         QTest::newRow("CR and one char after the last line") << E << "a\r\nb\rX" << done << "[00:00]a\r\n";

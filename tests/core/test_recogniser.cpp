@@ -51,7 +51,13 @@ private slots:
         QTest::newRow("no final line break") << "[00:01]A" << notStandard << "";
         QTest::newRow("final lone LF") << "[00:01]A\n" << notStandard << "";
         QTest::newRow("bracket inside a line") << "[00:01]A [x] B\r\n[00:05]C\r\n" << wrongFormat << "";
-        QTest::newRow("hundredths") << "[00:01.50]A\r\n" << wrongFormat << "";
+        QTest::newRow("hundredths") << "[00:01.50]A\r\n[00:02]B\r\n" << done << "1500 A|2000 B";
+        QTest::newRow("tenths") << "[00:01.5]A\r\n" << wrongFormat << "";
+        QTest::newRow("hundredths past the minute") << "[00:60.50]A\r\n" << wrongFormat << "";
+        QTest::newRow("identification tags first") << "[ar:Someone]\r\n[ti:A [b] c]\r\n[00:01]A\r\n" << done << "- [ar:Someone]|- [ti:A [b] c]|1000 A";
+        QTest::newRow("identification tag after a line") << "[00:01]A\r\n[length: 03:20]\r\n" << done << "1000 A|- [length: 03:20]";
+        QTest::newRow("identification tag inside a line") << "[00:01]A [album:x]\r\n" << wrongFormat << "";
+        QTest::newRow("word tags") << "[00:01.00]A <00:01.50>B [00:02.00]C\r\n" << done << "1000 A <00:01.50>B [00:02.00]C";
         QTest::newRow("short tag lands on CR") << "[00:0]\r\n" << done << "- [00:0]";
         QTest::newRow("first line empty") << "\r\n[00:01]A\r\n" << done << "- |1000 A";
         QTest::newRow("two tags in a row") << "[00:01][00:05]B\r\n" << done << "1000 [00:05]B";

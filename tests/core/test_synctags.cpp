@@ -17,7 +17,8 @@ private slots:
         QTest::newRow("default tag") << "[00:00]Words" << qsizetype(7);
         QTest::newRow("timed tag") << "[03:21]Words" << qsizetype(7);
         QTest::newRow("no tag") << "Words" << qsizetype(0);
-        QTest::newRow("longer tag stays") << "[00:12.50]Words" << qsizetype(0);
+        QTest::newRow("tag in hundredths") << "[00:12.50]Words" << qsizetype(10);
+        QTest::newRow("tenths are words") << "[00:12.5]Words" << qsizetype(0);
         QTest::newRow("empty line") << "" << qsizetype(0);
         QTest::newRow("the same tag: nothing to change") << "[01:23]Words" << qsizetype(-1);
     }
@@ -57,6 +58,37 @@ private slots:
         QCOMPARE(lrc::nudgeLine(line, seconds), edit);
     }
 
+    // With tags in hundredths, a stamp writes the hundredth and a nudge
+    // moves a tenth of a second, writing the tag in hundredths.
+    void inHundredths_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("steps"); // 0: a stamp at 83,456 ms
+        QTest::addColumn<std::optional<LineEdit>>("edit");
+        const auto to = [](qsizetype replaced, const char* tag) {
+            return std::optional<LineEdit>(LineEdit{0, replaced, QString::fromLatin1(tag)});
+        };
+        QTest::newRow("stamp on a seconds tag") << "[00:00]x" << 0 << to(7, "[01:23.45]");
+        QTest::newRow("stamp on a hundredths tag") << "[00:01.00]x" << 0 << to(10, "[01:23.45]");
+        QTest::newRow("stamp on no tag") << "x" << 0 << to(0, "[01:23.45]");
+        QTest::newRow("the same stamp") << "[01:23.45]x" << 0 << std::optional<LineEdit>();
+        QTest::newRow("later") << "[00:09.95]x" << 1 << to(10, "[00:10.05]");
+        QTest::newRow("earlier") << "[00:10.05]x" << -1 << to(10, "[00:09.95]");
+        QTest::newRow("a seconds tag") << "[00:10]x" << 1 << to(7, "[00:10.10]");
+        QTest::newRow("earlier at the start") << "[00:00.05]x" << -1 << to(10, "[00:00.00]");
+        QTest::newRow("later at the latest") << "[99:59.99]x" << 1 << std::optional<LineEdit>();
+    }
+    void inHundredths()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, steps);
+        QFETCH(std::optional<LineEdit>, edit);
+        const auto hundredths = lrc::TagPrecision::Hundredths;
+        QCOMPARE(steps == 0 ? lrc::stampLine(line, 83'456, hundredths)
+                            : lrc::nudgeLine(line, steps, hundredths),
+                 edit);
+    }
+
     void linesThatHoldText_data()
     {
         QTest::addColumn<QString>("line");
@@ -90,6 +122,10 @@ private slots:
             << text << QString(text).replace(0, 7, u"[01:02]"_qs) << true;
         QTest::newRow("a nudge") << text << QString(text).replace(u"[00:04]"_qs, u"[00:05]"_qs)
                                  << true;
+        QTest::newRow("a stamp in hundredths")
+            << text << QString(text).replace(u"[00:04]"_qs, u"[00:04.37]"_qs) << true;
+        QTest::newRow("a tag in hundredths and a word")
+            << text << QString(text).replace(u"[00:04]Two"_qs, u"[00:04.37]Tw"_qs) << false;
         QTest::newRow("the same text") << text << text << false;
         QTest::newRow("two tags") << text
                                   << QString(text)

@@ -24,7 +24,10 @@ private slots:
         QTest::newRow("blank in a pair") << "[ 1:05]x" << seconds(65);
         QTest::newRow("blank after a digit") << "[0 :0 ]x" << seconds(0);
         QTest::newRow("no tag") << "Words" << std::optional<TagTime>();
-        QTest::newRow("long tag") << "[01:05.50]x" << std::optional<TagTime>();
+        QTest::newRow("hundredths")
+            << "[01:05.50]x" << std::optional<TagTime>(TagTime{65'500, TagPrecision::Hundredths});
+        QTest::newRow("hundredths past the minute") << "[01:65.50]x" << std::optional<TagTime>();
+        QTest::newRow("thousandths") << "[01:05.500]x" << std::optional<TagTime>();
         QTest::newRow("letters") << "[ab:cd]x" << std::optional<TagTime>();
         QTest::newRow("cut short") << "[01:0" << std::optional<TagTime>();
         QTest::newRow("empty") << "" << std::optional<TagTime>();

@@ -51,6 +51,9 @@ public:
                 text += tag();
                 text += word();
                 break;
+            case 4:
+                text += below(2) == 0 ? idTag() : longerTag() + word() + longerTag() + word();
+                break;
             default:
                 text += tag();
                 text += word();
@@ -74,6 +77,38 @@ private:
         for (const int i : {1, 2, 4, 5})
             t[i] = digit();
         return t;
+    }
+
+    // A tag in another form: hundredths, tenths, thousandths, one digit of
+    // minutes, a word tag.
+    QString longerTag()
+    {
+        QString t = tag();
+        switch (below(5)) {
+        case 0:
+            return t.left(6) + u'.' + digit() + digit() + u']';
+        case 1:
+            return t.left(6) + u'.' + digit() + u']';
+        case 2:
+            return t.left(6) + u'.' + digit() + digit() + digit() + u']';
+        case 3:
+            return u'[' + t.mid(2);
+        default:
+            return u'<' + t.mid(1, 5) + u'.' + digit() + digit() + u'>';
+        }
+    }
+
+    // An identification tag or an offset on a line of its own.
+    QString idTag()
+    {
+        switch (below(3)) {
+        case 0:
+            return QStringLiteral("[ar:") + word().remove(u']') + u']';
+        case 1:
+            return QStringLiteral("[offset:") + oneOf(u"+- 1") + digit() + digit() + u']';
+        default:
+            return QStringLiteral("[#:") + word().remove(u']') + u']';
+        }
     }
 
     // A tag with one character changed, cut short, or in a longer form.
@@ -116,7 +151,7 @@ private:
                 text += tag();
                 break;
             case 3:
-                text += nearTag();
+                text += below(3) == 0 ? longerTag() : nearTag();
                 break;
             case 4:
                 text += u'\r';

@@ -59,14 +59,14 @@ private slots:
         QVERIFY(!unknown.finish(out));
     }
 
-    // Memory stays small on a line of any length: what goes out goes out
-    // as it comes.
+    // Memory stays small on a line of any length that cannot hold a tag:
+    // what goes out goes out as it comes.
     void longLineStreams()
     {
         lrc::ImportStream stream;
         const QByteArray piece(64 * 1024, 'x');
         QByteArray out;
-        stream.feed("[00:01]", out);
+        stream.feed("Words", out);
         for (int i = 0; i < 100; ++i) {
             out.resize(0);
             stream.feed(piece, out);

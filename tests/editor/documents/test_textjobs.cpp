@@ -113,9 +113,8 @@ private slots:
                                            << "[00:01]hello\r\n[00:05]world\r\n";
         QTest::newRow("empty line stays") << "hello\r\n\r\nworld\r\n"
                                           << "[00:00]hello\r\n\r\n[00:00]world\r\n";
-        QTest::newRow("longer tag forms")
-            << "[ab:cd]x\r\n[00:01.50]y\r\n[1 :30]z\r\n"
-            << "[00:00][ab:cd]x\r\n[00:00][00:01.50]y\r\n[1 :30]z\r\n";
+        QTest::newRow("longer tag forms") << "[ab:cd]x\r\n[00:01.50]y\r\n[1 :30]z\r\n"
+                                          << "[00:00][ab:cd]x\r\n[00:01]y\r\n[1 :30]z\r\n";
         QTest::newRow("tail after last CR LF") << "a\r\nb\rX"
                                                << "[00:00]a\r\n";
         QTest::newRow("lone CR at line end") << "a\r\r\nb\r\n"
@@ -379,7 +378,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no final line break") << "[00:01]A" << NotStandardEn;
         QTest::newRow("untagged line") << "hello\r\n" << WrongFormatEn;
-        QTest::newRow("hundredths") << "[00:01.50]A\r\n" << WrongFormatEn;
+        QTest::newRow("tenths") << "[00:01.5]A\r\n" << WrongFormatEn;
         QTest::newRow("bracket inside a line") << "[00:01]A [x] B\r\n[00:05]C\r\n" << WrongFormatEn;
     }
     void recognizeRefused()
