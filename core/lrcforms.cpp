@@ -135,6 +135,8 @@ TimeTagReading readTimeTag(QStringView text, QChar open, QChar close)
 
 std::optional<IdTag> idTagOf(QStringView line)
 {
+    if (line.size() < 4 || line[0] != u'[' || !(isAsciiLetter(line[1]) || line[1] == u'#'))
+        return std::nullopt;
     qsizetype end = line.size();
     while (end > 0 && (line[end - 1] == u' ' || line[end - 1] == u'\t'))
         --end;
@@ -185,11 +187,12 @@ qsizetype wordTagLength(QStringView text)
 // The position of the next character that may open a word tag, or -1.
 qsizetype nextOpening(QStringView words, qsizetype from)
 {
-    for (qsizetype i = from; i < words.size(); ++i) {
-        if (words[i] == u'<' || words[i] == u'[')
-            return i;
-    }
-    return -1;
+    // Two searches of one character each are quicker than one of either.
+    const qsizetype angle = words.indexOf(u'<', from);
+    const qsizetype square = words.indexOf(u'[', from);
+    if (angle < 0 || square < 0)
+        return std::max(angle, square);
+    return std::min(angle, square);
 }
 
 } // namespace

@@ -72,20 +72,17 @@ void LrcReading::emitTimed(QStringView line, QStringView words)
         holding_ = true;
     bool first = true;
     for (const Timed& tag : std::as_const(timed_)) {
-        QString text;
-        text.reserve(HundredthsTagLength + shown.size() + CrLf.size());
-        if (tag.keepAsWritten)
-            text.append(line.sliced(tag.from, tag.length));
-        else
-            text.append(formatTag({tag.milliseconds, written_}));
-        text.append(shown).append(CrLf);
         if (holding_) {
-            held_.append({tag.milliseconds, std::move(text)});
+            held_.append(HeldGroup{tag.milliseconds, QString()});
             if (first)
                 joinGroup_ = held_.size() - 1;
-        } else {
-            out_->append(text);
         }
+        QString& target = holding_ ? held_.back().lines : *out_;
+        if (tag.keepAsWritten)
+            target.append(line.sliced(tag.from, tag.length));
+        else
+            target.append(formatTag({tag.milliseconds, written_}));
+        target.append(shown).append(CrLf);
         first = false;
     }
 }

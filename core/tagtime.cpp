@@ -1,7 +1,6 @@
 #include "core/tagtime.h"
 
 #include "core/lyricrules.h"
-#include "core/positiontext.h"
 
 #include <algorithm>
 
@@ -69,10 +68,24 @@ QString formatTag(TagTime time)
     const bool hundredths = time.precision == TagPrecision::Hundredths;
     const qint64 latest = hundredths ? LatestTagMilliseconds + 990 : LatestTagMilliseconds;
     const qint64 ms = std::clamp<qint64>(time.milliseconds, 0, latest);
-    QString tag = u'[' + positionText(ms);
-    if (hundredths)
-        tag += QStringLiteral(".%1").arg(ms % 1000 / 10, 2, 10, QLatin1Char('0'));
-    return tag + u']';
+    // Written digit by digit: converting a file writes one tag per line.
+    const qint64 seconds = ms / 1000;
+    const auto digit = [](qint64 value) { return QChar(char16_t(u'0' + value)); };
+    QString tag(hundredths ? HundredthsTagLength : TagLength, Qt::Uninitialized);
+    QChar* to = tag.data();
+    *to++ = u'[';
+    *to++ = digit(seconds / 600);
+    *to++ = digit(seconds / 60 % 10);
+    *to++ = u':';
+    *to++ = digit(seconds % 60 / 10);
+    *to++ = digit(seconds % 10);
+    if (hundredths) {
+        *to++ = u'.';
+        *to++ = digit(ms % 1000 / 100);
+        *to++ = digit(ms % 100 / 10);
+    }
+    *to = u']';
+    return tag;
 }
 
 } // namespace lrc

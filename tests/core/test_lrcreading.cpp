@@ -56,15 +56,15 @@ private slots:
         QTest::newRow("[mm:ss.xxx]") << "[00:01.234]" << time << qint64(1'234) << qsizetype(11);
         QTest::newRow("[mm:ss:xx]") << "[00:01:25]" << time << qint64(1'250) << qsizetype(10);
         QTest::newRow("blank in a pair") << "[ 1:05]" << time << qint64(65'000) << qsizetype(7);
-        QTest::newRow("no range in the old form") << "[99:99]" << time << qint64(6'039'000)
-                                                   << qsizetype(7);
-        QTest::newRow("seconds past the minute") << "[00:60.00]" << bad << qint64(0)
-                                                 << qsizetype(10);
+        QTest::newRow("no range in the old form")
+            << "[99:99]" << time << qint64(6'039'000) << qsizetype(7);
+        QTest::newRow("seconds past the minute")
+            << "[00:60.00]" << bad << qint64(0) << qsizetype(10);
         QTest::newRow("minus") << "[-1:00]" << bad << qint64(0) << qsizetype(7);
         QTest::newRow("letter") << "[0a:12]" << bad << qint64(0) << qsizetype(7);
         QTest::newRow("one digit of seconds") << "[1:5]" << bad << qint64(0) << qsizetype(5);
-        QTest::newRow("four digits of fraction") << "[00:01.2345]" << bad << qint64(0)
-                                                 << qsizetype(12);
+        QTest::newRow("four digits of fraction")
+            << "[00:01.2345]" << bad << qint64(0) << qsizetype(12);
         QTest::newRow("no closing bracket") << "[00:01.50" << none << qint64(0) << qsizetype(0);
         QTest::newRow("words") << "[Chorus]" << none << qint64(0) << qsizetype(0);
         QTest::newRow("identification") << "[ar:Someone]" << none << qint64(0) << qsizetype(0);
@@ -150,8 +150,11 @@ private slots:
         QTest::addColumn<QString>("firstBadTag");
         QString many;
         for (int i = 0; i < 100'000; ++i)
-            many += QStringLiteral("[%1:%2.00]").arg(i / 60 % 100, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
-        QTest::newRow("100,000 tags on a line") << many + QStringLiteral("Words") << many.mid(1000 * 10, 10);
+            many += QStringLiteral("[%1:%2.00]")
+                        .arg(i / 60 % 100, 2, 10, QChar(u'0'))
+                        .arg(i % 60, 2, 10, QChar(u'0'));
+        QTest::newRow("100,000 tags on a line")
+            << many + QStringLiteral("Words") << many.mid(1000 * 10, 10);
         QString repeated;
         const qsizetype tenMegabytes = 10 * 1024 * 1024;
         repeated.reserve(tenMegabytes);
@@ -173,7 +176,9 @@ private slots:
     {
         QString tags;
         for (int i = LrcReading::MostTagsOnALine - 1; i >= 0; --i)
-            tags += QStringLiteral("[%1:%2]").arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+            tags += QStringLiteral("[%1:%2]")
+                        .arg(i / 60, 2, 10, QChar(u'0'))
+                        .arg(i % 60, 2, 10, QChar(u'0'));
         const Converted seconds = autoCheck(tags + QStringLiteral("la\r\n"), TagPrecision::Seconds);
         QVERIFY(seconds.firstBadTag.isEmpty());
         QCOMPARE(seconds.text.count(u"la\r\n"), LrcReading::MostTagsOnALine);
@@ -185,11 +190,16 @@ private slots:
     {
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("word tags") << "<00:01.00>Some <00:01.50>words" << "Some words";
-        QTest::newRow("blanks round a tag") << "a <00:01.00> b" << "a b";
-        QTest::newRow("inline tag") << " hello [00:06.00] world" << " hello world";
-        QTest::newRow("not a time") << "a <b> [c] <1:5>" << "a <b> [c] <1:5>";
-        QTest::newRow("none") << "words" << "words";
+        QTest::newRow("word tags") << "<00:01.00>Some <00:01.50>words"
+                                   << "Some words";
+        QTest::newRow("blanks round a tag") << "a <00:01.00> b"
+                                            << "a b";
+        QTest::newRow("inline tag") << " hello [00:06.00] world"
+                                    << " hello world";
+        QTest::newRow("not a time") << "a <b> [c] <1:5>"
+                                    << "a <b> [c] <1:5>";
+        QTest::newRow("none") << "words"
+                              << "words";
     }
     void withoutWordTags()
     {
