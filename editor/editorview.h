@@ -29,6 +29,10 @@ public:
     // Replaces the editor text. Like any change of it, this runs the
     // change rule before it returns.
     virtual void setLyricText(const QString& text) = 0;
+    // Replaces the editor text as one edit the user can undo, where the
+    // text is short enough to keep a history of (otherwise as
+    // setLyricText).
+    virtual void replaceLyricText(const QString& text) = 0;
 
     // Shows the whole state: title, status panels 1 to 3, enabled states
     // and the AutoCheck toggle.

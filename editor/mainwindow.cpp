@@ -458,6 +458,11 @@ void EditorWindow::setLyricText(const QString& text)
     textBox->setLyricText(text);
 }
 
+void EditorWindow::replaceLyricText(const QString& text)
+{
+    textBox->replaceLyricText(text);
+}
+
 void EditorWindow::stepAside(editor::SideWindow window)
 {
     sync_->leave();

@@ -219,6 +219,7 @@ private:
     [[nodiscard]] QString lyricText() const override;
     [[nodiscard]] bool lyricTextIsEmpty() const override;
     void setLyricText(const QString& text) override;
+    void replaceLyricText(const QString& text) override;
     void setLoadBarMax(int max) override;
     void setLoadBarValue(int value) override;
 

@@ -159,7 +159,8 @@ void TextJobs::finishAutoCheck()
     // Test and Transfer disabled).
     // The result becomes the editor text, which normalisedText goes on sharing;
     // the input goes from workCopy by the change rule, and from the job here.
-    view_.setLyricText(state_.normalisedText);
+    // One step of the undo history: Ctrl+Z gives the text back as it was.
+    view_.replaceLyricText(state_.normalisedText);
     normaliser_.release();
     const bool resultNotEmpty = !state_.normalisedText.isEmpty();
     state_.enabled = editor::lockedForJob(state_.enabled, LockedJob::AutoCheckResult);

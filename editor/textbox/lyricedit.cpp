@@ -140,6 +140,30 @@ void LyricEdit::setLyricText(const QString& text)
     emit lyricTextChanged();
 }
 
+void LyricEdit::replaceLyricText(const QString& text)
+{
+    const bool small = text.size() <= LoadSlice && text.size() < lyricdocument::GroupFrom;
+    if (!small || load_ || grouped_ || !document()->isUndoRedoEnabled()) {
+        setLyricText(text);
+        return;
+    }
+    {
+        const FlagScope quiet(programmatic_, true);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        lyricdocument::Writer writer(cursor, false);
+        writer.write(text);
+        cursor.endEditBlock();
+        rows_ = writer.wroteRows();
+    }
+    cache_ = text;
+    cacheValid_ = true;
+    setTextCursor(QTextCursor(document()));
+    emit lyricTextChanged();
+}
+
 void LyricEdit::loadSlice()
 {
     if (!load_)

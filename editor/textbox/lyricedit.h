@@ -37,6 +37,10 @@ public:
     // each, one per turn of the event loop: the box takes no typing until
     // all of it is in.
     void setLyricText(const QString& text);
+    // Replaces the text as one step of the undo history when both the text
+    // shown and the new one go in at once and in one line a paragraph;
+    // otherwise as setLyricText, without a history.
+    void replaceLyricText(const QString& text);
     [[nodiscard]] bool isEmpty() const;
 
     // A text is still going in.

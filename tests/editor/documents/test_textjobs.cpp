@@ -149,6 +149,13 @@ private slots:
         QVERIFY(!w->testAction->isEnabled());
         QVERIFY(!w->transferAction->isEnabled());
         QVERIFY(e->messages.shown.isEmpty());
+
+        // The conversion is one step of the undo history.
+        w->textBox->setFocus();
+        QTest::keyClick(w->textBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->textBox->lyricText(), input);
+        QTest::keyClick(w->textBox, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w->textBox->lyricText(), result);
     }
 
     void autoCheckLocksAndKeepsFieldsInStep()
