@@ -40,12 +40,14 @@ bool LrcReading::readLeadingTags(QStringView line, qsizetype& wordsFrom)
             return false;
         }
         const qint64 milliseconds = std::max<qint64>(reading.milliseconds - offset_, 0);
-        if (milliseconds > LatestWrittenMilliseconds) {
+        const bool keep = offset_ == 0 && reading.writtenForm
+                          && (written_ == TagPrecision::Hundredths || !reading.hundredthsForm);
+        // A time past the last one a tag can be written with is bad, unless
+        // the tag stays as it is written: "[99:99]" is a tag as it always was.
+        if (!keep && milliseconds > LatestWrittenMilliseconds) {
             noteBadTag(rest.first(length));
             return false;
         }
-        const bool keep = offset_ == 0 && reading.writtenForm
-                          && (written_ == TagPrecision::Hundredths || !reading.hundredthsForm);
         timed_.append({pos, length, milliseconds, keep});
         pos += length;
     }
