@@ -65,9 +65,9 @@ inline void addConversionRows()
     QTest::newRow("mixed line ends")
         << QByteArray("[00:01]a\r\nb\n[00:03]c\rd\n\re")
         << QByteArray("[00:01]a\r\n[00:00]b\r\n[00:03]c\r\n[00:00]d\r\n[00:00]\r\n[00:00]e\r\n");
-    QTest::newRow("longer tag forms are not tags")
+    QTest::newRow("longer tag forms in whole seconds, identification tag kept")
         << QByteArray("[00:01.50]x\r\n[ar:Someone]\r\n[1 :30]y\r\n")
-        << QByteArray("[00:00][00:01.50]x\r\n[00:00][ar:Someone]\r\n[1 :30]y\r\n");
+        << QByteArray("[00:01]x\r\n[ar:Someone]\r\n[1 :30]y\r\n");
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9\r\n\x80 5\r\n")
                                   << QByteArray("[00:00]caf\xE9\r\n[00:00]\x80 5\r\n");
     QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\r\n\xE2\x82\xAC 5\n")

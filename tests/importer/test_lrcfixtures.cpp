@@ -86,13 +86,15 @@ class TestLrcFixtures : public QObject {
                 QVERIFY2(!expected.isEmpty(), qPrintable(expectedFile));
                 if (!roundTrip) {
                     QTest::addRow("%s %s", qPrintable(name), modeName(written))
-                        << name << written << fixtureBytes(name + QLatin1String(".lrc")) << expected;
+                        << name << written << fixtureBytes(name + QLatin1String(".lrc"))
+                        << expected;
                 } else if (written == lrc::TagPrecision::Hundredths
                            && !FirstBadTags.contains(name)) {
                     // A line left as text keeps its bad tag behind the
                     // default one, so it gets another default tag each time
                     // it is read: a file with bad tags does not come back.
-                    QTest::addRow("%s", qPrintable(name)) << name << written << expected << expected;
+                    QTest::addRow("%s", qPrintable(name))
+                        << name << written << expected << expected;
                 }
             }
         }
