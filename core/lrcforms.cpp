@@ -91,8 +91,7 @@ std::optional<TimeTagReading> readLongerForm(QStringView inside)
     reading.kind = TimeTagReading::Kind::Time;
     reading.length = inside.size() + 2;
     reading.milliseconds = (minutes.value * 60 + seconds.value) * 1000 + fraction;
-    reading.hundredthsForm =
-        minutes.count == 2 && fractionDigits == 2 && inside[2 + 1 + 2] == u'.';
+    reading.hundredthsForm = minutes.count == 2 && fractionDigits == 2 && inside[2 + 1 + 2] == u'.';
     reading.writtenForm = reading.hundredthsForm;
     return reading;
 }

@@ -36,8 +36,7 @@ inline constexpr qsizetype LongestTimeTagRead = 16;
 // keeps the suite's own grammar of numeric pairs ("[ 1:05]", "[99:99]"),
 // but a minus sign makes it bad; every other form wants digits and
 // seconds below 60. Reads at most LongestTimeTagRead characters.
-[[nodiscard]] TimeTagReading readTimeTag(QStringView text, QChar open = u'[',
-                                         QChar close = u']');
+[[nodiscard]] TimeTagReading readTimeTag(QStringView text, QChar open = u'[', QChar close = u']');
 
 // An identification tag on a line of its own: "[key:value]", the key in
 // ASCII letters or "#", the value without "]", trailing blanks allowed.

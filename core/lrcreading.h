@@ -16,8 +16,8 @@ namespace lrc {
 class LrcReading {
 public:
     enum class EmptyLines {
-        StayEmpty,      // the editor keeps an empty line empty
-        GetDefaultTag,  // lyrimport tags it "[00:00]"
+        StayEmpty,     // the editor keeps an empty line empty
+        GetDefaultTag, // lyrimport tags it "[00:00]"
     };
 
     // More tags than this at the start of one line are not read: the line
