@@ -39,13 +39,16 @@ LrcReading::LeadingTags LrcReading::readLeadingTags(QStringView line, qsizetype&
             return LeadingTags::TooMany;
         }
         const qint64 milliseconds = std::max<qint64>(reading.milliseconds - offset_, 0);
-        if (reading.kind == TimeTagReading::Kind::Bad || milliseconds > LatestWrittenMilliseconds) {
+        const bool keep = offset_ == 0 && reading.writtenForm
+                          && (written_ == TagPrecision::Hundredths || !reading.hundredthsForm);
+        // A time past the last one a tag can be written with is bad, unless
+        // the tag stays as it is written: "[99:99]" is a tag as it always was.
+        if (reading.kind == TimeTagReading::Kind::Bad
+            || (!keep && milliseconds > LatestWrittenMilliseconds)) {
             // The bad tag and what follows it are the line's words.
             noteBadTag(rest.first(reading.length));
             break;
         }
-        const bool keep = offset_ == 0 && reading.writtenForm
-                          && (written_ == TagPrecision::Hundredths || !reading.hundredthsForm);
         timed_.append({pos, reading.length, milliseconds, keep});
         pos += reading.length;
     }

@@ -1,6 +1,8 @@
 #include "importer/commandline.h"
 
 #include "core/importstream.h"
+#include "core/storedtext.h"
+#include "core/tagtime.h"
 #include "importer/importrules.h"
 #include "platform/files/localfile.h"
 
@@ -13,16 +15,20 @@ namespace importer {
 
 namespace {
 
-constexpr auto Usage = "Usage: lyrimport [INPUT.txt OUTPUT.lrc]\n"
+constexpr auto Usage = "Usage: lyrimport [[--hundredths] INPUT.txt OUTPUT.lrc]\n"
                        "Converts a plain text file into an LRC karaoke file: every line\n"
-                       "without a time tag gets the tag [00:00]. CR LF, CR and LF all end\n"
-                       "a line; each line of the output ends in CR LF. The output keeps\n"
-                       "the input's encoding (Windows-1252, UTF-8 or UTF-16) and its\n"
-                       "byte-order mark. OUTPUT - writes to standard output.\n"
+                       "without a time tag gets the tag [00:00], and the time tags other\n"
+                       "programs write ([m:ss], [mm:ss.xx], [mm:ss.xxx], several on a line,\n"
+                       "an [offset:N]) are written in whole seconds, [MM:SS]. A tag that\n"
+                       "cannot be read is named, and its line is left as text. CR LF, CR\n"
+                       "and LF all end a line; each line of the output ends in CR LF. The\n"
+                       "output keeps the input's encoding (Windows-1252, UTF-8 or UTF-16)\n"
+                       "and its byte-order mark. OUTPUT - writes to standard output.\n"
                        "Without arguments, opens the window.\n"
                        "\n"
-                       "  -h, --help     show this help\n"
-                       "  -v, --version  show the version\n"
+                       "      --hundredths  write time tags in hundredths of a second, [MM:SS.xx]\n"
+                       "  -h, --help        show this help\n"
+                       "  -v, --version     show the version\n"
                        "\n"
                        "Exit status: 0 converted, 1 wrong arguments, 2 input not a .txt file,\n"
                        "3 input not readable, 4 output not writable.\n";
@@ -112,11 +118,41 @@ QString outputRefusal(const platform::FileId& target, const platform::FileId& in
     return {};
 }
 
-// The input, piece by piece, through the conversion into the output.
-int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const QByteArray& output,
-            std::FILE* err)
+// Whether the converted bytes are UTF-16: they start with its mark, which
+// the output of a byte file never does (its first line starts with a tag,
+// a bracket, a UTF-8 mark or CR LF).
+class OutputSpelling {
+public:
+    void note(const QByteArray& converted)
+    {
+        if (known_ || converted.isEmpty())
+            return;
+        known_ = true;
+        utf16_ = converted.startsWith(lrc::Utf16LeBom) || converted.startsWith(lrc::Utf16BeBom);
+    }
+    [[nodiscard]] bool utf16() const { return utf16_; }
+
+private:
+    bool known_ = false;
+    bool utf16_ = false;
+};
+
+// A tag as the stream read it, for standard error: the bytes of a byte
+// file as they stand in it (as names are printed), the characters of a
+// UTF-16 file in the system's encoding.
+QByteArray tagForMessage(const QString& tag, bool utf16)
 {
-    lrc::ImportStream stream(in.sizeAtOpen());
+    return utf16 ? tag.toLocal8Bit() : tag.toLatin1();
+}
+
+// The input, piece by piece, through the conversion into the output. A tag
+// that could not be read does not stop it: its line is converted as text,
+// and the first such tag is named on standard error.
+int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const QByteArray& output,
+            lrc::TagPrecision written, std::FILE* err)
+{
+    lrc::ImportStream stream(in.sizeAtOpen(), written);
+    OutputSpelling spelling;
     QByteArray piece(PieceSize, Qt::Uninitialized);
     QByteArray converted;
     for (;;) {
@@ -127,6 +163,7 @@ int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const
             break;
         converted.resize(0); // keeps its room for the next piece
         stream.feed(QByteArrayView(piece.constData(), n), converted);
+        spelling.note(converted);
         if (!lrc.write(converted))
             return writeError(err, output, lrc.error());
     }
@@ -135,8 +172,13 @@ int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const
         return readError(err, input, QStringLiteral("It ends in the middle of a UTF-16 character"));
     if (!in.unchangedSinceOpen())
         return readError(err, input, in.error());
+    spelling.note(converted);
     if (!lrc.write(converted) || !lrc.commit())
         return writeError(err, output, lrc.error());
+    if (const QString& badTag = stream.firstBadTag(); !badTag.isEmpty()) {
+        print(err, "lyrimport: " + input + ": tag not read, left as text: "
+                       + tagForMessage(badTag, spelling.utf16()) + '\n');
+    }
     return Converted;
 }
 
@@ -145,12 +187,15 @@ int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const
 int runCommandLine(const QList<QByteArray>& arguments, std::FILE* out, std::FILE* err)
 {
     QList<QByteArray> paths;
+    lrc::TagPrecision written = lrc::TagPrecision::Seconds;
     bool optionsEnded = false;
     for (const QByteArray& argument : arguments) {
         if (optionsEnded || argument == "-" || !argument.startsWith('-')) {
             paths.append(argument);
         } else if (argument == "--") {
             optionsEnded = true;
+        } else if (argument == "--hundredths") {
+            written = lrc::TagPrecision::Hundredths;
         } else if (argument == "-h" || argument == "--help") {
             std::fputs(Usage, out);
             return Converted;
@@ -198,7 +243,7 @@ int runCommandLine(const QList<QByteArray>& arguments, std::FILE* out, std::FILE
     Output lrc(output, out);
     if (!lrc.open(output))
         return writeError(err, output, lrc.error());
-    return convert(in, input, lrc, output, err);
+    return convert(in, input, lrc, output, written, err);
 }
 
 } // namespace importer

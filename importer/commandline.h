@@ -5,9 +5,10 @@
 
 #include <cstdio>
 
-// lyrimport INPUT OUTPUT: the window's conversion without a window, for
-// batch use. Needs no display, and works in the same small memory whatever
-// the size of the input or of its lines.
+// lyrimport [--hundredths] INPUT OUTPUT: the window's conversion without a
+// window, for batch use; --hundredths writes time tags as "[MM:SS.xx]".
+// Needs no display, and works in the same small memory whatever the size
+// of the input or of its lines.
 namespace importer {
 
 enum ExitCode : int {
@@ -20,9 +21,10 @@ enum ExitCode : int {
 
 // arguments are those after the program name, as the bytes the program was
 // given: a file name need not be valid UTF-8. Help, version and an output
-// of "-" go to out, errors to err. An output file is replaced only by a
-// complete new one, and only when it is a regular file that is not the
-// input.
+// of "-" go to out; errors go to err, and so does the first tag that
+// could not be read, a warning only: its line is converted as text. An
+// output file is replaced only by a complete new one, and only when it is
+// a regular file that is not the input.
 [[nodiscard]] int runCommandLine(const QList<QByteArray>& arguments, std::FILE* out,
                                  std::FILE* err);
 

@@ -6,11 +6,11 @@
 
 namespace importer {
 
-QByteArray convertTxtBytes(QByteArrayView txtBytes)
+QByteArray convertTxtBytes(QByteArrayView txtBytes, lrc::TagPrecision written)
 {
     lrc::StoredText stored = lrc::decodeStoredText(txtBytes);
     const Spelling spelling{stored.encoding, stored.byteOrderMark};
-    const QString result = lrc::importText(stored.text);
+    const QString result = lrc::importText(stored.text, written);
     stored.text.clear();
     return lrcFileBytes(result, spelling);
 }

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Times 'lyrimport IN OUT' against "sed 's/^/[00:00]/' IN > OUT" on a
-# generated 10 MB text, interleaved, and prints the median of each.
+# Times 'lyrimport IN OUT' against sed doing the same work on the same bytes,
+# interleaved, and prints the median of each and their ratio, for two inputs:
+# - a generated 10 MB text, some lines tagged, against
+#   "sed 's/^/[00:00]/' IN > OUT";
+# - 10,000 lines tagged in hundredths, "[mm:ss.xx]words", converted in the
+#   default mode (whole seconds) against sed cutting the hundredths off, which
+#   gives the same bytes.
+# The target is lyrimport at most twice sed's time.
 # Usage: compare_with_sed.sh [path/to/lyrimport] [runs]
 set -euo pipefail
 . "$(dirname "$0")/../common.sh"
@@ -26,31 +32,59 @@ awk 'BEGIN {
         printf "%s\r\n", s;
         size += length(s) + 2; line++;
     }
-}' > "$work/in.txt"
+}' > "$work/plain.txt"
+
+# 10,000 lines, each with a tag in hundredths 0.35 s after the last one.
+awk 'BEGIN {
+    split("love night heart fire dance rain moon sky sing away tonight dream", w, " ");
+    for (line = 0; line < 10000; line++) {
+        cs = line * 35;
+        s = sprintf("[%02d:%02d.%02d]", int(cs / 6000), int(cs / 100) % 60, cs % 100);
+        n = 3 + line % 6;
+        for (i = 0; i < n; i++) s = s (i ? " " : "") w[(line * 7 + i * 3) % 12 + 1];
+        printf "%s\r\n", s;
+    }
+}' > "$work/hundredths.txt"
 
 now() { date +%s%N; }
 median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print a[int((NR + 1) / 2)] }'; }
 
 lyrimport_failed() { echo "FAILED: lyrimport stopped with an error: no figure for it" >&2; exit 1; }
+sed_failed() { echo "FAILED: sed stopped with an error: no figure for it" >&2; exit 1; }
 
-# One warm-up run each, so that both read the file from the page cache.
-"$lyrimport" "$work/in.txt" "$work/out.lrc" || lyrimport_failed
-sed 's/^/[00:00]/' "$work/in.txt" > "$work/out.sed"
+# compare NAME INPUT SED-SCRIPT: times both on INPUT and prints the figures.
+compare() {
+    local name=$1 input=$2 script=$3
+    # One warm-up run each, so that both read the file from the page cache.
+    "$lyrimport" "$input" "$work/out.lrc" || lyrimport_failed
+    sed -E "$script" "$input" > "$work/out.sed" || sed_failed
 
-: > "$work/times.lyrimport"
-: > "$work/times.sed"
-for _ in $(seq "$runs"); do
-    t0=$(now); "$lyrimport" "$work/in.txt" "$work/out.lrc" || lyrimport_failed; t1=$(now)
-    echo $(( (t1 - t0) / 1000 )) >> "$work/times.lyrimport"
-    t0=$(now); sed 's/^/[00:00]/' "$work/in.txt" > "$work/out.sed"; t1=$(now)
-    echo $(( (t1 - t0) / 1000 )) >> "$work/times.sed"
-done
+    : > "$work/times.lyrimport"
+    : > "$work/times.sed"
+    for _ in $(seq "$runs"); do
+        t0=$(now); "$lyrimport" "$input" "$work/out.lrc" || lyrimport_failed; t1=$(now)
+        echo $(( (t1 - t0) / 1000 )) >> "$work/times.lyrimport"
+        t0=$(now); sed -E "$script" "$input" > "$work/out.sed" || sed_failed; t1=$(now)
+        echo $(( (t1 - t0) / 1000 )) >> "$work/times.sed"
+    done
 
-lyr=$(median < "$work/times.lyrimport")
-sed_=$(median < "$work/times.sed")
-bench_figure lyrimport "$lyr"
-bench_figure sed "$sed_"
-printf 'input      %d bytes, %d runs each\n' "$(stat -c %s "$work/in.txt")" "$runs"
-printf 'lyrimport  median %6.1f ms\n' "$(echo "$lyr / 1000" | bc -l)"
-printf 'sed        median %6.1f ms\n' "$(echo "$sed_ / 1000" | bc -l)"
-printf 'ratio      %.2f\n' "$(echo "$lyr / $sed_" | bc -l)"
+    local lyr sed_
+    lyr=$(median < "$work/times.lyrimport")
+    sed_=$(median < "$work/times.sed")
+    bench_figure "lyrimport on the $name input" "$lyr"
+    bench_figure "sed on the $name input" "$sed_"
+    printf '%s input: %d bytes, %d lines, %d runs each\n' "$name" "$(stat -c %s "$input")" \
+        "$(wc -l < "$input")" "$runs"
+    printf '  lyrimport  median %7.1f ms\n' "$(echo "$lyr / 1000" | bc -l)"
+    printf '  sed        median %7.1f ms\n' "$(echo "$sed_ / 1000" | bc -l)"
+    printf '  ratio      %.2f (target at most 2)\n' "$(echo "$lyr / $sed_" | bc -l)"
+}
+
+compare "10 MB text" "$work/plain.txt" 's/^/[00:00]/'
+
+compare "hundredths" "$work/hundredths.txt" 's/^\[([0-9]{2}:[0-9]{2})\.[0-9]{2}\]/[\1]/'
+# The two did the same work only when they wrote the same bytes.
+if ! cmp -s "$work/out.lrc" "$work/out.sed"; then
+    echo "FAILED: lyrimport and sed wrote different bytes for the hundredths input" >&2
+    exit 1
+fi

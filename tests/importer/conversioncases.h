@@ -65,7 +65,7 @@ inline void addConversionRows()
     QTest::newRow("mixed line ends")
         << QByteArray("[00:01]a\r\nb\n[00:03]c\rd\n\re")
         << QByteArray("[00:01]a\r\n[00:00]b\r\n[00:03]c\r\n[00:00]d\r\n[00:00]\r\n[00:00]e\r\n");
-    QTest::newRow("longer tag forms are read")
+    QTest::newRow("longer tag forms in whole seconds, identification tag kept")
         << QByteArray("[00:01.50]x\r\n[ar:Someone]\r\n[1 :30]y\r\n")
         << QByteArray("[00:01]x\r\n[ar:Someone]\r\n[1 :30]y\r\n");
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9\r\n\x80 5\r\n")

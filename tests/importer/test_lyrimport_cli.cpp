@@ -164,6 +164,60 @@ private slots:
         QCOMPARE(readFile(path("out.lrc")), lrc);
     }
 
+    // Time tags in whole seconds, or in hundredths with --hundredths,
+    // wherever it stands among the arguments. A tag that cannot be read
+    // leaves its line as text, and the first one is named on standard error;
+    // the conversion still succeeds.
+    void precision_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // {in} and {out} stand for the files
+        QTest::addColumn<QByteArray>("txt");
+        QTest::addColumn<QByteArray>("lrc");
+        QTest::addColumn<QByteArray>("err");
+        const QStringList seconds{"{in}", "{out}"};
+        const QStringList hundredths{"--hundredths", "{in}", "{out}"};
+        const QByteArray forms("[00:01.50]a\r\n[1:02.5][00:03.999]b\r\n[00:04]c\r\nd\r\n");
+        const QByteArray bad("[00:60.00]x\r\n[-1:00]y\r\n[00:02.25]z\r\n");
+        const QByteArray badNamed("lyrimport: {in}: tag not read, left as text: [00:60.00]\n");
+        // clang-format off
+        QTest::newRow("whole seconds") << seconds << forms
+            << QByteArray("[00:01]a\r\n[00:03]b\r\n[00:04]c\r\n[00:00]d\r\n[01:02]b\r\n") << QByteArray();
+        QTest::newRow("hundredths") << hundredths << forms
+            << QByteArray("[00:01.50]a\r\n[00:03.99]b\r\n[00:04]c\r\n[00:00]d\r\n[01:02.50]b\r\n") << QByteArray();
+        QTest::newRow("hundredths after the names") << QStringList{"{in}", "{out}", "--hundredths"}
+            << QByteArray("[00:01.5]a\r\n") << QByteArray("[00:01.50]a\r\n") << QByteArray();
+        QTest::newRow("bad tag, whole seconds") << seconds << bad
+            << QByteArray("[00:00][00:60.00]x\r\n[00:00][-1:00]y\r\n[00:02]z\r\n") << badNamed;
+        QTest::newRow("bad tag, hundredths") << hundredths << bad
+            << QByteArray("[00:00][00:60.00]x\r\n[00:00][-1:00]y\r\n[00:02.25]z\r\n") << badNamed;
+        QTest::newRow("bad tag in UTF-8") << seconds << QByteArray("[0\xC3\xA9:12]x\r\n")
+            << QByteArray("[00:00][0\xC3\xA9:12]x\r\n")
+            << QByteArray("lyrimport: {in}: tag not read, left as text: [0\xC3\xA9:12]\n");
+        QTest::newRow("bad tag in UTF-16") << hundredths << utf16(u"[0\u00E9:12]x\r\n", true)
+            << utf16(u"[00:00][0\u00E9:12]x\r\n", true)
+            << QByteArray("lyrimport: {in}: tag not read, left as text: [0\xC3\xA9:12]\n");
+        QTest::newRow("bad tag, standard output") << QStringList{"--hundredths", "{in}", "-"}
+            << QByteArray("[00:60.00]x\r\n") << QByteArray("[00:00][00:60.00]x\r\n") << badNamed;
+        // clang-format on
+    }
+    void precision()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, txt);
+        QFETCH(QByteArray, lrc);
+        QFETCH(QByteArray, err);
+        writeFile(path("in.txt"), txt);
+        const bool toStandardOutput = arguments.contains("-");
+        arguments.replaceInStrings("{in}", path("in.txt"))
+            .replaceInStrings("{out}", path("out.lrc"));
+        const Run run = lyrimport(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, err.replace("{in}", native(path("in.txt"))));
+        QCOMPARE(run.out, toStandardOutput ? lrc : QByteArray());
+        if (!toStandardOutput)
+            QCOMPARE(readFile(path("out.lrc")), lrc);
+    }
+
     // A file much larger than the pieces it is converted in.
     void largeFile()
     {
@@ -409,6 +463,16 @@ private slots:
                                   << "lyrimport: expected an input and an output file\n" + hint;
         QTest::newRow("three paths") << QStringList{"a.txt", "b.lrc", "c.lrc"} << 1 << QByteArray()
                                      << "lyrimport: expected an input and an output file\n" + hint;
+        QTest::newRow("hundredths without names")
+            << QStringList{"--hundredths"} << 1 << QByteArray()
+            << "lyrimport: expected an input and an output file\n" + hint;
+        QTest::newRow("hundredths, input not a text file")
+            << QStringList{"--hundredths", "SONG.TXT", "b.lrc"} << 2 << QByteArray()
+            << QByteArray("lyrimport: SONG.TXT: the TXT format is not supported; the input must "
+                          "be a file whose name ends in \".txt\"\n");
+        QTest::newRow("hundredths, input missing")
+            << QStringList{"--hundredths", "missing.txt", "b.lrc"} << 3 << QByteArray()
+            << QByteArray("lyrimport: cannot read missing.txt: No such file or directory\n");
         QTest::newRow("unknown option")
             << QStringList{"--fast", "a.txt", "b.lrc"} << 1 << QByteArray()
             << "lyrimport: unknown option '--fast'\n" + hint;
@@ -429,7 +493,9 @@ private slots:
     {
         const Run run = lyrimport({"--help"});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith("Usage: lyrimport [INPUT.txt OUTPUT.lrc]\n"));
+        QVERIFY(run.out.startsWith("Usage: lyrimport [[--hundredths] INPUT.txt OUTPUT.lrc]\n"));
+        QVERIFY(run.out.contains("--hundredths  write time tags in hundredths of a second, "
+                                 "[MM:SS.xx]\n"));
         QVERIFY(run.out.contains("--version"));
         QCOMPARE(run.err, QByteArray());
     }
