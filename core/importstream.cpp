@@ -24,7 +24,7 @@ struct ByteOut {
     }
     template <qsizetype N> void putAscii(const char (&text)[N]) { bytes.append(text, N - 1); }
     // Converted lines of a byte file: each character stands for one byte.
-    void putConverted(const QString& text)
+    void putConverted(QStringView text)
     {
         const qsizetype start = bytes.size();
         bytes.resize(start + text.size());
@@ -44,7 +44,7 @@ struct UnitOut {
         for (qsizetype i = 0; i + 1 < N; ++i)
             units.push_back(static_cast<char16_t>(text[i]));
     }
-    void putConverted(const QString& text)
+    void putConverted(QStringView text)
     {
         units.append(QStringView(text).utf16(), size_t(text.size()));
     }
@@ -213,10 +213,10 @@ template <typename Out> void ImportStream::endText(Out& out)
 {
     if (lineStarted_)
         endLine(out);
-    convertedLine_.resize(0);
-    reading_.finish(convertedLine_);
-    out.putConverted(convertedLine_);
-    anyLine_ = anyLine_ || !convertedLine_.isEmpty();
+    reading_.finish([&](QStringView piece) {
+        out.putConverted(piece);
+        anyLine_ = anyLine_ || !piece.isEmpty();
+    });
     if (!anyLine_)
         out.putAscii(CrLfText);
 }

@@ -58,11 +58,16 @@ LrcReading::LeadingTags LrcReading::readLeadingTags(QStringView line, qsizetype&
 
 void LrcReading::emitUntimed(QStringView line, bool tagged, QString& out)
 {
-    QString& target = holding_ && joinGroup_ >= 0 ? held_[joinGroup_].lines : out;
+    // While lines are held, the last group is the first copy of the last
+    // timed line: the line joins it.
+    QString& target = holding_ ? heldText_ : out;
+    const qsizetype before = target.size();
     if (tagged)
         target.append(DefaultTag);
     target.append(line);
     target.append(CrLf);
+    if (holding_)
+        held_.back().length += target.size() - before;
 }
 
 void LrcReading::emitTimed(QStringView line, QStringView words)
@@ -73,20 +78,24 @@ void LrcReading::emitTimed(QStringView line, QStringView words)
     const QStringView shown = stripped.isNull() ? words : QStringView(stripped);
     if (timed_.size() > 1)
         holding_ = true;
-    bool first = true;
-    for (const Timed& tag : std::as_const(timed_)) {
-        if (holding_) {
-            held_.append(HeldGroup{tag.milliseconds, QString()});
-            if (first)
-                joinGroup_ = held_.size() - 1;
-        }
-        QString& target = holding_ ? held_.back().lines : *out_;
+    const auto write = [&](const Timed& tag, QString& target) {
         if (tag.keepAsWritten)
             target.append(line.sliced(tag.from, tag.length));
         else
             target.append(formatTag({tag.milliseconds, written_}));
         target.append(shown).append(CrLf);
-        first = false;
+    };
+    if (!holding_) {
+        write(timed_.front(), *out_);
+        return;
+    }
+    // The first copy goes last, so that the lines that follow can join it.
+    const qsizetype firstOrder = held_.size();
+    for (qsizetype i = timed_.size() - 1; i >= 0; --i) {
+        const qsizetype from = heldText_.size();
+        write(timed_[i], heldText_);
+        held_.append(
+            {timed_[i].milliseconds, firstOrder + (i == 0 ? 0 : i), from, heldText_.size() - from});
     }
 }
 
@@ -126,15 +135,20 @@ void LrcReading::convert(QStringView line, QString& out)
 
 void LrcReading::finish(QString& out)
 {
-    std::stable_sort(held_.begin(), held_.end(), [](const HeldGroup& a, const HeldGroup& b) {
-        return a.milliseconds < b.milliseconds;
+    finish([&out](QStringView piece) { out.append(piece); });
+}
+
+void LrcReading::finish(const std::function<void(QStringView)>& put)
+{
+    std::sort(held_.begin(), held_.end(), [](const HeldGroup& a, const HeldGroup& b) {
+        return a.milliseconds != b.milliseconds ? a.milliseconds < b.milliseconds
+                                                : a.order < b.order;
     });
     for (const HeldGroup& group : std::as_const(held_))
-        out.append(group.lines);
-    held_.clear();
-    held_.squeeze();
+        put(QStringView(heldText_).sliced(group.from, group.length));
+    held_ = {};
+    heldText_ = QString();
     holding_ = false;
-    joinGroup_ = -1;
 }
 
 } // namespace lrc

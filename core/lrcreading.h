@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // Lines of an LRC text as other programs write them, turned line by line
 // into the lines this suite writes: every time tag in the chosen form, one
 // line for each of a line's tags, the offset applied, identification tags
@@ -42,6 +44,9 @@ public:
     // Appends the lines held back, in time order. A line without a time
     // tag of its own stays after the line it followed.
     void finish(QString& out);
+    // The same, handed over piece by piece, so that the lines need not be
+    // held twice.
+    void finish(const std::function<void(QStringView)>& put);
 
     // Whether lines are being held back for finish().
     [[nodiscard]] bool holding() const { return holding_; }
@@ -56,10 +61,14 @@ private:
         qint64 milliseconds = 0; // the offset applied
         bool keepAsWritten = false;
     };
-    // A timed line and the lines without a time of their own that follow it.
+    // A timed line and the lines without a time of their own that follow
+    // it, as a stretch of heldText_; order keeps equal times in the order
+    // they were written.
     struct HeldGroup {
         qint64 milliseconds = 0;
-        QString lines;
+        qsizetype order = 0;
+        qsizetype from = 0;
+        qsizetype length = 0;
     };
 
     enum class LeadingTags { Read, TooMany };
@@ -78,8 +87,8 @@ private:
     bool holding_ = false;
     QString firstBadTag_;
     QList<Timed> timed_;
+    QString heldText_;
     QList<HeldGroup> held_;
-    qsizetype joinGroup_ = -1; // the group untimed lines go into
     QString* out_ = nullptr;
 };
 
