@@ -206,6 +206,37 @@ bool holdsWordTags(QStringView words)
     return false;
 }
 
+QString withWordTagsMoved(QStringView words, qint64 offset)
+{
+    QString moved;
+    moved.reserve(words.size());
+    qsizetype pos = 0;
+    while (pos < words.size()) {
+        const qsizetype opening = nextOpening(words, pos);
+        if (opening < 0) {
+            moved.append(words.sliced(pos));
+            break;
+        }
+        moved.append(words.sliced(pos, opening - pos));
+        const QStringView rest = words.sliced(opening);
+        const qsizetype length = wordTagLength(rest);
+        if (length == 0) {
+            moved.append(words[opening]);
+            pos = opening + 1;
+            continue;
+        }
+        const QChar open = rest[0];
+        const TimeTagReading reading =
+            open == u'<' ? readTimeTag(rest, u'<', u'>') : readTimeTag(rest);
+        const QString tag = formatTag(
+            {std::max<qint64>(reading.milliseconds - offset, 0), TagPrecision::Hundredths});
+        moved.append(open).append(QStringView(tag).sliced(1, tag.size() - 2));
+        moved.append(open == u'<' ? u'>' : u']');
+        pos = opening + length;
+    }
+    return moved;
+}
+
 QString withoutWordTags(QStringView words)
 {
     QString shown;

@@ -55,6 +55,11 @@ struct IdTag {
 // leaves one blank.
 [[nodiscard]] QString withoutWordTags(QStringView words);
 
+// A line's words with each word tag moved earlier by offset milliseconds
+// (later for a negative one, never before 0) and written in hundredths, in
+// the brackets it had.
+[[nodiscard]] QString withWordTagsMoved(QStringView words, qint64 offset);
+
 // Whether words hold anything withoutWordTags would remove.
 [[nodiscard]] bool holdsWordTags(QStringView words);
 

@@ -73,9 +73,12 @@ void LrcReading::emitUntimed(QStringView line, bool tagged, QString& out)
 void LrcReading::emitTimed(QStringView line, QStringView words)
 {
     const bool hundredths = written_ == TagPrecision::Hundredths;
-    const QString stripped =
-        !hundredths && holdsWordTags(words) ? withoutWordTags(words) : QString();
-    const QStringView shown = stripped.isNull() ? words : QStringView(stripped);
+    // Word tags go in whole seconds; in hundredths they stay, moved by the
+    // offset like the line's own tags.
+    QString rewritten;
+    if ((!hundredths || offset_ != 0) && holdsWordTags(words))
+        rewritten = hundredths ? withWordTagsMoved(words, offset_) : withoutWordTags(words);
+    const QStringView shown = rewritten.isNull() ? words : QStringView(rewritten);
     if (timed_.size() > 1)
         holding_ = true;
     const auto write = [&](const Timed& tag, QString& target) {

@@ -111,6 +111,8 @@ private slots:
             << "[ar:Someone]|[ti:Song]|[length: 03:20]|[#:made by hand]|[00:01.00]A|" << "";
         QTest::newRow("word tags") << "[00:12.00]<00:12.00>Some <00:12.50>words|"
             << "[00:12]Some words|" << "[00:12.00]<00:12.00>Some <00:12.50>words|" << "";
+        QTest::newRow("word tags with an offset") << "[offset:250]|[00:12.00]Some <00:12.50>words [00:13.1] end|"
+            << "[00:11]Some words end|" << "[00:11.75]Some <00:12.25>words [00:12.85] end|" << "";
         QTest::newRow("inline tags") << "[00:05.00] hello [00:06.00] world|"
             << "[00:05] hello world|" << "[00:05.00] hello [00:06.00] world|" << "";
         QTest::newRow("words in brackets") << "[Chorus]|[ab:cd]x|" << "[00:00][Chorus]|[00:00][ab:cd]x|"
