@@ -206,34 +206,47 @@ bool holdsWordTags(QStringView words)
     return false;
 }
 
+namespace {
+
+// Walks a line's words: words() gets each stretch between word tags as it
+// stands, tag() each word tag with its time; tag() returns how many of the
+// characters after the tag it took as well.
+template <typename Words, typename Tag> void walkWordTags(QStringView text, Words words, Tag tag)
+{
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype opening = nextOpening(text, pos);
+        qsizetype length = 0;
+        while (opening >= 0 && (length = wordTagLength(text.sliced(opening))) == 0)
+            opening = nextOpening(text, opening + 1);
+        if (opening < 0) {
+            words(text.sliced(pos));
+            return;
+        }
+        words(text.sliced(pos, opening - pos));
+        const QStringView found = text.sliced(opening, length);
+        const TimeTagReading reading =
+            found[0] == u'<' ? readTimeTag(found, u'<', u'>') : readTimeTag(found);
+        pos = opening + length;
+        pos += tag(found, reading.milliseconds, text.sliced(pos));
+    }
+}
+
+} // namespace
+
 QString withWordTagsMoved(QStringView words, qint64 offset)
 {
     QString moved;
     moved.reserve(words.size());
-    qsizetype pos = 0;
-    while (pos < words.size()) {
-        const qsizetype opening = nextOpening(words, pos);
-        if (opening < 0) {
-            moved.append(words.sliced(pos));
-            break;
-        }
-        moved.append(words.sliced(pos, opening - pos));
-        const QStringView rest = words.sliced(opening);
-        const qsizetype length = wordTagLength(rest);
-        if (length == 0) {
-            moved.append(words[opening]);
-            pos = opening + 1;
-            continue;
-        }
-        const QChar open = rest[0];
-        const TimeTagReading reading =
-            open == u'<' ? readTimeTag(rest, u'<', u'>') : readTimeTag(rest);
-        const QString tag = formatTag(
-            {std::max<qint64>(reading.milliseconds - offset, 0), TagPrecision::Hundredths});
-        moved.append(open).append(QStringView(tag).sliced(1, tag.size() - 2));
-        moved.append(open == u'<' ? u'>' : u']');
-        pos = opening + length;
-    }
+    walkWordTags(
+        words, [&](QStringView piece) { moved.append(piece); },
+        [&](QStringView found, qint64 milliseconds, QStringView) {
+            const QString tag =
+                formatTag({std::max<qint64>(milliseconds - offset, 0), TagPrecision::Hundredths});
+            moved.append(found.front()).append(QStringView(tag).sliced(1, tag.size() - 2));
+            moved.append(found.back());
+            return 0;
+        });
     return moved;
 }
 
@@ -241,24 +254,12 @@ QString withoutWordTags(QStringView words)
 {
     QString shown;
     shown.reserve(words.size());
-    qsizetype pos = 0;
-    while (pos < words.size()) {
-        const qsizetype opening = nextOpening(words, pos);
-        if (opening < 0) {
-            shown.append(words.sliced(pos));
-            break;
-        }
-        shown.append(words.sliced(pos, opening - pos));
-        const qsizetype length = wordTagLength(words.sliced(opening));
-        if (length == 0) {
-            shown.append(words[opening]);
-            pos = opening + 1;
-            continue;
-        }
-        pos = opening + length;
-        if (shown.endsWith(u' ') && pos < words.size() && words[pos] == u' ')
-            ++pos;
-    }
+    walkWordTags(
+        words, [&](QStringView piece) { shown.append(piece); },
+        [&](QStringView, qint64, QStringView after) {
+            // A blank on each side of the tag: one of them goes with it.
+            return shown.endsWith(u' ') && after.startsWith(u' ') ? 1 : 0;
+        });
     return shown;
 }
 
