@@ -101,7 +101,7 @@ void TextJobs::startAutoCheck()
     state_.job = Job::AutoCheck;
     state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::AutoCheck);
     startLoading();
-    normaliser_.start(text);
+    normaliser_.start(text, state_.tagPrecision);
     syncNormaliserFields();
     autoCheckTimer->start();
 }
@@ -160,6 +160,7 @@ void TextJobs::finishAutoCheck()
     // The result becomes the editor text, which normalisedText goes on sharing;
     // the input goes from workCopy by the change rule, and from the job here.
     view_.setLyricText(state_.normalisedText);
+    const QString badTag = normaliser_.firstBadTag();
     normaliser_.release();
     const bool resultNotEmpty = !state_.normalisedText.isEmpty();
     state_.enabled = editor::lockedForJob(state_.enabled, LockedJob::AutoCheckResult);
@@ -172,6 +173,18 @@ void TextJobs::finishAutoCheck()
     stopLoading();
     autoCheckTimer->stop();
     view_.showState();
+    if (!badTag.isEmpty())
+        showBadTag(badTag);
+}
+
+void TextJobs::showBadTag(const QString& tag)
+{
+    // A word in the messages' language; none when "Lang" picks neither.
+    const QString note =
+        localisation::pick(localisation::messageLanguage(services_.settings),
+                           localisation::messageText(localisation::MessageText::TagNotRead, tag));
+    if (!note.isEmpty())
+        view_.showNote(note);
 }
 
 void TextJobs::dropQueuedInput()

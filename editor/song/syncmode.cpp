@@ -224,7 +224,7 @@ void SyncMode::stamp()
         return;
     }
     lastStamp_ = transport_.position();
-    if (const auto change = lrc::stampLine(lines_.text(line), lastStamp_))
+    if (const auto change = lrc::stampLine(lines_.text(line), lastStamp_, state_.tagPrecision))
         edit(line, change->from, change->length, change->text);
     setLine(lineHoldingText(line + 1));
 }
@@ -237,12 +237,12 @@ void SyncMode::moveLine(int step)
     setLine(std::clamp(std::min(state_.syncLine, last + 1) + step, 0, std::max(last, 0)));
 }
 
-void SyncMode::nudge(int seconds)
+void SyncMode::nudge(int steps)
 {
     const int line = state_.syncLine;
     if (!state_.syncMode || line >= lineCount())
         return;
-    if (const auto change = lrc::nudgeLine(lines_.text(line), seconds))
+    if (const auto change = lrc::nudgeLine(lines_.text(line), steps, state_.tagPrecision))
         edit(line, change->from, change->length, change->text);
 }
 

@@ -3,10 +3,12 @@
 
 #include "editor/documents/documentcommands.h"
 #include "editor/documents/textjobs.h"
+#include "editor/statusbar.h"
 #include "tests/editor/test_textjobs_window.h"
 #include "widgets/progressbar.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,9 +115,8 @@ private slots:
                                            << "[00:01]hello\r\n[00:05]world\r\n";
         QTest::newRow("empty line stays") << "hello\r\n\r\nworld\r\n"
                                           << "[00:00]hello\r\n\r\n[00:00]world\r\n";
-        QTest::newRow("longer tag forms")
-            << "[ab:cd]x\r\n[00:01.50]y\r\n[1 :30]z\r\n"
-            << "[00:00][ab:cd]x\r\n[00:00][00:01.50]y\r\n[1 :30]z\r\n";
+        QTest::newRow("longer tag forms") << "[ab:cd]x\r\n[00:01.50]y\r\n[1 :30]z\r\n"
+                                          << "[00:00][ab:cd]x\r\n[00:01]y\r\n[1 :30]z\r\n";
         QTest::newRow("tail after last CR LF") << "a\r\nb\rX"
                                                << "[00:00]a\r\n";
         QTest::newRow("lone CR at line end") << "a\r\r\nb\r\n"
@@ -149,6 +150,60 @@ private slots:
         QCOMPARE(state().textStatus, editor::TextStatus::Changed);
         QVERIFY(!w->testAction->isEnabled());
         QVERIFY(!w->transferAction->isEnabled());
+        QVERIFY(e->messages.shown.isEmpty());
+    }
+
+    // The tags are written as the Hundredths item says, chosen as a user
+    // does; the status bar stays quiet when every tag was read.
+    void autoCheckWritesTheChosenPrecision_data()
+    {
+        QTest::addColumn<bool>("hundredths");
+        QTest::addColumn<QString>("result");
+        const char* seconds = "[00:01]A\r\n[00:03]B\r\n[00:12]B\r\n";
+        const char* hundredths = "[00:01.50]A\r\n[00:03.25]B\r\n[00:12.00]B\r\n";
+        QTest::newRow("seconds") << false << seconds;
+        QTest::newRow("hundredths") << true << hundredths;
+    }
+    void autoCheckWritesTheChosenPrecision()
+    {
+        QFETCH(bool, hundredths);
+        QFETCH(QString, result);
+        if (hundredths)
+            w->hundredthsAction->trigger();
+        setText(QStringLiteral("[00:01.50]A\r\n[00:12.00][00:03.25]B\r\n"));
+        w->autoCheckButton->click();
+        runAutoCheck();
+        QCOMPARE(w->textBox->lyricText(), result);
+        QVERIFY(w->statusBar->notePanel()->isHidden());
+        QVERIFY(e->messages.shown.isEmpty());
+    }
+
+    // The first tag that could not be read is named in the status bar, in
+    // the language of the messages; its line is kept as words.
+    void autoCheckNamesTheFirstBadTag_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("note"); // empty: none shown
+        QTest::newRow("English") << ""
+                                 << "Tag not read, left as text: [00:60.00]";
+        QTest::newRow("Italian") << "Italian"
+                                 << "Tag non letto, lasciato come testo: [00:60.00]";
+        QTest::newRow("neither") << "German"
+                                 << "";
+    }
+    void autoCheckNamesTheFirstBadTag()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, note);
+        e->setLang(lang);
+        setText(QStringLiteral("[00:60.00]x\r\n[00:02]y\r\n[1:5]z\r\n"));
+        w->autoCheckButton->click();
+        runAutoCheck();
+        QCOMPARE(w->textBox->lyricText(),
+                 QStringLiteral("[00:00][00:60.00]x\r\n[00:02]y\r\n[00:00][1:5]z\r\n"));
+        QCOMPARE(!w->statusBar->notePanel()->isHidden(), !note.isEmpty());
+        if (!note.isEmpty())
+            QCOMPARE(w->statusBar->notePanel()->text(), note);
         QVERIFY(e->messages.shown.isEmpty());
     }
 
@@ -342,6 +397,12 @@ private slots:
         QTest::newRow("empty first line") << "\r\n[00:01]A\r\n"
                                           << true << lrc::LyricSheet{{{}, ""}, {at(1), "A"}};
         QTest::newRow("empty text") << "" << true << lrc::LyricSheet{};
+        QTest::newRow("hundredths and an identification line")
+            << "[ar:Me]\r\n[00:01.50]A\r\n[00:05]B\r\n"
+            << true
+            << lrc::LyricSheet{{{}, "[ar:Me]"},
+                               {lrc::TagTime{1500, lrc::TagPrecision::Hundredths}, "A"},
+                               {at(5), "B"}};
     }
     void recognizeCompleted()
     {
@@ -379,7 +440,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no final line break") << "[00:01]A" << NotStandardEn;
         QTest::newRow("untagged line") << "hello\r\n" << WrongFormatEn;
-        QTest::newRow("hundredths") << "[00:01.50]A\r\n" << WrongFormatEn;
+        QTest::newRow("tenths") << "[00:01.5]A\r\n" << WrongFormatEn;
         QTest::newRow("bracket inside a line") << "[00:01]A [x] B\r\n[00:05]C\r\n" << WrongFormatEn;
     }
     void recognizeRefused()
