@@ -71,15 +71,13 @@ void TestTagPrecisionSetting::itemKeepsItForTheNextStart()
             EditorWindow w{doubles.services(files, QDir::tempPath())};
             QCOMPARE(w.hundredthsAction->isChecked(), !on);
             w.hundredthsAction->trigger();
-            QCOMPARE(w.state().tagPrecision,
-                     on ? TagPrecision::Hundredths : TagPrecision::Seconds);
+            QCOMPARE(w.state().tagPrecision, on ? TagPrecision::Hundredths : TagPrecision::Seconds);
             QCOMPARE(w.hundredthsAction->isChecked(), on);
             QCOMPARE(doubles.settings.get(App, Section, QStringLiteral("Hundredths")),
                      on ? QStringLiteral("1") : QStringLiteral("0"));
         }
         EditorWindow again{doubles.services(files, QDir::tempPath())};
-        QCOMPARE(again.state().tagPrecision,
-                 on ? TagPrecision::Hundredths : TagPrecision::Seconds);
+        QCOMPARE(again.state().tagPrecision, on ? TagPrecision::Hundredths : TagPrecision::Seconds);
         QCOMPARE(again.hundredthsAction->isChecked(), on);
     }
     QCOMPARE(doubles.settings.get(App, Section, localisation::LangKey), QStringLiteral("Italian"));
@@ -89,8 +87,7 @@ void TestTagPrecisionSetting::itemKeepsItForTheNextStart()
     w.hundredthsAction->trigger();
     QCOMPARE(w.state().tagPrecision, TagPrecision::Seconds);
     QVERIFY(!w.hundredthsAction->isChecked());
-    QCOMPARE(doubles.settings.get(App, Section, QStringLiteral("Hundredths")),
-             QStringLiteral("1"));
+    QCOMPARE(doubles.settings.get(App, Section, QStringLiteral("Hundredths")), QStringLiteral("1"));
 }
 
 // The item stands last in the menu of the sync-mode keys, which the File

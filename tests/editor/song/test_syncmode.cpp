@@ -13,6 +13,7 @@
 #include "editor/textbox/lyriclines.h"
 #include "player/testwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,7 +162,7 @@ void TestSyncMode::stampsInHundredths()
 {
     SyncEditor e;
     e.w->hundredthsAction->trigger();
-    const bool recognizeBefore = e.w->recognizeButton->isEnabled();
+    QVERIFY(e.w->recognizeButton->isEnabled());
     e.key(Qt::Key_F5);
     e.key(Qt::Key_F8);
     e.playTo(3'507);
@@ -176,12 +177,12 @@ void TestSyncMode::stampsInHundredths()
     QCOMPARE(e.lines().at(3), QStringLiteral("Third line"));
     QCOMPARE(e.syncLine(), 3);
     e.key(Qt::Key_F8);
-    QCOMPARE(e.w->recognizeButton->isEnabled(), recognizeBefore);
+    QVERIFY(e.w->recognizeButton->isEnabled());
     e.key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(e.lines().at(1), QStringLiteral("[00:00]Second line"));
     e.key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(e.text(), Plain);
-    QCOMPARE(e.w->recognizeButton->isEnabled(), recognizeBefore);
+    QVERIFY(e.w->recognizeButton->isEnabled());
 }
 
 // Alt+Up and Alt+Down move a tag by a tenth of a second, written in
