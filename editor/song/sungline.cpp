@@ -10,6 +10,12 @@
 #include <limits>
 #include <optional>
 
+namespace {
+// The status interval of a player: how often one that has stopped moving
+// is looked at again.
+constexpr qint64 StalledMs = 50;
+} // namespace
+
 SungLine::SungLine(LyricEdit& textBox, LyricLines& lines, LineMarks& marks,
                    player::Transport& transport, platform::Timers& timers, const bool& syncMode,
                    QObject* parent)
@@ -65,9 +71,14 @@ void SungLine::wakeAtNextTag(qint64 position)
         return;
     }
     // The song's milliseconds in the clock's, at the playing speed, rounded
-    // up so the look never comes before the tag.
+    // up so the look never comes before the tag. A player that has not
+    // moved since the last look (still starting, or stalled) is looked at
+    // no more often than its status comes.
     const qint64 songMs = *next - position;
     const qint64 speed = std::max(transport_.speed(), 1);
-    wake_->start(
-        int(std::min<qint64>((songMs * 100 + speed - 1) / speed, std::numeric_limits<int>::max())));
+    qint64 due = (songMs * 100 + speed - 1) / speed;
+    if (position == lookedAt_)
+        due = std::max<qint64>(due, StalledMs);
+    lookedAt_ = position;
+    wake_->start(int(std::min<qint64>(due, std::numeric_limits<int>::max())));
 }

@@ -44,5 +44,6 @@ private:
     player::Transport& transport_;
     const bool& syncMode_;
     std::unique_ptr<platform::Timer> wake_;
+    qint64 lookedAt_ = -1; // the position at the last wake-up's arming
     int line_ = -1;
 };
