@@ -125,7 +125,9 @@ public:
     std::array<QAction*, editor::SongCommandCount> songActions{};
     QMenu* syncKeysMenu = nullptr; // the keys of sync mode, as menu items
     // The last item of syncKeysMenu, checkable: time tags in hundredths
-    // ("Hundredths" in the settings, the state's tagPrecision).
+    // ("Hundredths" in the settings, the state's tagPrecision). A setting,
+    // not a command: always enabled, it takes effect at the next AutoCheck,
+    // Open, stamp or nudge.
     QAction* hundredthsAction = nullptr;
     QMenu* restoreMenu = nullptr;     // "Restore": shown while the editor is minimised
     QAction* restoreAction = nullptr; // brings the editor back

@@ -1,5 +1,6 @@
 #include "editor/song/syncmode.h"
 
+#include "core/lrcforms.h"
 #include "core/synctags.h"
 #include "editor/commandstates.h"
 #include "editor/editorstate.h"
@@ -103,7 +104,10 @@ int SyncMode::lineHoldingText(int from)
 {
     const int count = lineCount();
     for (int line = from; line < count; ++line) {
-        if (lrc::holdsText(lines_.text(line)))
+        // An identification line ("[ar:Artist]") is no sung line: a tag in
+        // front of it would make its key words of the song.
+        const QString text = lines_.text(line);
+        if (lrc::holdsText(text) && !lrc::idTagOf(text))
             return line;
     }
     return count;

@@ -87,8 +87,8 @@ private:
     // The lines the mode can time: all but the empty end of a text that
     // ends with a line break.
     [[nodiscard]] int lineCount();
-    // The first line from this one on that holds text; lineCount() when
-    // none does.
+    // The first line from this one on that holds text, an identification
+    // line aside; lineCount() when none does.
     [[nodiscard]] int lineHoldingText(int from);
     void setLine(int line);
     // Replaces part of a line's text as one step of the history.

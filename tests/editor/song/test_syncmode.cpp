@@ -34,6 +34,7 @@ private slots:
     void nudgesInHundredths_data();
     void nudgesInHundredths();
     void sungLineAtTheHundredth();
+    void identificationLinesArePassedOver();
     void stampsNeverStopOrRewindTheSong();
     void escapeOnlyLeavesTheMode();
     void startsAtALineHoldingText_data();
@@ -236,6 +237,22 @@ void TestSyncMode::sungLineAtTheHundredth()
     QCOMPARE(sung(), QStringLiteral("[00:01.50]One"));
     e.playTo(1'510);
     QCOMPARE(sung(), QStringLiteral("[00:01.51]Two"));
+}
+
+// Lines such as "[ar:Artist]" are no lines to sing: the mode starts below
+// them and a stamp passes over them, so they keep their form.
+void TestSyncMode::identificationLinesArePassedOver()
+{
+    SyncEditor e(QStringLiteral("[ar:Me]\r\n[00:00]One\r\n[ti:Song]\r\nTwo\r\n"));
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    QCOMPARE(e.syncLine(), 1);
+    e.playTo(2'000);
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.syncLine(), 3);
+    e.playTo(4'000);
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.text(), QStringLiteral("[ar:Me]\r\n[00:02]One\r\n[ti:Song]\r\n[00:04]Two\r\n"));
 }
 
 // The change rule runs for every stamp, and the song plays on: no command
