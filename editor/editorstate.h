@@ -58,6 +58,12 @@ struct EditorState {
     // A file named on the command line waits for the test player.
     bool fileWaitsForTest = false;
 
+    // ---- Settings ----
+    // How AutoCheck, Open of a plain text, stamps and nudges write time
+    // tags: in whole seconds, or in hundredths (the "Hundredths" setting,
+    // read as the window is built and kept as the menu changes it).
+    lrc::TagPrecision tagPrecision = lrc::TagPrecision::Seconds;
+
     // ---- The song ----
     // The audio file the lyrics go with: set by Attach, by a start with a
     // file and by the welcome demonstration; New, Open and Clear take it

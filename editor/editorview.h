@@ -38,6 +38,10 @@ public:
     // and the AutoCheck toggle.
     virtual void showState() = 0;
 
+    // A short word to the user in the status bar, over panels 1 to 3, for a
+    // few seconds or until the next one.
+    virtual void showNote(const QString& text) = 0;
+
     // loadBar, the busy sign. It is an animation rather than state: each
     // write of its value moves its marquee one place, so it is written
     // step by step, not redrawn from the state.

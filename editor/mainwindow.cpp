@@ -12,6 +12,7 @@
 #include "editor/song/transportstrip.h"
 #include "editor/starts/specialstarts.h"
 #include "editor/statusbar.h"
+#include "editor/tagprecisionsetting.h"
 #include "editor/textbox/linemarks.h"
 #include "editor/textbox/loadprogress.h"
 #include "editor/textbox/lyricedit.h"
@@ -67,6 +68,7 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
 {
     setObjectName(QStringLiteral("editorWindow"));
     setWindowIcon(pictures::programIcon());
+    state_.tagPrecision = editor::storedTagPrecision(services.settings);
     buildLayout();
     buildMenus();
 
@@ -105,8 +107,8 @@ EditorWindow::EditorWindow(EditorServices s, QWidget* parent)
     connect(textBox, &LyricEdit::lyricTextChanged, lines_.get(), &LyricLines::invalidate);
     marks_ = std::make_unique<LineMarks>(*textBox);
     sync_ = std::make_unique<SyncMode>(state_, view, *textBox, *lines_, *marks_, *transport_);
-    sungLine_ =
-        std::make_unique<SungLine>(*textBox, *lines_, *marks_, *transport_, state_.syncMode);
+    sungLine_ = std::make_unique<SungLine>(*textBox, *lines_, *marks_, *transport_, services.timers,
+                                           state_.syncMode);
     finish_ = std::make_unique<FinishCommand>(state_, *jobs_, *attach_, *test_);
     setAcceptDrops(true);
     connectCommands();
@@ -138,6 +140,7 @@ void EditorWindow::connectCommands()
             emit action->triggered();
         });
     connect(autoCheckButton, &QPushButton::clicked, jobs_.get(), &TextJobs::toggleAutoCheck);
+    connect(hundredthsAction, &QAction::triggered, this, &EditorWindow::setTagPrecision);
     connect(textBox, &LyricEdit::lyricTextChanged, this, &EditorWindow::onTextChanged);
     connect(test_.get(), &TestCommand::demonstrationEnded, documents_.get(),
             &DocumentCommands::resetAfterDemonstration);
@@ -195,7 +198,12 @@ void EditorWindow::showSyncNotice(int notice)
         localisation::messageLanguage(services.settings) == localisation::MessageLanguage::Italian
             ? localisation::CatalogueLanguage::Italian
             : localisation::CatalogueLanguage::English;
-    statusBar->showNote(localisation::songCaption(caption, language));
+    showNote(localisation::songCaption(caption, language));
+}
+
+void EditorWindow::showNote(const QString& text)
+{
+    statusBar->showNote(text);
 }
 
 void EditorWindow::onTextChanged()
@@ -226,6 +234,15 @@ void EditorWindow::showState()
         autoCheckButton->setChecked(state_.job == editor::Job::AutoCheck
                                     || state_.job == editor::Job::AutoCheckResult);
     }
+    hundredthsAction->setChecked(state_.tagPrecision == lrc::TagPrecision::Hundredths);
+}
+
+void EditorWindow::setTagPrecision(bool hundredths)
+{
+    state_.tagPrecision = hundredths ? lrc::TagPrecision::Hundredths : lrc::TagPrecision::Seconds;
+    // A store that cannot keep it leaves the setting for this run only.
+    editor::storeTagPrecision(services.settings, state_.tagPrecision);
+    showState();
 }
 
 void EditorWindow::setSyncSign(const QString& sign)

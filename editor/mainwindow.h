@@ -123,7 +123,12 @@ public:
     // The song commands' own actions, in SongCommand's order: in the File
     // menu and in the text box's own menu, each with its keys as shortcuts.
     std::array<QAction*, editor::SongCommandCount> songActions{};
-    QMenu* syncKeysMenu = nullptr;    // the keys of sync mode, as menu items
+    QMenu* syncKeysMenu = nullptr; // the keys of sync mode, as menu items
+    // The last item of syncKeysMenu, checkable: time tags in hundredths
+    // ("Hundredths" in the settings, the state's tagPrecision). A setting,
+    // not a command: always enabled, it takes effect at the next AutoCheck,
+    // Open, stamp or nudge.
+    QAction* hundredthsAction = nullptr;
     QMenu* restoreMenu = nullptr;     // "Restore": shown while the editor is minimised
     QAction* restoreAction = nullptr; // brings the editor back
 
@@ -208,6 +213,8 @@ private:
     [[nodiscard]] static QString droppedFile(const QMimeData* mime);
     void showSyncNotice(int notice);
     void showSongCommands();
+    // The Hundredths item chosen: the state and the settings take it.
+    void setTagPrecision(bool hundredths);
     // The change rule's turn: the normaliser stops, the document commands
     // apply the rule, then everyone else hears of it.
     void onTextChanged();
@@ -220,6 +227,7 @@ private:
     [[nodiscard]] bool lyricTextIsEmpty() const override;
     void setLyricText(const QString& text) override;
     void replaceLyricText(const QString& text) override;
+    void showNote(const QString& text) override;
     void setLoadBarMax(int max) override;
     void setLoadBarValue(int value) override;
 

@@ -261,6 +261,16 @@ void EditorWindow::buildSongMenu()
             fileMenu->addAction(action);
         extras << action;
     }
+    // The setting that decides how stamps, nudges and AutoCheck write their
+    // tags. It stands apart from the File menu's own items, whose access
+    // keys it would share.
+    syncKeysMenu->addSeparator();
+    hundredthsAction = syncKeysMenu->addAction(
+        localisation::songCaption(localisation::SongCaption::HundredthsItem, english));
+    hundredthsAction->setObjectName(QStringLiteral("hundredthsAction"));
+    hundredthsAction->setCheckable(true);
+    hundredthsAction->setProperty(localisation::SongCaptionProperty,
+                                  int(localisation::SongCaption::HundredthsItem));
     fileMenu->addMenu(syncKeysMenu);
     extras << syncKeysMenu->menuAction();
     textBox->setMenuExtras(extras);

@@ -96,6 +96,7 @@ constexpr BilingualText Messages[] = {
     {u"Operation aborted", u"Operazione annullata"},
     {u"No pen drive connected", u"Nessuna pen drive collegata"},
     {u"%1 of %2 MB", u"%1 di %2 MB"},
+    {u"Tag not read, left as text: %1", u"Tag non letto, lasciato come testo: %1"},
 };
 static_assert(std::size(Messages) == MessageTextCount, "one row for every MessageText");
 

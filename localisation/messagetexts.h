@@ -65,8 +65,10 @@ enum class MessageText {
     NotReplacedTitle,
     NoPenDriveConnected, // the drive list's word when it is empty
     CopiedOf,            // %1 and %2: megabytes copied and in all
+    // LRC AutoCheck's word in the status bar.
+    TagNotRead, // %1: the first tag it could not read
 };
-inline constexpr int MessageTextCount = static_cast<int>(MessageText::CopiedOf) + 1;
+inline constexpr int MessageTextCount = static_cast<int>(MessageText::TagNotRead) + 1;
 
 // The row as the table holds it, its blanks unfilled.
 [[nodiscard]] const BilingualText& messageRow(MessageText text);

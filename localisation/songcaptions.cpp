@@ -9,7 +9,7 @@ namespace localisation {
 namespace {
 
 // In SongCaption's order.
-constexpr std::array<BilingualText, int(SongCaption::AllLinesTimedNote) + 1> Captions{{
+constexpr std::array<BilingualText, int(SongCaption::HundredthsItem) + 1> Captions{{
     {u"P&lay / Pause", u"Riprod&uci / Pausa"},
     {u"&Back 2 s", u"In&dietro 2 s"},
     {u"&Forward 2 s", u"Avanti &2 s"},
@@ -46,6 +46,7 @@ constexpr std::array<BilingualText, int(SongCaption::AllLinesTimedNote) + 1> Cap
     {u"The song is not playing: press P to play it",
      u"Il brano non \u00e8 in riproduzione: premi P per ascoltarlo"},
     {u"All lines are timed", u"Tutte le righe hanno il loro tempo"},
+    {u"&Hundredths in Tags", u"&Centesimi nei Tag"},
 }};
 
 } // namespace

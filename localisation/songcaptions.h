@@ -8,7 +8,8 @@
 class QKeySequence;
 
 // The texts of the editor's song commands (the transport's keys, sync mode
-// and Attach to another song), in English and Italian. A menu item's
+// and Attach to another song) and of the tag setting, in English and
+// Italian. A menu item's
 // caption names no key: its action's shortcuts do, and keysText() shows
 // them after a tab, in the menu's key column.
 namespace localisation {
@@ -44,6 +45,8 @@ enum class SongCaption {
     SongEndedNote,
     SongNotPlayingNote,
     AllLinesTimedNote,
+    // The setting that writes time tags in hundredths of a second.
+    HundredthsItem,
 };
 
 [[nodiscard]] QString songCaption(SongCaption caption, CatalogueLanguage language);

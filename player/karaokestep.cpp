@@ -1,5 +1,7 @@
 #include "player/karaokestep.h"
 
+#include "core/lrcforms.h"
+
 namespace player {
 
 void KaraokeStep::start(const lrc::LyricSheet& sheet)
@@ -20,7 +22,8 @@ std::optional<QString> KaraokeStep::step(qint64 milliseconds)
     if (line < 0 || line == shown_)
         return std::nullopt;
     shown_ = line;
-    return sheet_.at(line).text;
+    // The words as they are sung, without the times of the single words.
+    return lrc::withoutWordTags(sheet_.at(line).text);
 }
 
 std::optional<qint64> KaraokeStep::msToNextLine(qint64 milliseconds) const

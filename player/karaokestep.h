@@ -22,8 +22,8 @@ public:
     // Nothing left to show.
     void clear();
 
-    // One step at a position in ms: the text of the line to show, if
-    // another line is sung there than the one shown.
+    // One step at a position in ms: the text of the line to show, without
+    // its word tags, if another line is sung there than the one shown.
     [[nodiscard]] std::optional<QString> step(qint64 milliseconds);
     // The time from a position to the next line's time, in ms; none when no
     // line comes after it.

@@ -42,8 +42,9 @@ constexpr std::chrono::milliseconds QuickRead{10};
 // What Open knows while its file is read.
 struct DocumentCommands::PendingOpen {
     PendingOpen(platform::FileSystem& files, const QString& filePath, QString titleText,
-                QDateTime fileChanged, editor::Enablement statesBefore, LyricFileRead::Kind kind)
-        : read{files, filePath, kind}, path{filePath}, title{std::move(titleText)},
+                QDateTime fileChanged, editor::Enablement statesBefore, LyricFileRead::Kind kind,
+                lrc::TagPrecision written)
+        : read{files, filePath, kind, written}, path{filePath}, title{std::move(titleText)},
           changed{std::move(fileChanged)}, before{statesBefore},
           plainText{kind == LyricFileRead::Kind::PlainText}
     {
@@ -183,7 +184,8 @@ void DocumentCommands::openFile(const QString& path, const QString& title)
     state_.formatCaption.clear();
     opening_ = std::make_unique<PendingOpen>(files, path, title, changed, state_.enabled,
                                              plainText ? LyricFileRead::Kind::PlainText
-                                                       : LyricFileRead::Kind::LyricFile);
+                                                       : LyricFileRead::Kind::LyricFile,
+                                             state_.tagPrecision);
     if (opening_->read.waitFor(QuickRead))
         return finishOpen();
 

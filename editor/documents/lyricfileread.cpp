@@ -25,7 +25,8 @@ void giveWayToTheWindow()
 }
 
 LyricFileRead::Result readAndDecode(platform::FileSystem& files, const QString& path,
-                                    LyricFileRead::Kind kind, const std::atomic<bool>& cancelled)
+                                    LyricFileRead::Kind kind, lrc::TagPrecision written,
+                                    const std::atomic<bool>& cancelled)
 {
     platform::ReadResult read = files.readAll(path);
     if (!read.ok || cancelled)
@@ -33,7 +34,7 @@ LyricFileRead::Result readAndDecode(platform::FileSystem& files, const QString& 
     if (kind == LyricFileRead::Kind::PlainText) {
         lrc::StoredText stored = lrc::decodeStoredText(read.bytes);
         read.bytes = {};
-        stored.text = lrc::importText(stored.text);
+        stored.text = lrc::importText(stored.text, written);
         return {true, std::move(stored), {}};
     }
     LyricFileRead::Result result{true, lrc::readLyricFile(read.bytes), {}};
@@ -43,11 +44,12 @@ LyricFileRead::Result readAndDecode(platform::FileSystem& files, const QString& 
 
 } // namespace
 
-LyricFileRead::LyricFileRead(platform::FileSystem& files, const QString& path, Kind kind)
+LyricFileRead::LyricFileRead(platform::FileSystem& files, const QString& path, Kind kind,
+                             lrc::TagPrecision written)
 {
     // The thread shares the flag, not this object, which may move.
-    const auto read = [&files, path, kind, cancelled = cancelled_] {
-        return readAndDecode(files, path, kind, *cancelled);
+    const auto read = [&files, path, kind, written, cancelled = cancelled_] {
+        return readAndDecode(files, path, kind, written, *cancelled);
     };
     try {
         result_ = std::async(std::launch::async, [read] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storedtext.h"
+#include "core/tagtime.h"
 
 #include <QString>
 #include <atomic>
@@ -35,7 +36,9 @@ public:
     // in as lyrimport converts them.
     enum class Kind { LyricFile, PlainText };
 
-    LyricFileRead(platform::FileSystem& files, const QString& path, Kind kind = Kind::LyricFile);
+    // A plain text's tags are written in whole seconds or in hundredths.
+    LyricFileRead(platform::FileSystem& files, const QString& path, Kind kind = Kind::LyricFile,
+                  lrc::TagPrecision written = lrc::TagPrecision::Seconds);
     ~LyricFileRead();
     LyricFileRead(const LyricFileRead&) = delete;
     LyricFileRead& operator=(const LyricFileRead&) = delete;

@@ -101,7 +101,7 @@ void TextJobs::startAutoCheck()
     state_.job = Job::AutoCheck;
     state_.enabled = editor::lockedForJob(state_.enabled, editor::LockedJob::AutoCheck);
     startLoading();
-    normaliser_.start(text);
+    normaliser_.start(text, state_.tagPrecision);
     syncNormaliserFields();
     autoCheckTimer->start();
 }
@@ -161,6 +161,7 @@ void TextJobs::finishAutoCheck()
     // the input goes from workCopy by the change rule, and from the job here.
     // One step of the undo history: Ctrl+Z gives the text back as it was.
     view_.replaceLyricText(state_.normalisedText);
+    const QString badTag = normaliser_.firstBadTag();
     normaliser_.release();
     const bool resultNotEmpty = !state_.normalisedText.isEmpty();
     state_.enabled = editor::lockedForJob(state_.enabled, LockedJob::AutoCheckResult);
@@ -173,6 +174,18 @@ void TextJobs::finishAutoCheck()
     stopLoading();
     autoCheckTimer->stop();
     view_.showState();
+    if (!badTag.isEmpty())
+        showBadTag(badTag);
+}
+
+void TextJobs::showBadTag(const QString& tag)
+{
+    // A word in the messages' language; none when "Lang" picks neither.
+    const QString note =
+        localisation::pick(localisation::messageLanguage(services_.settings),
+                           localisation::messageText(localisation::MessageText::TagNotRead, tag));
+    if (!note.isEmpty())
+        view_.showNote(note);
 }
 
 void TextJobs::dropQueuedInput()

@@ -26,7 +26,8 @@ class EditorView;
 // works for a few milliseconds, so a long text finishes quickly while the
 // window keeps answering and a click on the toggle cancels AutoCheck
 // between two slices. At the end of every AutoCheck slice the state holds
-// its input and its result so far (workCopy, normalisedText); a completed
+// its input and its result so far (workCopy, normalisedText). AutoCheck
+// writes its tags as the state's tagPrecision says; a completed
 // Recognize pass leaves its lyric sheet there.
 class TextJobs : public QObject {
     Q_OBJECT
@@ -80,6 +81,9 @@ private:
     // The off actions, run whenever the toggle goes off.
     void switchAutoCheckOff(bool refused);
     void finishAutoCheck();
+    // Names the first tag AutoCheck could not read, which it left in the
+    // text as words.
+    void showBadTag(const QString& tag);
     // Lets the input that queued up while the window was busy arrive at
     // locked controls, where it is dropped.
     void dropQueuedInput();

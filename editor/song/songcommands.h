@@ -28,11 +28,11 @@ enum class SongCommand {
     Finish,      // Recognize, Attach beside the same song, then Test, playing
     AnotherSong, // Attach to another song: Attach, always asking for the song
     // Sync mode only:
-    Stamp,        // the playing second on the current line, then the next line
+    Stamp,        // the playing time on the current line, then the next line
     PreviousLine, // the line above becomes the current one
     NextLine,     // the line below becomes the current one
-    TagEarlier,   // the current line's tag a second earlier
-    TagLater,     // the current line's tag a second later
+    TagEarlier,   // the current line's tag a step earlier: 1 s, or 0.1 s in hundredths
+    TagLater,     // the current line's tag a step later
     Replay,       // play from two seconds before the current line's tag
     Speed,        // 100 %, 75 %, 50 %, 100 %...
     UndoStamp,    // the last stamp or nudge taken back

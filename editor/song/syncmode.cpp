@@ -1,5 +1,6 @@
 #include "editor/song/syncmode.h"
 
+#include "core/lrcforms.h"
 #include "core/synctags.h"
 #include "editor/commandstates.h"
 #include "editor/editorstate.h"
@@ -103,7 +104,10 @@ int SyncMode::lineHoldingText(int from)
 {
     const int count = lineCount();
     for (int line = from; line < count; ++line) {
-        if (lrc::holdsText(lines_.text(line)))
+        // An identification line ("[ar:Artist]") is no sung line: a tag in
+        // front of it would make its key words of the song.
+        const QString text = lines_.text(line);
+        if (lrc::holdsText(text) && !lrc::idTagOf(text))
             return line;
     }
     return count;
@@ -224,7 +228,7 @@ void SyncMode::stamp()
         return;
     }
     lastStamp_ = transport_.position();
-    if (const auto change = lrc::stampLine(lines_.text(line), lastStamp_))
+    if (const auto change = lrc::stampLine(lines_.text(line), lastStamp_, state_.tagPrecision))
         edit(line, change->from, change->length, change->text);
     setLine(lineHoldingText(line + 1));
 }
@@ -237,12 +241,12 @@ void SyncMode::moveLine(int step)
     setLine(std::clamp(std::min(state_.syncLine, last + 1) + step, 0, std::max(last, 0)));
 }
 
-void SyncMode::nudge(int seconds)
+void SyncMode::nudge(int steps)
 {
     const int line = state_.syncLine;
     if (!state_.syncMode || line >= lineCount())
         return;
-    if (const auto change = lrc::nudgeLine(lines_.text(line), seconds))
+    if (const auto change = lrc::nudgeLine(lines_.text(line), steps, state_.tagPrecision))
         edit(line, change->from, change->length, change->text);
 }
 

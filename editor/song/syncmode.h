@@ -19,7 +19,8 @@ class Transport;
 
 // Sync mode: the lines are timed by ear while the song plays. The text box
 // is read-only and marks the current line; a stamp writes the playing
-// second on it as its time tag and moves on to the next line that holds
+// time on it as its time tag, to the second or to the hundredth as the
+// state's tagPrecision says, and moves on to the next line that holds
 // text, so pressing Space at the first sung word of each line times the
 // whole song in one listening. Every stamp and nudge is one step of the
 // text's history, and a change like any other, which never stops or
@@ -54,13 +55,14 @@ public:
         AllLinesTimed,  // past the last line
     };
 
-    // The playing second on the current line, then on to the next line
-    // that holds text.
+    // The playing time on the current line, then on to the next line that
+    // holds text.
     void stamp();
     // The current line one line up (-1) or down (1), without stamping.
     void moveLine(int step);
-    // The current line's tag by whole seconds.
-    void nudge(int seconds);
+    // The current line's tag by steps: whole seconds, or tenths of a
+    // second with tags in hundredths.
+    void nudge(int steps);
     // Plays from two seconds before the current line's tag (or the closest
     // tag above it), to check it. A tag of 00:00 is the placeholder of a
     // line not yet timed, not a time.
@@ -73,7 +75,7 @@ public:
     void showCurrentLine();
 
     // The song position the last stamp read, in ms, before its rounding
-    // down to the second; -1 before the first.
+    // down to the tag's precision; -1 before the first.
     [[nodiscard]] qint32 lastStampPosition() const { return lastStamp_; }
 
 signals:
@@ -85,8 +87,8 @@ private:
     // The lines the mode can time: all but the empty end of a text that
     // ends with a line break.
     [[nodiscard]] int lineCount();
-    // The first line from this one on that holds text; lineCount() when
-    // none does.
+    // The first line from this one on that holds text, an identification
+    // line aside; lineCount() when none does.
     [[nodiscard]] int lineHoldingText(int from);
     void setLine(int line);
     // Replaces part of a line's text as one step of the history.

@@ -1,8 +1,9 @@
 // The two user guides the Info box sends the user to: they lie beside the
 // program, and each explains every command in its language, the LRC line,
-// the backups and the settings.
+// the forms LRC AutoCheck reads, the backups and the settings.
 #include "editor/documents/messages.h"
 #include "localisation/catalogue.h"
+#include "localisation/songcaptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,15 +30,31 @@ void TestUserGuide::guide_data()
     QTest::addColumn<CatalogueLanguage>("language");
     QTest::addColumn<QStringList>("mentions");
     QTest::newRow("English") << "README.TXT" << CatalogueLanguage::English
-                             << QStringList{"LRC AutoCheck", "tmp000.lrc", "Songlade.ini",
-                                            "Normal.lrcm",   "Escape",     "F5",
-                                            "F6 / F7",       "F8",         "Alt+Up / Alt+Down",
-                                            "Ctrl+Z"};
+                             << QStringList{"LRC AutoCheck",
+                                            "tmp000.lrc",
+                                            "Songlade.ini",
+                                            "Normal.lrcm",
+                                            "Escape",
+                                            "F5",
+                                            "F6 / F7",
+                                            "F8",
+                                            "Alt+Up / Alt+Down",
+                                            "Ctrl+Z",
+                                            "[offset:+500]",
+                                            "Tag not read, left as text"};
     QTest::newRow("Italian") << "LEGGIMI.TXT" << CatalogueLanguage::Italian
-                             << QStringList{"LRC AutoCheck", "tmp000.lrc", "Songlade.ini",
-                                            "Normal.lrcm",   "Esc",        "F5",
-                                            "F6 / F7",       "F8",         "Alt+Su / Alt+Giù",
-                                            "Ctrl+Z"};
+                             << QStringList{"LRC AutoCheck",
+                                            "tmp000.lrc",
+                                            "Songlade.ini",
+                                            "Normal.lrcm",
+                                            "Esc",
+                                            "F5",
+                                            "F6 / F7",
+                                            "F8",
+                                            "Alt+Su / Alt+Giù",
+                                            "Ctrl+Z",
+                                            "[offset:+500]",
+                                            "Tag non letto, lasciato come testo"};
 }
 
 void TestUserGuide::guide()
@@ -64,6 +81,10 @@ void TestUserGuide::guide()
     QVERIFY(text.contains(QRegularExpression(u"\\n\\s*\\[\\d\\d:\\d\\d\\]\\S"_qs)));
     for (const QString& mention : mentions)
         QVERIFY2(text.contains(mention), qPrintable(mention));
+    // The tag setting, under its menu item's caption.
+    const QString setting =
+        localisation::songCaption(localisation::SongCaption::HundredthsItem, language).remove(u'&');
+    QVERIFY2(text.contains(u'"' + setting + u'"'), qPrintable(setting));
 }
 
 void TestUserGuide::infoBoxNamesThem()

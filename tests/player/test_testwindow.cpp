@@ -350,6 +350,12 @@ private slots:
             << QList<int>{1500, 4000} << Shown{{1000, "A"}, {5500, "B"}};
         QTest::newRow("the last line stays") << "[00:01]A\r\n"
                                              << QList<int>{} << Shown{{1000, "A"}};
+        QTest::newRow("hundredths: each line at its hundredth")
+            << "[00:01.50]A\r\n[00:01.51]B\r\n[00:02]C\r\n"
+            << QList<int>{} << Shown{{1500, "A"}, {1510, "B"}, {2000, "C"}};
+        QTest::newRow("words without their word tags")
+            << "[00:05.00]Hello <00:06.00>world\r\n[00:07.00]and <00:07.50> you\r\n"
+            << QList<int>{} << Shown{{5000, "Hello world"}, {7000, "and you"}};
     }
     void lineStep()
     {

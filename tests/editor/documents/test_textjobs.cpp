@@ -3,10 +3,12 @@
 
 #include "editor/documents/documentcommands.h"
 #include "editor/documents/textjobs.h"
+#include "editor/statusbar.h"
 #include "tests/editor/test_textjobs_window.h"
 #include "widgets/progressbar.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -156,6 +158,60 @@ private slots:
         QCOMPARE(w->textBox->lyricText(), input);
         QTest::keyClick(w->textBox, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w->textBox->lyricText(), result);
+    }
+
+    // The tags are written as the Hundredths item says, chosen as a user
+    // does; the status bar stays quiet when every tag was read.
+    void autoCheckWritesTheChosenPrecision_data()
+    {
+        QTest::addColumn<bool>("hundredths");
+        QTest::addColumn<QString>("result");
+        const char* seconds = "[00:01]A\r\n[00:03]B\r\n[00:12]B\r\n";
+        const char* hundredths = "[00:01.50]A\r\n[00:03.25]B\r\n[00:12.00]B\r\n";
+        QTest::newRow("seconds") << false << seconds;
+        QTest::newRow("hundredths") << true << hundredths;
+    }
+    void autoCheckWritesTheChosenPrecision()
+    {
+        QFETCH(bool, hundredths);
+        QFETCH(QString, result);
+        if (hundredths)
+            w->hundredthsAction->trigger();
+        setText(QStringLiteral("[00:01.50]A\r\n[00:12.00][00:03.25]B\r\n"));
+        w->autoCheckButton->click();
+        runAutoCheck();
+        QCOMPARE(w->textBox->lyricText(), result);
+        QVERIFY(w->statusBar->notePanel()->isHidden());
+        QVERIFY(e->messages.shown.isEmpty());
+    }
+
+    // The first tag that could not be read is named in the status bar, in
+    // the language of the messages; its line is kept as words.
+    void autoCheckNamesTheFirstBadTag_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("note"); // empty: none shown
+        QTest::newRow("English") << ""
+                                 << "Tag not read, left as text: [00:60.00]";
+        QTest::newRow("Italian") << "Italian"
+                                 << "Tag non letto, lasciato come testo: [00:60.00]";
+        QTest::newRow("neither") << "German"
+                                 << "";
+    }
+    void autoCheckNamesTheFirstBadTag()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, note);
+        e->setLang(lang);
+        setText(QStringLiteral("[00:60.00]x\r\n[00:02]y\r\n[1:5]z\r\n"));
+        w->autoCheckButton->click();
+        runAutoCheck();
+        QCOMPARE(w->textBox->lyricText(),
+                 QStringLiteral("[00:00][00:60.00]x\r\n[00:02]y\r\n[00:00][1:5]z\r\n"));
+        QCOMPARE(!w->statusBar->notePanel()->isHidden(), !note.isEmpty());
+        if (!note.isEmpty())
+            QCOMPARE(w->statusBar->notePanel()->text(), note);
+        QVERIFY(e->messages.shown.isEmpty());
     }
 
     void autoCheckLocksAndKeepsFieldsInStep()
@@ -348,6 +404,12 @@ private slots:
         QTest::newRow("empty first line") << "\r\n[00:01]A\r\n"
                                           << true << lrc::LyricSheet{{{}, ""}, {at(1), "A"}};
         QTest::newRow("empty text") << "" << true << lrc::LyricSheet{};
+        QTest::newRow("hundredths and an identification line")
+            << "[ar:Me]\r\n[00:01.50]A\r\n[00:05]B\r\n"
+            << true
+            << lrc::LyricSheet{{{}, "[ar:Me]"},
+                               {lrc::TagTime{1500, lrc::TagPrecision::Hundredths}, "A"},
+                               {at(5), "B"}};
     }
     void recognizeCompleted()
     {

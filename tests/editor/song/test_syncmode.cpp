@@ -13,6 +13,7 @@
 #include "editor/textbox/lyriclines.h"
 #include "player/testwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +30,11 @@ private slots:
     void undoTakesStampsBackOneByOne();
     void nudges_data();
     void nudges();
+    void stampsInHundredths();
+    void nudgesInHundredths_data();
+    void nudgesInHundredths();
+    void sungLineAtTheHundredth();
+    void identificationLinesArePassedOver();
     void stampsNeverStopOrRewindTheSong();
     void escapeOnlyLeavesTheMode();
     void startsAtALineHoldingText_data();
@@ -148,6 +154,105 @@ void TestSyncMode::nudges()
     QCOMPARE(e.lines().at(1), after);
     QCOMPARE(e.w->textBox->document()->isUndoAvailable(), undoable || couldUndo);
     QCOMPARE(e.syncLine(), 1); // a nudge stays on its line
+}
+
+// With "Hundredths in Tags" on, a stamp writes the hundredth it hears,
+// rounded down, in place of a shorter tag; taking the stamps back, in
+// sync mode or after it, gives the text back and keeps Recognize usable.
+void TestSyncMode::stampsInHundredths()
+{
+    SyncEditor e;
+    e.w->hundredthsAction->trigger();
+    QVERIFY(e.w->recognizeButton->isEnabled());
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    e.playTo(3'507);
+    e.key(Qt::Key_Space);
+    e.playTo(7'999);
+    e.key(Qt::Key_Space);
+    e.playTo(12'040);
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.lines().mid(0, 4), (QStringList{"[00:03.50]First line", "[00:07.99]Second line", "",
+                                               "[00:12.04]Third line"}));
+    e.key(Qt::Key_Backspace);
+    QCOMPARE(e.lines().at(3), QStringLiteral("Third line"));
+    QCOMPARE(e.syncLine(), 3);
+    e.key(Qt::Key_F8);
+    QVERIFY(e.w->recognizeButton->isEnabled());
+    e.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.lines().at(1), QStringLiteral("[00:00]Second line"));
+    e.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.text(), Plain);
+    QVERIFY(e.w->recognizeButton->isEnabled());
+}
+
+// Alt+Up and Alt+Down move a tag by a tenth of a second, written in
+// hundredths; Ctrl+Z in sync mode takes the nudge back.
+void TestSyncMode::nudgesInHundredths_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("later") << "[00:09.95]Words" << int(Qt::Key_Down) << "[00:10.05]Words";
+    QTest::newRow("earlier") << "[01:00.00]Words" << int(Qt::Key_Up) << "[00:59.90]Words";
+    QTest::newRow("a tag in seconds") << "[00:09]Words" << int(Qt::Key_Down) << "[00:09.10]Words";
+    QTest::newRow("earlier, kept at 00:00")
+        << "[00:00.05]Words" << int(Qt::Key_Up) << "[00:00.00]Words";
+    QTest::newRow("earlier at 00:00") << "[00:00.00]Words" << int(Qt::Key_Up) << "[00:00.00]Words";
+}
+
+void TestSyncMode::nudgesInHundredths()
+{
+    QFETCH(QString, line);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    SyncEditor e(QStringLiteral("[00:00]Before\r\n") + line + QStringLiteral("\r\n"));
+    e.w->hundredthsAction->trigger();
+    e.key(Qt::Key_F8);
+    e.key(Qt::Key_Down);
+    const QString before = e.text();
+    e.key(Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(e.lines().at(1), after);
+    QCOMPARE(e.syncLine(), 1);
+    e.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.text(), before);
+    QCOMPARE(e.syncLine(), 1);
+}
+
+// The marked line changes at the hundredth its tag names.
+void TestSyncMode::sungLineAtTheHundredth()
+{
+    SyncEditor e(QStringLiteral("[00:00]Intro\r\n[00:01.50]One\r\n[00:01.51]Two\r\n"));
+    e.key(Qt::Key_F5);
+    const auto sung = [&] {
+        const auto line = e.w->lineMarks().sungLine();
+        return line ? lyricdocument::read(*e.w->textBox->document(), line->from, line->to)
+                    : QStringLiteral("none");
+    };
+    e.playTo(1'499);
+    QCOMPARE(sung(), QStringLiteral("[00:00]Intro"));
+    e.playTo(1'500);
+    QCOMPARE(sung(), QStringLiteral("[00:01.50]One"));
+    e.playTo(1'509);
+    QCOMPARE(sung(), QStringLiteral("[00:01.50]One"));
+    e.playTo(1'510);
+    QCOMPARE(sung(), QStringLiteral("[00:01.51]Two"));
+}
+
+// Lines such as "[ar:Artist]" are no lines to sing: the mode starts below
+// them and a stamp passes over them, so they keep their form.
+void TestSyncMode::identificationLinesArePassedOver()
+{
+    SyncEditor e(QStringLiteral("[ar:Me]\r\n[00:00]One\r\n[ti:Song]\r\nTwo\r\n"));
+    e.key(Qt::Key_F5);
+    e.key(Qt::Key_F8);
+    QCOMPARE(e.syncLine(), 1);
+    e.playTo(2'000);
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.syncLine(), 3);
+    e.playTo(4'000);
+    e.key(Qt::Key_Space);
+    QCOMPARE(e.text(), QStringLiteral("[ar:Me]\r\n[00:02]One\r\n[ti:Song]\r\n[00:04]Two\r\n"));
 }
 
 // The change rule runs for every stamp, and the song plays on: no command

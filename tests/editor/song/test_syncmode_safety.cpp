@@ -14,6 +14,7 @@
 #include "editor/traycontrol.h"
 #include "player/testwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,6 +74,8 @@ private slots:
     void finishAsksForTheSongOfAnotherText();
     void nothingToTimeInAnEmptyText();
     void openTakesAPlainText();
+    void plainTextTagsAsChosen_data();
+    void plainTextTagsAsChosen();
     void droppedFilesOpen();
 };
 
@@ -469,6 +472,28 @@ void TestSyncModeSafety::openTakesAPlainText()
     e.dialogs.cancel();
     e.w->attachButton->click();
     QCOMPARE(e.dialogs.shown.last().request.fileName, e.path(QStringLiteral("work/lyrics.mp3")));
+}
+
+// A plain text's tags come in as the Hundredths item says.
+void TestSyncModeSafety::plainTextTagsAsChosen_data()
+{
+    QTest::addColumn<bool>("hundredths");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("seconds") << false << "[00:01]A\r\n[00:03]B\r\n[00:12]B\r\n";
+    QTest::newRow("hundredths") << true << "[00:01.50]A\r\n[00:03.25]B\r\n[00:12.00]B\r\n";
+}
+
+void TestSyncModeSafety::plainTextTagsAsChosen()
+{
+    QFETCH(bool, hundredths);
+    QFETCH(QString, text);
+    AudioEditor e;
+    if (hundredths)
+        e.w->hundredthsAction->trigger();
+    e.write(QStringLiteral("work/lyrics.txt"), "[00:01.50]A\n[00:12.00][00:03.25]B\n");
+    e.open(QStringLiteral("work/lyrics.txt"));
+    QVERIFY(e.messages.shown.isEmpty());
+    QCOMPARE(e.w->textBox->lyricText(), text);
 }
 
 void TestSyncModeSafety::droppedFilesOpen()
