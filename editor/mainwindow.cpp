@@ -242,7 +242,29 @@ void EditorWindow::setTagPrecision(bool hundredths)
     state_.tagPrecision = hundredths ? lrc::TagPrecision::Hundredths : lrc::TagPrecision::Seconds;
     // A store that cannot keep it leaves the setting for this run only.
     editor::storeTagPrecision(services.settings, state_.tagPrecision);
+    showNudgeStep();
     showState();
+}
+
+localisation::NudgeStep EditorWindow::nudgeStep() const
+{
+    return state_.tagPrecision == lrc::TagPrecision::Hundredths ? localisation::NudgeStep::Tenth
+                                                                : localisation::NudgeStep::Second;
+}
+
+void EditorWindow::showNudgeStep()
+{
+    using localisation::SongCaption;
+    const auto language = localisation::catalogueLanguage(services.locale);
+    for (QAction* action : songItemActions_) {
+        const auto caption =
+            SongCaption(action->property(localisation::SongCaptionProperty).toInt());
+        if (caption == SongCaption::TagEarlierItem || caption == SongCaption::TagLaterItem)
+            action->setText(
+                editor::songItemText(caption, action->shortcuts(), language, nudgeStep()));
+    }
+    syncLabel->setToolTip(
+        localisation::songCaption(SongCaption::SyncSignTip, language, nudgeStep()));
 }
 
 void EditorWindow::setSyncSign(const QString& sign)

@@ -182,6 +182,8 @@ public:
     // The action of every item of songItems(), in its order: songActions
     // and the items that offer them again under the keys of sync mode.
     [[nodiscard]] const std::vector<QAction*>& songItemActions() const { return songItemActions_; }
+    // How far Alt+Up and Alt+Down move a tag, as the captions name it.
+    [[nodiscard]] localisation::NudgeStep nudgeStep() const;
 
 signals:
     // The editor text changed, whoever changed it.
@@ -215,6 +217,9 @@ private:
     void showSongCommands();
     // The Hundredths item chosen: the state and the settings take it.
     void setTagPrecision(bool hundredths);
+    // The nudge items and the sync sign's tooltip name the step of the
+    // tag precision.
+    void showNudgeStep();
     // The change rule's turn: the normaliser stops, the document commands
     // apply the rule, then everyone else hears of it.
     void onTextChanged();

@@ -20,8 +20,8 @@ constexpr std::array<BilingualText, int(SongCaption::HundredthsItem) + 1> Captio
     {u"Stamp the line, go to the next", u"Marca la riga, passa alla successiva"},
     {u"Previous line", u"Riga precedente"},
     {u"Next line", u"Riga successiva"},
-    {u"Tag 1 s earlier", u"Tag 1 s prima"},
-    {u"Tag 1 s later", u"Tag 1 s dopo"},
+    {u"Tag %1 earlier", u"Tag %1 prima"},
+    {u"Tag %1 later", u"Tag %1 dopo"},
     {u"Back 2 s", u"Indietro 2 s"},
     {u"Forward 2 s", u"Avanti 2 s"},
     {u"Play / Pause", u"Riproduci / Pausa"},
@@ -35,10 +35,10 @@ constexpr std::array<BilingualText, int(SongCaption::HundredthsItem) + 1> Captio
     {u"Position of the song: F6 back 2 s, F7 forward 2 s",
      u"Posizione del brano: F6 indietro 2 s, F7 avanti 2 s"},
     {u"Sync mode (F8): Space or Enter stamps the line, Up/Down move, Left/Right 2 s, "
-     u"P play/pause, R replay, Alt+Up/Down tag \u00b11 s, S speed, Ctrl+Z or Backspace "
+     u"P play/pause, R replay, Alt+Up/Down tag \u00b1%1, S speed, Ctrl+Z or Backspace "
      u"takes the last stamp back, F8 or Esc leaves, F9 writes and tests",
      u"Modalit\u00e0 sincro (F8): Spazio o Invio marca la riga, Su/Gi\u00f9 cambiano riga, "
-     u"Sinistra/Destra 2 s, P riproduci/pausa, R riascolta, Alt+Su/Gi\u00f9 tag \u00b11 s, "
+     u"Sinistra/Destra 2 s, P riproduci/pausa, R riascolta, Alt+Su/Gi\u00f9 tag \u00b1%1, "
      u"S velocit\u00e0, Ctrl+Z o Backspace annulla l'ultima marcatura, F8 o Esc per uscire, "
      u"F9 scrive e prova"},
     {u"The song has ended: press P to play it again",
@@ -51,9 +51,16 @@ constexpr std::array<BilingualText, int(SongCaption::HundredthsItem) + 1> Captio
 
 } // namespace
 
-QString songCaption(SongCaption caption, CatalogueLanguage language)
+QString songCaption(SongCaption caption, CatalogueLanguage language, NudgeStep step)
 {
-    return tableText(Captions, std::size_t(caption), language);
+    QString text = tableText(Captions, std::size_t(caption), language);
+    if (!text.contains(u"%1"))
+        return text;
+    const bool italian = language == CatalogueLanguage::Italian;
+    const QString stepText = step == NudgeStep::Second ? QStringLiteral("1 s")
+                             : italian                 ? QStringLiteral("0,1 s")
+                                                       : QStringLiteral("0.1 s");
+    return text.replace(QStringLiteral("%1"), stepText);
 }
 
 QString keysText(const QList<QKeySequence>& keys, CatalogueLanguage language)

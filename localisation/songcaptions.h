@@ -49,7 +49,12 @@ enum class SongCaption {
     HundredthsItem,
 };
 
-[[nodiscard]] QString songCaption(SongCaption caption, CatalogueLanguage language);
+// How far Alt+Up and Alt+Down move a tag: a second, or a tenth of one
+// when tags are written in hundredths. The captions that name it say so.
+enum class NudgeStep { Second, Tenth };
+
+[[nodiscard]] QString songCaption(SongCaption caption, CatalogueLanguage language,
+                                  NudgeStep step = NudgeStep::Second);
 
 // The keys as a menu shows them, in the language of the captions: "Space,
 // Enter", "Alt+Su".

@@ -69,9 +69,9 @@ bool repeatsWhileHeld(SongCommand command)
 }
 
 QString songItemText(localisation::SongCaption caption, const QList<QKeySequence>& keys,
-                     localisation::CatalogueLanguage language)
+                     localisation::CatalogueLanguage language, localisation::NudgeStep step)
 {
-    const QString text = localisation::songCaption(caption, language);
+    const QString text = localisation::songCaption(caption, language, step);
     return keys.isEmpty() ? text : text + u'\t' + localisation::keysText(keys, language);
 }
 

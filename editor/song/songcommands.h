@@ -74,7 +74,8 @@ struct SongItem {
 // menu's key column.
 [[nodiscard]] QString songItemText(localisation::SongCaption caption,
                                    const QList<QKeySequence>& keys,
-                                   localisation::CatalogueLanguage language);
+                                   localisation::CatalogueLanguage language,
+                                   localisation::NudgeStep step = localisation::NudgeStep::Second);
 
 // What the enabled states of the song commands depend on.
 struct SongFacts {

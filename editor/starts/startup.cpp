@@ -57,14 +57,17 @@ void applyCatalogueCaptions(EditorWindow& w)
         if (const QVariant caption = item->property(localisation::SongCaptionProperty);
             caption.isValid())
             item->setText(editor::songItemText(SongCaption(caption.toInt()), item->shortcuts(),
-                                               localisation::catalogueLanguage(w.services.locale)));
+                                               localisation::catalogueLanguage(w.services.locale),
+                                               w.nudgeStep()));
     }
     w.syncKeysMenu->setTitle(song(SongCaption::SyncKeysMenu));
     w.setSyncSign(song(SongCaption::SyncSign));
     w.playButton->setToolTip(song(SongCaption::PlayTip));
     w.pauseButton->setToolTip(song(SongCaption::PauseTip));
     w.positionSlider->setToolTip(song(SongCaption::SliderTip));
-    w.syncLabel->setToolTip(song(SongCaption::SyncSignTip));
+    w.syncLabel->setToolTip(localisation::songCaption(
+        SongCaption::SyncSignTip, localisation::catalogueLanguage(w.services.locale),
+        w.nudgeStep()));
 }
 
 void startUp(EditorWindow& w)

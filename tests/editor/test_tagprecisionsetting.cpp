@@ -7,6 +7,7 @@
 #include "tests/editor/test_textjobs_window.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void readAtTheStart();
     void itemKeepsItForTheNextStart();
     void itemInTheSyncKeysMenu();
+    void nudgeCaptionsNameTheStep();
 };
 
 void TestTagPrecisionSetting::readAtTheStart_data()
@@ -101,6 +103,28 @@ void TestTagPrecisionSetting::itemInTheSyncKeysMenu()
     e.desktop.locale.lang = QLocale::Italian;
     applyCatalogueCaptions(e.w);
     QCOMPARE(e.w.hundredthsAction->text(), QStringLiteral("&Centesimi nei Tag"));
+}
+
+// Alt+Up and Alt+Down move a tag a tenth of a second in hundredths: their
+// items and the sync sign's tooltip say so, in either language.
+void TestTagPrecisionSetting::nudgeCaptionsNameTheStep()
+{
+    EditorOnDoubles e;
+    QAction* earlier = e.w.findChild<QAction*>(QStringLiteral("tagEarlierAction"));
+    QAction* later = e.w.findChild<QAction*>(QStringLiteral("tagLaterAction"));
+    QVERIFY(earlier && later);
+    QCOMPARE(earlier->text(), QStringLiteral("Tag 1 s earlier\tAlt+Up"));
+    e.w.hundredthsAction->trigger();
+    QCOMPARE(earlier->text(), QStringLiteral("Tag 0.1 s earlier\tAlt+Up"));
+    QCOMPARE(later->text(), QStringLiteral("Tag 0.1 s later\tAlt+Down"));
+    QVERIFY(e.w.syncLabel->toolTip().contains(u"Alt+Up/Down tag \u00b10.1 s,"));
+    e.desktop.locale.lang = QLocale::Italian;
+    applyCatalogueCaptions(e.w);
+    QCOMPARE(earlier->text(), QStringLiteral("Tag 0,1 s prima\tAlt+Su"));
+    QVERIFY(e.w.syncLabel->toolTip().contains(u"Alt+Su/Gi\u00f9 tag \u00b10,1 s,"));
+    e.w.hundredthsAction->trigger();
+    QCOMPARE(later->text(), QStringLiteral("Tag 1 s dopo\tAlt+Gi\u00f9"));
+    QVERIFY(e.w.syncLabel->toolTip().contains(u"tag \u00b11 s,"));
 }
 
 QTEST_MAIN(TestTagPrecisionSetting)
