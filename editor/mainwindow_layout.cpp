@@ -261,17 +261,17 @@ void EditorWindow::buildSongMenu()
             fileMenu->addAction(action);
         extras << action;
     }
+    fileMenu->addMenu(syncKeysMenu);
+    extras << syncKeysMenu->menuAction();
     // The setting that decides how stamps, nudges and AutoCheck write their
-    // tags. It stands apart from the File menu's own items, whose access
-    // keys it would share.
-    syncKeysMenu->addSeparator();
-    hundredthsAction = syncKeysMenu->addAction(
+    // tags, with the File menu's items where a user looks for it.
+    fileMenu->addSeparator();
+    hundredthsAction = fileMenu->addAction(
         localisation::songCaption(localisation::SongCaption::HundredthsItem, english));
     hundredthsAction->setObjectName(QStringLiteral("hundredthsAction"));
     hundredthsAction->setCheckable(true);
     hundredthsAction->setProperty(localisation::SongCaptionProperty,
                                   int(localisation::SongCaption::HundredthsItem));
-    fileMenu->addMenu(syncKeysMenu);
-    extras << syncKeysMenu->menuAction();
+    extras << hundredthsAction;
     textBox->setMenuExtras(extras);
 }

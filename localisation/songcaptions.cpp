@@ -46,7 +46,7 @@ constexpr std::array<BilingualText, int(SongCaption::HundredthsItem) + 1> Captio
     {u"The song is not playing: press P to play it",
      u"Il brano non \u00e8 in riproduzione: premi P per ascoltarlo"},
     {u"All lines are timed", u"Tutte le righe hanno il loro tempo"},
-    {u"&Hundredths in Tags", u"&Centesimi nei Tag"},
+    {u"H&undredths in Tags", u"Centesimi nei Ta&g"},
 }};
 
 } // namespace

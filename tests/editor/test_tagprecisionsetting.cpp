@@ -28,7 +28,7 @@ private slots:
     void readAtTheStart_data();
     void readAtTheStart();
     void itemKeepsItForTheNextStart();
-    void itemInTheSyncKeysMenu();
+    void itemLastInTheFileMenu();
     void nudgeCaptionsNameTheStep();
 };
 
@@ -92,17 +92,19 @@ void TestTagPrecisionSetting::itemKeepsItForTheNextStart()
     QCOMPARE(doubles.settings.get(App, Section, QStringLiteral("Hundredths")), QStringLiteral("1"));
 }
 
-// The item stands last in the menu of the sync-mode keys, which the File
-// menu and the text box's menu both offer, under its caption in the
+// The item stands in the File menu below the sync-mode keys, after a
+// separator, and last in the text box's menu, under its caption in the
 // desktop's language.
-void TestTagPrecisionSetting::itemInTheSyncKeysMenu()
+void TestTagPrecisionSetting::itemLastInTheFileMenu()
 {
     EditorOnDoubles e;
-    QCOMPARE(e.w.syncKeysMenu->actions().constLast(), e.w.hundredthsAction);
-    QCOMPARE(e.w.hundredthsAction->text(), QStringLiteral("&Hundredths in Tags"));
+    const QList<QAction*> file = e.w.fileMenu->actions();
+    QCOMPARE(file.indexOf(e.w.hundredthsAction), file.indexOf(e.w.syncKeysMenu->menuAction()) + 2);
+    QCOMPARE(e.w.textBox->menuExtras().constLast(), e.w.hundredthsAction);
+    QCOMPARE(e.w.hundredthsAction->text(), QStringLiteral("H&undredths in Tags"));
     e.desktop.locale.lang = QLocale::Italian;
     applyCatalogueCaptions(e.w);
-    QCOMPARE(e.w.hundredthsAction->text(), QStringLiteral("&Centesimi nei Tag"));
+    QCOMPARE(e.w.hundredthsAction->text(), QStringLiteral("Centesimi nei Ta&g"));
 }
 
 // Alt+Up and Alt+Down move a tag a tenth of a second in hundredths: their
