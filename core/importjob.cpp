@@ -56,11 +56,13 @@ bool ImportJob::finished() const
     return normaliser_.progress() != Normaliser::Progress::Running;
 }
 
-QString importText(const QString& text, TagPrecision written)
+QString importText(const QString& text, TagPrecision written, QString* firstBadTag)
 {
     ImportJob job;
     job.start(text, written);
     job.run(std::numeric_limits<qsizetype>::max());
+    if (firstBadTag)
+        *firstBadTag = job.firstBadTag();
     return job.result();
 }
 

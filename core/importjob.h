@@ -25,12 +25,16 @@ public:
     // The converted lines, each followed by CR LF.
     [[nodiscard]] const QString& result() const { return normaliser_.normalisedText(); }
     [[nodiscard]] const Normaliser& normaliser() const { return normaliser_; }
+    // The first tag that could not be read, as written; empty when none.
+    [[nodiscard]] const QString& firstBadTag() const { return normaliser_.firstBadTag(); }
 
 private:
     Normaliser normaliser_{Normaliser::Variant::Importer};
 };
 
-// The whole conversion at once.
-[[nodiscard]] QString importText(const QString& text, TagPrecision written = TagPrecision::Seconds);
+// The whole conversion at once; firstBadTag, when given, receives the first
+// tag that could not be read (empty when none).
+[[nodiscard]] QString importText(const QString& text, TagPrecision written = TagPrecision::Seconds,
+                                 QString* firstBadTag = nullptr);
 
 } // namespace lrc

@@ -24,17 +24,6 @@ int digitValue(QChar c)
     return c.unicode() - u'0';
 }
 
-// The number the digits of a pair stand for, blanks and signs skipped.
-qint64 pairValue(QChar first, QChar second)
-{
-    qint64 value = 0;
-    for (QChar c : {first, second}) {
-        if (isDigit(c))
-            value = value * 10 + digitValue(c);
-    }
-    return value;
-}
-
 // Digits from pos on, at most most of them; their count and value.
 struct Digits {
     qsizetype count = 0;
@@ -49,13 +38,6 @@ Digits readDigits(QStringView text, qsizetype pos, qsizetype most)
         ++digits.count;
     }
     return digits;
-}
-
-// "[" pair ":" pair "]", the suite's own seven-character form.
-bool isSevenCharacterForm(QStringView text, QChar close)
-{
-    return text.size() >= TagLength && text[6] == close && text[3] == u':'
-           && isNumericPair(text[1], text[2]) && isNumericPair(text[4], text[5]);
 }
 
 // The inside of a longer tag, "m:ss", "mmm:ss.xxx", "mm:ss:xx" and the
@@ -110,7 +92,7 @@ TimeTagReading readTimeTag(QStringView text, QChar open, QChar close)
     const QStringView inside = head.sliced(1, end - 1);
     const bool timeShaped = !inside.isEmpty() && inside.contains(u':')
                             && (isDigit(inside[0]) || inside[0] == u'+' || inside[0] == u'-');
-    if (isSevenCharacterForm(head, close)) {
+    if (isSevenCharacterTag(head, open, close)) {
         TimeTagReading reading;
         reading.length = TagLength;
         if (inside.contains(u'-')) {
@@ -118,8 +100,7 @@ TimeTagReading readTimeTag(QStringView text, QChar open, QChar close)
             return reading;
         }
         reading.kind = TimeTagReading::Kind::Time;
-        reading.milliseconds =
-            (pairValue(text[1], text[2]) * 60 + pairValue(text[4], text[5])) * 1000;
+        reading.milliseconds = sevenCharacterTagMilliseconds(head);
         reading.writtenForm = true;
         return reading;
     }
@@ -157,7 +138,16 @@ std::optional<IdTag> idTagOf(QStringView line)
 
 std::optional<qint64> offsetValue(QStringView value)
 {
-    const QStringView number = value.trimmed();
+    // Blanks and tabs only: a file read byte by byte and the same file
+    // decoded must agree on what is a number.
+    qsizetype first = 0;
+    qsizetype end = value.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (first < end && blank(value[first]))
+        ++first;
+    while (end > first && blank(value[end - 1]))
+        --end;
+    const QStringView number = value.sliced(first, end - first);
     qsizetype pos = 0;
     const bool negative = !number.isEmpty() && number[0] == u'-';
     if (!number.isEmpty() && (number[0] == u'-' || number[0] == u'+'))
@@ -184,22 +174,44 @@ qsizetype wordTagLength(QStringView text)
     return readable ? reading.length : 0;
 }
 
-// The position of the next character that may open a word tag, or -1.
-qsizetype nextOpening(QStringView words, qsizetype from)
-{
-    // Two searches of one character each are quicker than one of either.
-    const qsizetype angle = words.indexOf(u'<', from);
-    const qsizetype square = words.indexOf(u'[', from);
-    if (angle < 0 || square < 0)
-        return std::max(angle, square);
-    return std::min(angle, square);
-}
+// The characters that may open a word tag, found in order. Each kind is
+// searched for again only once the one found before has been passed, so
+// a line is read once whatever it holds.
+class Openings {
+public:
+    explicit Openings(QStringView words) : words_{words} {}
+
+    // The first "<" or "[" at or after from, or -1.
+    qsizetype next(qsizetype from)
+    {
+        const qsizetype angle = find(angle_, u'<', from);
+        const qsizetype square = find(square_, u'[', from);
+        if (angle < 0 || square < 0)
+            return std::max(angle, square);
+        return std::min(angle, square);
+    }
+
+private:
+    qsizetype find(qsizetype& found, QChar c, qsizetype from) const
+    {
+        if (found != None && (found < 0 || found >= from))
+            return found;
+        found = words_.indexOf(c, from);
+        return found;
+    }
+
+    static constexpr qsizetype None = -2; // not searched yet
+    QStringView words_;
+    qsizetype angle_ = None;
+    qsizetype square_ = None;
+};
 
 } // namespace
 
 bool holdsWordTags(QStringView words)
 {
-    for (qsizetype i = nextOpening(words, 0); i >= 0; i = nextOpening(words, i + 1)) {
+    Openings openings(words);
+    for (qsizetype i = openings.next(0); i >= 0; i = openings.next(i + 1)) {
         if (wordTagLength(words.sliced(i)) > 0)
             return true;
     }
@@ -213,12 +225,13 @@ namespace {
 // characters after the tag it took as well.
 template <typename Words, typename Tag> void walkWordTags(QStringView text, Words words, Tag tag)
 {
+    Openings openings(text);
     qsizetype pos = 0;
     while (pos < text.size()) {
-        qsizetype opening = nextOpening(text, pos);
+        qsizetype opening = openings.next(pos);
         qsizetype length = 0;
         while (opening >= 0 && (length = wordTagLength(text.sliced(opening))) == 0)
-            opening = nextOpening(text, opening + 1);
+            opening = openings.next(opening + 1);
         if (opening < 0) {
             words(text.sliced(pos));
             return;

@@ -21,8 +21,17 @@ bool isOffsetKey(QStringView key)
 
 void LrcReading::noteBadTag(QStringView tag)
 {
-    if (firstBadTag_.isEmpty())
-        firstBadTag_ = tag.first(std::min(tag.size(), LongestNamedBadTag)).toString();
+    if (!firstBadTag_.isEmpty())
+        return;
+    qsizetype cut = std::min(tag.size(), LongestNamedBadTag);
+    // A file read byte by byte has a character of many bytes: the name
+    // ends before it rather than inside it.
+    const auto continuesCharacter = [](QChar c) { return c >= u'\x80' && c < u'\xC0'; };
+    if (cut < tag.size()) {
+        while (cut > 0 && continuesCharacter(tag[cut]))
+            --cut;
+    }
+    firstBadTag_ = tag.first(cut).toString();
 }
 
 LrcReading::LeadingTags LrcReading::readLeadingTags(QStringView line, qsizetype& wordsFrom)
@@ -70,13 +79,14 @@ void LrcReading::emitUntimed(QStringView line, bool tagged, QString& out)
         held_.back().length += target.size() - before;
 }
 
-void LrcReading::emitTimed(QStringView line, QStringView words)
+void LrcReading::emitTimed(QStringView line, QStringView words, QString& out)
 {
     const bool hundredths = written_ == TagPrecision::Hundredths;
-    // Word tags go in whole seconds; in hundredths they stay, moved by the
-    // offset like the line's own tags.
+    // Word tags go in whole seconds; in hundredths they stay, written as
+    // the line's own tags are ("[MM:SS.xx]", which Recognize Text reads)
+    // and moved by the offset like them.
     QString rewritten;
-    if ((!hundredths || offset_ != 0) && holdsWordTags(words))
+    if (holdsWordTags(words))
         rewritten = hundredths ? withWordTagsMoved(words, offset_) : withoutWordTags(words);
     const QStringView shown = rewritten.isNull() ? words : QStringView(rewritten);
     if (timed_.size() > 1)
@@ -89,7 +99,7 @@ void LrcReading::emitTimed(QStringView line, QStringView words)
         target.append(shown).append(CrLf);
     };
     if (!holding_) {
-        write(timed_.front(), *out_);
+        write(timed_.front(), out);
         return;
     }
     // The first copy goes last, so that the lines that follow can join it.
@@ -97,14 +107,12 @@ void LrcReading::emitTimed(QStringView line, QStringView words)
     for (qsizetype i = timed_.size() - 1; i >= 0; --i) {
         const qsizetype from = heldText_.size();
         write(timed_[i], heldText_);
-        held_.append(
-            {timed_[i].milliseconds, firstOrder + (i == 0 ? 0 : i), from, heldText_.size() - from});
+        held_.append({timed_[i].milliseconds, firstOrder + i, from, heldText_.size() - from});
     }
 }
 
 void LrcReading::convert(QStringView line, QString& out)
 {
-    out_ = &out;
     if (line.isEmpty()) {
         emitUntimed(line, emptyLines_ == EmptyLines::GetDefaultTag, out);
         return;
@@ -133,7 +141,20 @@ void LrcReading::convert(QStringView line, QString& out)
         emitUntimed(line, true, out);
         return;
     }
-    emitTimed(line, line.sliced(wordsFrom));
+    const QStringView words = line.sliced(wordsFrom);
+    // Each copy repeats the words: a text copies no more than so much.
+    const qsizetype copies = timed_.size() - 1;
+    if (copies > 0) {
+        const qsizetype copied = copies * (words.size() + HundredthsTagLength + CrLf.size());
+        if (copied > MostCopiedCharacters - copiedCharacters_) {
+            const Timed& firstCopy = timed_[1];
+            noteBadTag(line.sliced(firstCopy.from, firstCopy.length));
+            emitUntimed(line, false, out); // kept as it is written
+            return;
+        }
+        copiedCharacters_ += copied;
+    }
+    emitTimed(line, words, out);
 }
 
 void LrcReading::finish(QString& out)

@@ -25,6 +25,9 @@ public:
     // More tags than this at the start of one line are not read: the line
     // stays as it is written.
     static constexpr qsizetype MostTagsOnALine = 1000;
+    // The most characters the copies of lines with several tags may add to
+    // a text; a line that would go past it stays as it is written.
+    static constexpr qsizetype MostCopiedCharacters = qsizetype{32} * 1024 * 1024;
     // How much of a bad tag the status message names.
     static constexpr qsizetype LongestNamedBadTag = 24;
 
@@ -75,7 +78,7 @@ private:
     // The line's leading time tags into timed_, up to a bad one; wordsFrom
     // is where the words start.
     LeadingTags readLeadingTags(QStringView line, qsizetype& wordsFrom);
-    void emitTimed(QStringView line, QStringView words);
+    void emitTimed(QStringView line, QStringView words, QString& out);
     // A line without a time of its own, with the default tag in front when
     // tagged is set.
     void emitUntimed(QStringView line, bool tagged, QString& out);
@@ -89,7 +92,7 @@ private:
     QList<Timed> timed_;
     QString heldText_;
     QList<HeldGroup> held_;
-    QString* out_ = nullptr;
+    qsizetype copiedCharacters_ = 0;
 };
 
 } // namespace lrc

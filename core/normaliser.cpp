@@ -98,6 +98,7 @@ void Normaliser::release()
 {
     workCopy_ = QString();
     normalisedText_ = QString();
+    reading_ = LrcReading(); // and the lines held for ordering
     lastLineStart_ = 0;
     lastLineLength_ = 0;
     if (progress_ == Progress::Running)

@@ -38,9 +38,9 @@ public:
     // Up to maxLines lines; stops early when finished or stalled.
     Progress run(qsizetype maxLines);
 
-    // Lets go of the input and the result once the caller has what it
-    // needs of them: a run that has ended would otherwise keep a whole
-    // text alive until the next start. Nothing is left to step afterwards.
+    // Lets go of the input, the result and the lines held for ordering
+    // (firstBadTag() too) once the caller has what it needs of them: a run that has ended would
+    // otherwise keep a whole text alive until the next start. Nothing is left to step afterwards.
     void release();
 
     [[nodiscard]] Progress progress() const { return progress_; }

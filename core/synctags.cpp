@@ -46,7 +46,9 @@ bool onlyOneTagDiffers(QStringView before, QStringView after)
     const qsizetype lineStart = lineBreak < 0 ? 0 : lineBreak + CrLf.size();
     const qsizetype beforeTag = tagLength(before.sliced(lineStart));
     const qsizetype afterTag = tagLength(after.sliced(lineStart));
-    if (beforeTag == 0 || afterTag == 0 || head > lineStart + std::min(beforeTag, afterTag))
+    // A difference in the line break before the line is no tag's.
+    if (lineStart > head || beforeTag == 0 || afterTag == 0
+        || head > lineStart + std::min(beforeTag, afterTag))
         return false;
     return before.sliced(lineStart + beforeTag) == after.sliced(lineStart + afterTag);
 }

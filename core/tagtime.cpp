@@ -24,12 +24,6 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isSecondsTag(QStringView line)
-{
-    return line.size() >= TagLength && line[0] == u'[' && line[6] == u']' && line[3] == u':'
-           && isNumericPair(line[1], line[2]) && isNumericPair(line[4], line[5]);
-}
-
 // "[MM:SS.xx]": every place a digit, the seconds below 60.
 bool isHundredthsTag(QStringView line)
 {
@@ -45,9 +39,20 @@ bool isHundredthsTag(QStringView line)
 
 } // namespace
 
+bool isSevenCharacterTag(QStringView text, QChar open, QChar close)
+{
+    return text.size() >= TagLength && text[0] == open && text[6] == close && text[3] == u':'
+           && isNumericPair(text[1], text[2]) && isNumericPair(text[4], text[5]);
+}
+
+qint64 sevenCharacterTagMilliseconds(QStringView tag)
+{
+    return (pairValue(tag[1], tag[2]) * 60 + pairValue(tag[4], tag[5])) * 1000;
+}
+
 qsizetype tagLength(QStringView line)
 {
-    if (isSecondsTag(line))
+    if (isSevenCharacterTag(line))
         return TagLength;
     return isHundredthsTag(line) ? HundredthsTagLength : 0;
 }
@@ -57,10 +62,10 @@ std::optional<TagTime> parseTag(QStringView line)
     const qsizetype length = tagLength(line);
     if (length == 0)
         return std::nullopt;
-    const qint64 seconds = pairValue(line[1], line[2]) * 60 + pairValue(line[4], line[5]);
+    const qint64 milliseconds = sevenCharacterTagMilliseconds(line);
     if (length == TagLength)
-        return TagTime{seconds * 1000, TagPrecision::Seconds};
-    return TagTime{seconds * 1000 + pairValue(line[7], line[8]) * 10, TagPrecision::Hundredths};
+        return TagTime{milliseconds, TagPrecision::Seconds};
+    return TagTime{milliseconds + pairValue(line[7], line[8]) * 10, TagPrecision::Hundredths};
 }
 
 QString formatTag(TagTime time)

@@ -36,6 +36,12 @@ inline constexpr qint64 LatestTagMilliseconds = (99LL * 60 + 59) * 1000;
 // seconds below 60.
 [[nodiscard]] qsizetype tagLength(QStringView line);
 
+// The suite's own seven-character tag, "[" pair ":" pair "]", at the start
+// of text, between the brackets given ("<" ">" for a word tag).
+[[nodiscard]] bool isSevenCharacterTag(QStringView text, QChar open = u'[', QChar close = u']');
+// Its time: each pair read by its digits, so "[ 1:05]" is 65,000 ms.
+[[nodiscard]] qint64 sevenCharacterTagMilliseconds(QStringView tag);
+
 // A line that starts with a time tag.
 [[nodiscard]] inline bool isTaggedLine(QStringView line)
 {

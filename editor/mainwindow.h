@@ -124,7 +124,7 @@ public:
     // menu and in the text box's own menu, each with its keys as shortcuts.
     std::array<QAction*, editor::SongCommandCount> songActions{};
     QMenu* syncKeysMenu = nullptr; // the keys of sync mode, as menu items
-    // The last item of syncKeysMenu, checkable: time tags in hundredths
+    // In the File menu below syncKeysMenu, checkable: time tags in hundredths
     // ("Hundredths" in the settings, the state's tagPrecision). A setting,
     // not a command: always enabled, it takes effect at the next AutoCheck,
     // Open, stamp or nudge.

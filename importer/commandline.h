@@ -7,8 +7,9 @@
 
 // lyrimport [--hundredths] INPUT OUTPUT: the window's conversion without a
 // window, for batch use; --hundredths writes time tags as "[MM:SS.xx]".
-// Needs no display, and works in the same small memory whatever the size
-// of the input or of its lines.
+// Needs no display, and works in a small memory whatever the size of the
+// input, but for a line that starts with "[" (read whole) and the lines
+// after one with several time tags (held to be put in time order).
 namespace importer {
 
 enum ExitCode : int {

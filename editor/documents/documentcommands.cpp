@@ -263,6 +263,11 @@ void DocumentCommands::finishOpen()
     state_.textStatus = TextStatus::Loaded;
     view_.showState();
     dialog_.selectFile({});
+    if (!read.firstBadTag.isEmpty()) {
+        if (const QString note = editor_messages::tagNotRead(services_.settings, read.firstBadTag);
+            !note.isEmpty())
+            view_.showNote(note);
+    }
 }
 
 void DocumentCommands::abandonOpen()

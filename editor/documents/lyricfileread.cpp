@@ -30,14 +30,15 @@ LyricFileRead::Result readAndDecode(platform::FileSystem& files, const QString& 
 {
     platform::ReadResult read = files.readAll(path);
     if (!read.ok || cancelled)
-        return {false, {}, read.error};
+        return {false, {}, read.error, {}};
     if (kind == LyricFileRead::Kind::PlainText) {
         lrc::StoredText stored = lrc::decodeStoredText(read.bytes);
         read.bytes = {};
-        stored.text = lrc::importText(stored.text, written);
-        return {true, std::move(stored), {}};
+        QString badTag;
+        stored.text = lrc::importText(stored.text, written, &badTag);
+        return {true, std::move(stored), {}, badTag};
     }
-    LyricFileRead::Result result{true, lrc::readLyricFile(read.bytes), {}};
+    LyricFileRead::Result result{true, lrc::readLyricFile(read.bytes), {}, {}};
     read.bytes = {}; // the bytes go before the text travels on
     return result;
 }

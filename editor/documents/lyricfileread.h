@@ -30,6 +30,7 @@ public:
         bool ok = false;
         lrc::StoredText stored; // the file as lrc::readLyricFile() reads it, or converted
         QString error;          // why it could not be read, when !ok
+        QString firstBadTag;    // a converted text's first tag not read
     };
 
     // What the file holds: a lyric file, or a plain text whose lines come

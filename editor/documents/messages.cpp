@@ -75,6 +75,12 @@ platform::Message farewell(const platform::SettingsStore& settings)
                                             MessageIcon::Information);
 }
 
+QString tagNotRead(const platform::SettingsStore& settings, const QString& tag)
+{
+    return localisation::pick(localisation::messageLanguage(settings),
+                              messageText(MessageText::TagNotRead, tag));
+}
+
 platform::Message about()
 {
     const QStringList lines = {

@@ -36,6 +36,9 @@ namespace editor_messages {
 // Neither the chosen file nor any backup could be written.
 [[nodiscard]] platform::Message workNotSaved(const platform::SettingsStore& settings);
 [[nodiscard]] platform::Message farewell(const platform::SettingsStore& settings);
+// The status bar's note after a conversion: the first tag it could not
+// read stays in the text. Empty when "Lang" picks neither language.
+[[nodiscard]] QString tagNotRead(const platform::SettingsStore& settings, const QString& tag);
 // English whatever "Lang" holds.
 [[nodiscard]] platform::Message about();
 

@@ -2,6 +2,7 @@
 
 #include "core/lyricrules.h"
 #include "editor/documents/busyanimation.h"
+#include "editor/documents/messages.h"
 #include "editor/editorservices.h"
 #include "editor/editorstate.h"
 #include "editor/editorview.h"
@@ -180,11 +181,7 @@ void TextJobs::finishAutoCheck()
 
 void TextJobs::showBadTag(const QString& tag)
 {
-    // A word in the messages' language; none when "Lang" picks neither.
-    const QString note =
-        localisation::pick(localisation::messageLanguage(services_.settings),
-                           localisation::messageText(localisation::MessageText::TagNotRead, tag));
-    if (!note.isEmpty())
+    if (const QString note = editor_messages::tagNotRead(services_.settings, tag); !note.isEmpty())
         view_.showNote(note);
 }
 

@@ -142,7 +142,9 @@ void LyricEdit::setLyricText(const QString& text)
 
 void LyricEdit::replaceLyricText(const QString& text)
 {
-    const bool small = text.size() <= LoadSlice && text.size() < lyricdocument::GroupFrom;
+    // Longer texts go in grouped and in slices, without a history: taking
+    // AutoCheck back is not offered for them.
+    const bool small = text.size() < lyricdocument::GroupFrom;
     if (!small || load_ || grouped_ || !document()->isUndoRedoEnabled()) {
         setLyricText(text);
         return;

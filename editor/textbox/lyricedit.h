@@ -38,8 +38,9 @@ public:
     // all of it is in.
     void setLyricText(const QString& text);
     // Replaces the text as one step of the undo history when both the text
-    // shown and the new one go in at once and in one line a paragraph;
-    // otherwise as setLyricText, without a history.
+    // shown and the new one are shorter than lyricdocument::GroupFrom (64 K
+    // characters, some 1,500 lines), so that they go in at once and one line
+    // a paragraph; otherwise as setLyricText, without a history.
     void replaceLyricText(const QString& text);
     [[nodiscard]] bool isEmpty() const;
 

@@ -113,6 +113,12 @@ private slots:
             << "[00:12]Some words|" << "[00:12.00]<00:12.00>Some <00:12.50>words|" << "";
         QTest::newRow("word tags with an offset") << "[offset:250]|[00:12.00]Some <00:12.50>words [00:13.1] end|"
             << "[00:11]Some words end|" << "[00:11.75]Some <00:12.25>words [00:12.85] end|" << "";
+        QTest::newRow("word tags in other forms") << "[00:05.00] hello [1:06.5] world <0:07>!|"
+            << "[00:05] hello world !|" << "[00:05.00] hello [01:06.50] world <00:07.00>!|" << "";
+        QTest::newRow("offset with blanks") << "[offset: +500\t]|[00:02.00]A|" << "[00:01]A|" << "[00:01.50]A|" << "";
+        QTest::newRow("offset with a no-break space") << QStringLiteral("[offset:500\u00A0]|[00:02.00]A|")
+            << QStringLiteral("[offset:500\u00A0]|[00:02]A|") << QStringLiteral("[offset:500\u00A0]|[00:02.00]A|")
+            << QStringLiteral("[offset:500\u00A0]");
         QTest::newRow("inline tags") << "[00:05.00] hello [00:06.00] world|"
             << "[00:05] hello world|" << "[00:05.00] hello [00:06.00] world|" << "";
         QTest::newRow("words in brackets") << "[Chorus]|[ab:cd]x|" << "[00:00][Chorus]|[00:00][ab:cd]x|"
@@ -171,6 +177,35 @@ private slots:
         const Converted seconds = autoCheck(line + QStringLiteral("\r\n"), TagPrecision::Seconds);
         QCOMPARE(seconds.firstBadTag, firstBadTag);
         QCOMPARE(seconds.text, line + QStringLiteral("\r\n"));
+    }
+
+    // Hostile lines are read in one pass: many openings that start no word
+    // tag, and words too long to copy once for each of many tags.
+    void boundedWork_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("firstBadTag");
+        const QString angles(2'000'000, u'<');
+        QTest::newRow("two million openings")
+            << u"[00:01]"_qs + angles << u"[00:01]"_qs + angles << QString();
+        const QString squares = QString(u"[x]"_qs).repeated(700'000);
+        QTest::newRow("brackets that are no tags")
+            << u"[00:01.00]"_qs + squares << u"[00:01]"_qs + squares << QString();
+        const QString words(1'000'000, u'a');
+        QString tags;
+        for (int i = 0; i < 40; ++i)
+            tags += QStringLiteral("[00:%1]").arg(i, 2, 10, QChar(u'0'));
+        QTest::newRow("long words, many tags") << tags + words << tags + words << u"[00:01]"_qs;
+    }
+    void boundedWork()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, expected);
+        QFETCH(QString, firstBadTag);
+        const Converted seconds = autoCheck(line + u"\r\n"_qs, TagPrecision::Seconds);
+        QCOMPARE(seconds.text, expected + u"\r\n"_qs);
+        QCOMPARE(seconds.firstBadTag, firstBadTag);
     }
 
     // A thousand tags are read; the line holds as many copies.

@@ -139,6 +139,8 @@ private slots:
             << QStringLiteral("[00:03]One\r\n") << QStringLiteral("[00:03]One\r\n\r\n") << false;
         QTest::newRow("a tag into a bad one")
             << text << QString(text).replace(u"[00:04]"_qs, u"[00x04]"_qs) << false;
+        QTest::newRow("a line break made into words")
+            << QStringLiteral("P\r\n[00:05]x") << QStringLiteral("P\rZ[00:05]x") << false;
         QTest::newRow("a line break for a tag digit")
             << QStringLiteral("[00:00]\r\n[00:00]") << QStringLiteral("[00:00]\r\n[0\r:00]")
             << false;

@@ -474,13 +474,15 @@ void TestSyncModeSafety::openTakesAPlainText()
     QCOMPARE(e.dialogs.shown.last().request.fileName, e.path(QStringLiteral("work/lyrics.mp3")));
 }
 
-// A plain text's tags come in as the Hundredths item says.
+// A plain text's tags come in as the Hundredths item says; the first tag
+// that could not be read is named in the status bar.
 void TestSyncModeSafety::plainTextTagsAsChosen_data()
 {
     QTest::addColumn<bool>("hundredths");
     QTest::addColumn<QString>("text");
-    QTest::newRow("seconds") << false << "[00:01]A\r\n[00:03]B\r\n[00:12]B\r\n";
-    QTest::newRow("hundredths") << true << "[00:01.50]A\r\n[00:03.25]B\r\n[00:12.00]B\r\n";
+    QTest::newRow("seconds") << false << "[00:01]A\r\n[00:03]B\r\n[00:12]B\r\n[00:00][0:6]C\r\n";
+    QTest::newRow("hundredths") << true
+                                << "[00:01.50]A\r\n[00:03.25]B\r\n[00:12.00]B\r\n[00:00][0:6]C\r\n";
 }
 
 void TestSyncModeSafety::plainTextTagsAsChosen()
@@ -490,10 +492,12 @@ void TestSyncModeSafety::plainTextTagsAsChosen()
     AudioEditor e;
     if (hundredths)
         e.w->hundredthsAction->trigger();
-    e.write(QStringLiteral("work/lyrics.txt"), "[00:01.50]A\n[00:12.00][00:03.25]B\n");
+    e.write(QStringLiteral("work/lyrics.txt"), "[00:01.50]A\n[00:12.00][00:03.25]B\n[0:6]C\n");
     e.open(QStringLiteral("work/lyrics.txt"));
     QVERIFY(e.messages.shown.isEmpty());
     QCOMPARE(e.w->textBox->lyricText(), text);
+    QCOMPARE(e.w->statusBar->notePanel()->text(),
+             QStringLiteral("Tag not read, left as text: [0:6]"));
 }
 
 void TestSyncModeSafety::droppedFilesOpen()
