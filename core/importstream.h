@@ -42,7 +42,13 @@ public:
     [[nodiscard]] bool finish(QByteArray& out);
 
     // The first tag that could not be read, as written; empty when none.
+    // Of a byte file, each character stands for one byte.
     [[nodiscard]] const QString& firstBadTag() const { return reading_.firstBadTag(); }
+    // The file turned out to be UTF-16: its characters are characters.
+    [[nodiscard]] bool readsUtf16() const
+    {
+        return mode_ == Mode::Utf16Le || mode_ == Mode::Utf16Be;
+    }
 
 private:
     enum class Mode { Detect, Bytes, Utf16Le, Utf16Be };

@@ -53,7 +53,6 @@ std::optional<TimeTagReading> readLongerForm(QStringView inside)
         return std::nullopt;
     pos += seconds.count;
     qint64 fraction = 0;
-    qsizetype fractionDigits = 0;
     if (pos < inside.size()) {
         const bool point = inside[pos] == u'.';
         if (!point && inside[pos] != u':')
@@ -63,7 +62,6 @@ std::optional<TimeTagReading> readLongerForm(QStringView inside)
         if (part.count == 0 || (!point && part.count != 2))
             return std::nullopt;
         pos += part.count;
-        fractionDigits = part.count;
         fraction = part.value;
         for (qsizetype i = part.count; i < 3; ++i)
             fraction *= 10;
@@ -74,8 +72,6 @@ std::optional<TimeTagReading> readLongerForm(QStringView inside)
     reading.kind = TimeTagReading::Kind::Time;
     reading.length = inside.size() + 2;
     reading.milliseconds = (minutes.value * 60 + seconds.value) * 1000 + fraction;
-    reading.hundredthsForm = minutes.count == 2 && fractionDigits == 2 && inside[2 + 1 + 2] == u'.';
-    reading.writtenForm = reading.hundredthsForm;
     return reading;
 }
 
@@ -106,8 +102,13 @@ TimeTagReading readTimeTag(QStringView text, QChar open, QChar close)
     }
     if (!timeShaped)
         return {};
-    if (const std::optional<TimeTagReading> reading = readLongerForm(inside))
+    if (std::optional<TimeTagReading> reading = readLongerForm(inside)) {
+        // Of the longer forms, a line's tag "[MM:SS.xx]" is written as it
+        // stands: tagLength says which.
+        reading->hundredthsForm = tagLength(head) == HundredthsTagLength;
+        reading->writtenForm = reading->hundredthsForm;
         return *reading;
+    }
     TimeTagReading bad;
     bad.kind = TimeTagReading::Kind::Bad;
     bad.length = end + 1;

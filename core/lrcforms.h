@@ -23,7 +23,7 @@ struct TimeTagReading {
     // Written as tags are written here: the seven-character form of
     // "[MM:SS]", or "[MM:SS.xx]" in digits.
     bool writtenForm = false;
-    bool hundredthsForm = false; // "[MM:SS.xx]" in particular
+    bool hundredthsForm = false; // a line's tag "[MM:SS.xx]" in particular
 };
 
 // The longest bracket that is looked at as a possible time tag.

@@ -8,5 +8,7 @@ namespace lrc {
 // minutes and whole seconds, two digits each ("01:05"). An hour or more
 // keeps counting minutes ("75:30"); a negative position reads 00:00.
 [[nodiscard]] QString positionText(qint64 milliseconds);
+// The same, appended to a text: time tags are written with it.
+void appendPositionText(QString& to, qint64 milliseconds);
 
 } // namespace lrc

@@ -1,6 +1,7 @@
 #include "core/tagtime.h"
 
 #include "core/lyricrules.h"
+#include "core/positiontext.h"
 
 #include <algorithm>
 
@@ -73,23 +74,17 @@ QString formatTag(TagTime time)
     const bool hundredths = time.precision == TagPrecision::Hundredths;
     const qint64 latest = hundredths ? LatestTagMilliseconds + 990 : LatestTagMilliseconds;
     const qint64 ms = std::clamp<qint64>(time.milliseconds, 0, latest);
-    // Written digit by digit: converting a file writes one tag per line.
-    const qint64 seconds = ms / 1000;
-    const auto digit = [](qint64 value) { return QChar(char16_t(u'0' + value)); };
-    QString tag(hundredths ? HundredthsTagLength : TagLength, Qt::Uninitialized);
-    QChar* to = tag.data();
-    *to++ = u'[';
-    *to++ = digit(seconds / 600);
-    *to++ = digit(seconds / 60 % 10);
-    *to++ = u':';
-    *to++ = digit(seconds % 60 / 10);
-    *to++ = digit(seconds % 10);
+    // One string, written in place: converting a file writes a tag a line.
+    QString tag;
+    tag.reserve(HundredthsTagLength);
+    tag.append(u'[');
+    appendPositionText(tag, ms);
     if (hundredths) {
-        *to++ = u'.';
-        *to++ = digit(ms % 1000 / 100);
-        *to++ = digit(ms % 100 / 10);
+        tag.append(u'.');
+        tag.append(QChar(char16_t(u'0' + ms % 1000 / 100)));
+        tag.append(QChar(char16_t(u'0' + ms % 100 / 10)));
     }
-    *to = u']';
+    tag.append(u']');
     return tag;
 }
 

@@ -242,29 +242,33 @@ void EditorWindow::setTagPrecision(bool hundredths)
     state_.tagPrecision = hundredths ? lrc::TagPrecision::Hundredths : lrc::TagPrecision::Seconds;
     // A store that cannot keep it leaves the setting for this run only.
     editor::storeTagPrecision(services.settings, state_.tagPrecision);
-    showNudgeStep();
+    showSongCaptions(); // the nudges name their step
     showState();
 }
 
-localisation::NudgeStep EditorWindow::nudgeStep() const
-{
-    return state_.tagPrecision == lrc::TagPrecision::Hundredths ? localisation::NudgeStep::Tenth
-                                                                : localisation::NudgeStep::Second;
-}
-
-void EditorWindow::showNudgeStep()
+void EditorWindow::showSongCaptions()
 {
     using localisation::SongCaption;
     const auto language = localisation::catalogueLanguage(services.locale);
-    for (QAction* action : songItemActions_) {
-        const auto caption =
-            SongCaption(action->property(localisation::SongCaptionProperty).toInt());
-        if (caption == SongCaption::TagEarlierItem || caption == SongCaption::TagLaterItem)
-            action->setText(
-                editor::songItemText(caption, action->shortcuts(), language, nudgeStep()));
+    const auto step = state_.tagPrecision == lrc::TagPrecision::Hundredths
+                          ? localisation::NudgeStep::Tenth
+                          : localisation::NudgeStep::Second;
+    const auto song = [&](SongCaption caption) {
+        return localisation::songCaption(caption, language, step);
+    };
+    // An item's keys stay: its text shows them in the captions' language.
+    for (QAction* item : findChildren<QAction*>()) {
+        if (const QVariant caption = item->property(localisation::SongCaptionProperty);
+            caption.isValid())
+            item->setText(editor::songItemText(SongCaption(caption.toInt()), item->shortcuts(),
+                                               language, step));
     }
-    syncLabel->setToolTip(
-        localisation::songCaption(SongCaption::SyncSignTip, language, nudgeStep()));
+    syncKeysMenu->setTitle(song(SongCaption::SyncKeysMenu));
+    setSyncSign(song(SongCaption::SyncSign));
+    playButton->setToolTip(song(SongCaption::PlayTip));
+    pauseButton->setToolTip(song(SongCaption::PauseTip));
+    positionSlider->setToolTip(song(SongCaption::SliderTip));
+    syncLabel->setToolTip(song(SongCaption::SyncSignTip));
 }
 
 void EditorWindow::setSyncSign(const QString& sign)

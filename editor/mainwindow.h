@@ -182,8 +182,9 @@ public:
     // The action of every item of songItems(), in its order: songActions
     // and the items that offer them again under the keys of sync mode.
     [[nodiscard]] const std::vector<QAction*>& songItemActions() const { return songItemActions_; }
-    // How far Alt+Up and Alt+Down move a tag, as the captions name it.
-    [[nodiscard]] localisation::NudgeStep nudgeStep() const;
+    // The song commands' captions and tooltips in the desktop's language,
+    // the nudges naming the step of the tag precision.
+    void showSongCaptions();
 
 signals:
     // The editor text changed, whoever changed it.
@@ -217,9 +218,6 @@ private:
     void showSongCommands();
     // The Hundredths item chosen: the state and the settings take it.
     void setTagPrecision(bool hundredths);
-    // The nudge items and the sync sign's tooltip name the step of the
-    // tag precision.
-    void showNudgeStep();
     // The change rule's turn: the normaliser stops, the document commands
     // apply the rule, then everyone else hears of it.
     void onTextChanged();

@@ -1,7 +1,6 @@
 #include "importer/commandline.h"
 
 #include "core/importstream.h"
-#include "core/storedtext.h"
 #include "core/tagtime.h"
 #include "importer/importrules.h"
 #include "platform/files/localfile.h"
@@ -121,22 +120,6 @@ QString outputRefusal(const platform::FileId& target, const platform::FileId& in
 // Whether the converted bytes are UTF-16: they start with its mark, which
 // the output of a byte file never does (its first line starts with a tag,
 // a bracket, a UTF-8 mark or CR LF).
-class OutputSpelling {
-public:
-    void note(const QByteArray& converted)
-    {
-        if (known_ || converted.isEmpty())
-            return;
-        known_ = true;
-        utf16_ = converted.startsWith(lrc::Utf16LeBom) || converted.startsWith(lrc::Utf16BeBom);
-    }
-    [[nodiscard]] bool utf16() const { return utf16_; }
-
-private:
-    bool known_ = false;
-    bool utf16_ = false;
-};
-
 // A tag as the stream read it, for standard error: the bytes of a byte
 // file as they stand in it (as names are printed), the characters of a
 // UTF-16 file in the system's encoding.
@@ -152,7 +135,6 @@ int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const
             lrc::TagPrecision written, std::FILE* err)
 {
     lrc::ImportStream stream(in.sizeAtOpen(), written);
-    OutputSpelling spelling;
     QByteArray piece(PieceSize, Qt::Uninitialized);
     QByteArray converted;
     for (;;) {
@@ -163,7 +145,6 @@ int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const
             break;
         converted.resize(0); // keeps its room for the next piece
         stream.feed(QByteArrayView(piece.constData(), n), converted);
-        spelling.note(converted);
         if (!lrc.write(converted))
             return writeError(err, output, lrc.error());
     }
@@ -172,12 +153,11 @@ int convert(platform::InputFile& in, const QByteArray& input, Output& lrc, const
         return readError(err, input, QStringLiteral("It ends in the middle of a UTF-16 character"));
     if (!in.unchangedSinceOpen())
         return readError(err, input, in.error());
-    spelling.note(converted);
     if (!lrc.write(converted) || !lrc.commit())
         return writeError(err, output, lrc.error());
     if (const QString& badTag = stream.firstBadTag(); !badTag.isEmpty()) {
         print(err, "lyrimport: " + input + ": tag not read, left as text: "
-                       + tagForMessage(badTag, spelling.utf16()) + '\n');
+                       + tagForMessage(badTag, stream.readsUtf16()) + '\n');
     }
     return Converted;
 }

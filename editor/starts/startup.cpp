@@ -14,10 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
-#include <QSlider>
-#include <QToolButton>
 
 void applyCatalogueCaptions(EditorWindow& w)
 {
@@ -47,27 +44,7 @@ void applyCatalogueCaptions(EditorWindow& w)
         item->setText(lookup(caption));
     w.makerLabel->setToolTip(lookup(Caption::MakerTooltip));
 
-    using localisation::SongCaption;
-    const auto song = [&w](SongCaption caption) {
-        return localisation::songCaption(caption,
-                                         localisation::catalogueLanguage(w.services.locale));
-    };
-    // An item's keys stay: its text shows them in the captions' language.
-    for (QAction* item : w.findChildren<QAction*>()) {
-        if (const QVariant caption = item->property(localisation::SongCaptionProperty);
-            caption.isValid())
-            item->setText(editor::songItemText(SongCaption(caption.toInt()), item->shortcuts(),
-                                               localisation::catalogueLanguage(w.services.locale),
-                                               w.nudgeStep()));
-    }
-    w.syncKeysMenu->setTitle(song(SongCaption::SyncKeysMenu));
-    w.setSyncSign(song(SongCaption::SyncSign));
-    w.playButton->setToolTip(song(SongCaption::PlayTip));
-    w.pauseButton->setToolTip(song(SongCaption::PauseTip));
-    w.positionSlider->setToolTip(song(SongCaption::SliderTip));
-    w.syncLabel->setToolTip(localisation::songCaption(
-        SongCaption::SyncSignTip, localisation::catalogueLanguage(w.services.locale),
-        w.nudgeStep()));
+    w.showSongCaptions();
 }
 
 void startUp(EditorWindow& w)
