@@ -33,6 +33,12 @@ public:
     explicit Descriptor(int fd = -1) : fd_{fd} {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_{std::exchange(other.fd_, -1)} {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        reset(std::exchange(other.fd_, -1));
+        return *this;
+    }
     ~Descriptor() { close(); }
     void reset(int fd)
     {
@@ -415,22 +421,44 @@ FileError LocalFileCopier::flushFolder(const QString& folder)
     return {};
 }
 
+namespace {
+
+// Both ends of a copy or a comparison: the source open and known, the
+// destination's folder open and its name as the system spells it.
+struct CopyEnds {
+    Descriptor in;
+    struct stat sourceStat {};
+    Descriptor folder;
+    QByteArray name;
+};
+
+CopyResult openEnds(const QString& source, const QString& destination, CopyProgress* progress,
+                    CopyEnds& ends)
+{
+    if (CopyResult opened = openSource(source, ends.in, ends.sourceStat); !opened.ok())
+        return opened;
+    if (progress)
+        progress->inAll = ends.sourceStat.st_size;
+    const QFileInfo target(destination);
+    ends.folder = openFolder(target.absolutePath());
+    if (!ends.folder.valid())
+        return failure(CopyFault::Destination, errno);
+    ends.name = QFile::encodeName(target.fileName());
+    return {};
+}
+
+} // namespace
+
 CopyResult compareWithDestination(const QString& source, const QString& destination,
                                   const std::atomic<bool>& stop, CopyProgress* progress)
 {
-    Descriptor in;
-    struct stat sourceStat {};
-    if (CopyResult opened = openSource(source, in, sourceStat); !opened.ok())
+    CopyEnds ends;
+    if (CopyResult opened = openEnds(source, destination, progress, ends); !opened.ok())
         return opened;
-    if (progress)
-        progress->inAll = sourceStat.st_size;
-    const QFileInfo target(destination);
-    const Descriptor folder = openFolder(target.absolutePath());
-    if (!folder.valid())
-        return failure(CopyFault::Destination, errno);
+    const struct stat& sourceStat = ends.sourceStat;
+    const Descriptor& in = ends.in;
     struct stat thereStat {};
-    const Descriptor there(
-        openOnDrive(folder.get(), QFile::encodeName(target.fileName()), thereStat));
+    const Descriptor there(openOnDrive(ends.folder.get(), ends.name, thereStat));
     if (!there.valid() && errno == ENOENT)
         return {};
     if (!there.valid() || thereStat.st_size != sourceStat.st_size
@@ -442,19 +470,14 @@ CopyResult compareWithDestination(const QString& source, const QString& destinat
 CopyResult copyFileDurably(const QString& source, const QString& destination,
                            const std::atomic<bool>& stop, CopyProgress* progress)
 {
-    Descriptor in;
-    struct stat sourceStat {};
-    if (CopyResult opened = openSource(source, in, sourceStat); !opened.ok())
+    CopyEnds ends;
+    if (CopyResult opened = openEnds(source, destination, progress, ends); !opened.ok())
         return opened;
+    const Descriptor& in = ends.in;
+    const struct stat& sourceStat = ends.sourceStat;
+    const Descriptor& folder = ends.folder;
+    const QByteArray& name = ends.name;
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    if (progress)
-        progress->inAll = sourceStat.st_size;
-
-    const QFileInfo target(destination);
-    const Descriptor folder = openFolder(target.absolutePath());
-    if (!folder.valid())
-        return failure(CopyFault::Destination, errno);
-    const QByteArray name = QFile::encodeName(target.fileName());
 
     // The song sent again, after only its lyrics changed: its audio file
     // on the drive stays as it is. Replacing it would need room for a
