@@ -2,26 +2,30 @@
 
 namespace lrc {
 
-void appendPositionText(QString& to, qint64 milliseconds)
+qsizetype writePositionText(char16_t* to, qint64 milliseconds)
 {
     const qint64 seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
-    const qint64 minutes = seconds / 60;
-    if (minutes >= 100)
-        to.append(QString::number(minutes / 10)); // an hour and more keeps counting
-    else
-        to.append(QChar(char16_t(u'0' + minutes / 10)));
-    to.append(QChar(char16_t(u'0' + minutes % 10)));
-    to.append(u':');
-    to.append(QChar(char16_t(u'0' + seconds % 60 / 10)));
-    to.append(QChar(char16_t(u'0' + seconds % 10)));
+    qint64 minutes = seconds / 60;
+    // Two digits of minutes at least; an hour and more keeps counting.
+    char16_t reversed[20];
+    int count = 0;
+    do {
+        reversed[count++] = char16_t(u'0' + minutes % 10);
+        minutes /= 10;
+    } while (minutes > 0 || count < 2);
+    qsizetype length = 0;
+    while (count > 0)
+        to[length++] = reversed[--count];
+    to[length++] = u':';
+    to[length++] = char16_t(u'0' + seconds % 60 / 10);
+    to[length++] = char16_t(u'0' + seconds % 10);
+    return length;
 }
 
 QString positionText(qint64 milliseconds)
 {
-    QString text;
-    text.reserve(5);
-    appendPositionText(text, milliseconds);
-    return text;
+    char16_t text[LongestPositionText];
+    return QString::fromUtf16(text, writePositionText(text, milliseconds));
 }
 
 } // namespace lrc

@@ -74,18 +74,19 @@ QString formatTag(TagTime time)
     const bool hundredths = time.precision == TagPrecision::Hundredths;
     const qint64 latest = hundredths ? LatestTagMilliseconds + 990 : LatestTagMilliseconds;
     const qint64 ms = std::clamp<qint64>(time.milliseconds, 0, latest);
-    // One string, written in place: converting a file writes a tag a line.
-    QString tag;
-    tag.reserve(HundredthsTagLength);
-    tag.append(u'[');
-    appendPositionText(tag, ms);
+    // Written in place, then made a string once: converting a file writes
+    // a tag a line.
+    char16_t tag[LongestPositionText + 5];
+    qsizetype length = 0;
+    tag[length++] = u'[';
+    length += writePositionText(tag + length, ms);
     if (hundredths) {
-        tag.append(u'.');
-        tag.append(QChar(char16_t(u'0' + ms % 1000 / 100)));
-        tag.append(QChar(char16_t(u'0' + ms % 100 / 10)));
+        tag[length++] = u'.';
+        tag[length++] = char16_t(u'0' + ms % 1000 / 100);
+        tag[length++] = char16_t(u'0' + ms % 100 / 10);
     }
-    tag.append(u']');
-    return tag;
+    tag[length++] = u']';
+    return QString::fromUtf16(tag, length);
 }
 
 } // namespace lrc
